@@ -1,0 +1,22 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/Director.h"
+#include "engine/Node.h"
+#include "engine/Scene.h"
+
+// One director frame over a scene of 81 nodes that each take a per-frame update.
+static void BM_FrameLoop(benchmark::State& state) {
+    eng::Director* director = eng::Director::getInstance();
+    eng::Scene* scene = eng::Scene::create();
+    director->runWithScene(scene);
+    int ticks = 0;
+    for (int i = 0; i < 81; ++i) {
+        eng::Node* node = eng::Node::create();
+        scene->addChild(node, i % 3);
+        node->schedule([&ticks](float) { ++ticks; }, "tick");
+    }
+    for (auto _ : state) director->mainLoop();
+    benchmark::DoNotOptimize(ticks);
+    director->reset();
+}
+BENCHMARK(BM_FrameLoop);

@@ -1,0 +1,16 @@
+#include "engine/Scene.h"
+
+#include "engine/Director.h"
+
+namespace eng {
+
+Scene* Scene::create() { return createWithInit<Scene>(); }
+
+bool Scene::init() {
+    setIgnoreAnchorPointForPosition(true);
+    setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+    setContentSize(Director::getInstance()->getWinSize());
+    return true;
+}
+
+}  // namespace eng
