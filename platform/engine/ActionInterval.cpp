@@ -16,7 +16,9 @@ bool ActionInterval::initWithDuration(float duration) {
     return true;
 }
 
-bool ActionInterval::isDone() const { return !_firstTick && _elapsed + kTimeEpsilon >= _duration; }
+bool ActionInterval::isDone() const {
+    return !_firstTick && _elapsed + kTimeEpsilon >= _duration;
+}
 
 void ActionInterval::startWithTarget(Node* target) {
     FiniteTimeAction::startWithTarget(target);

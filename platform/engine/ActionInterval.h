@@ -16,7 +16,10 @@ public:
 
     float getElapsed() const { return static_cast<float>(_elapsed); }
     // Advance by dt without the first-step rule (used by composites that own timing).
-    void setElapsedForComposite(double elapsed) { _elapsed = elapsed; _firstTick = false; }
+    void setElapsedForComposite(double elapsed) {
+        _elapsed = elapsed;
+        _firstTick = false;
+    }
 
     ActionInterval* clone() const override = 0;
     ActionInterval* reverse() const override = 0;

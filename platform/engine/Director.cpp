@@ -95,7 +95,9 @@ void Director::applyPendingScene() {
     enterScene(_runningScene);
 }
 
-void Director::queueInput(std::function<void()> input) { _inputQueue.push_back(std::move(input)); }
+void Director::queueInput(std::function<void()> input) {
+    _inputQueue.push_back(std::move(input));
+}
 
 void Director::mainLoop() {
     applyPendingScene();
@@ -122,7 +124,9 @@ bool Director::runUntil(const std::function<bool()>& done, int maxFrames) {
     return done();
 }
 
-void Director::setFrameSize(const Size& frameSize) { _frameSize = frameSize; }
+void Director::setFrameSize(const Size& frameSize) {
+    _frameSize = frameSize;
+}
 
 void Director::setDesignResolutionSize(float width, float height, ResolutionPolicy policy) {
     _designSize = Size(width, height);

@@ -21,9 +21,13 @@ constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
 
 Node::Node() = default;
 
-Node* Node::create() { return createWithInit<Node>(); }
+Node* Node::create() {
+    return createWithInit<Node>();
+}
 
-bool Node::init() { return true; }
+bool Node::init() {
+    return true;
+}
 
 Node::~Node() {
     Director* director = Director::getInstance();
@@ -37,9 +41,13 @@ Node::~Node() {
     if (_userObject) _userObject->release();
 }
 
-void Node::addChild(Node* child) { addChild(child, child ? child->_localZOrder : 0); }
+void Node::addChild(Node* child) {
+    addChild(child, child ? child->_localZOrder : 0);
+}
 
-void Node::addChild(Node* child, int localZOrder) { insertChild(child, localZOrder); }
+void Node::addChild(Node* child, int localZOrder) {
+    insertChild(child, localZOrder);
+}
 
 void Node::addChild(Node* child, int localZOrder, int tag) {
     if (!child) return;
@@ -144,43 +152,78 @@ void Node::setLocalZOrder(int z) {
         _localZOrder = z;
 }
 
-void Node::setPosition(const Vec2& position) { _position = position; }
-void Node::setPosition(float x, float y) { setPosition(Vec2(x, y)); }
-void Node::setPositionX(float x) { setPosition(Vec2(x, _position.y)); }
-void Node::setPositionY(float y) { setPosition(Vec2(_position.x, y)); }
-void Node::setAnchorPoint(const Vec2& anchor) { _anchorPoint = anchor; }
-void Node::setIgnoreAnchorPointForPosition(bool ignore) { _ignoreAnchor = ignore; }
-void Node::setContentSize(const Size& size) { _contentSize = size; }
+void Node::setPosition(const Vec2& position) {
+    _position = position;
+}
+void Node::setPosition(float x, float y) {
+    setPosition(Vec2(x, y));
+}
+void Node::setPositionX(float x) {
+    setPosition(Vec2(x, _position.y));
+}
+void Node::setPositionY(float y) {
+    setPosition(Vec2(_position.x, y));
+}
+void Node::setAnchorPoint(const Vec2& anchor) {
+    _anchorPoint = anchor;
+}
+void Node::setIgnoreAnchorPointForPosition(bool ignore) {
+    _ignoreAnchor = ignore;
+}
+void Node::setContentSize(const Size& size) {
+    _contentSize = size;
+}
 
 Vec2 Node::getAnchorPointInPoints() const {
     return {_anchorPoint.x * _contentSize.width, _anchorPoint.y * _contentSize.height};
 }
 
-void Node::setScale(float scale) { _scaleX = _scaleY = scale; }
+void Node::setScale(float scale) {
+    _scaleX = _scaleY = scale;
+}
 void Node::setScale(float scaleX, float scaleY) {
     _scaleX = scaleX;
     _scaleY = scaleY;
 }
-void Node::setScaleX(float scaleX) { _scaleX = scaleX; }
-void Node::setScaleY(float scaleY) { _scaleY = scaleY; }
-void Node::setRotation(float degrees) { _rotationX = _rotationY = degrees; }
-void Node::setRotationSkewX(float degrees) { _rotationX = degrees; }
-void Node::setRotationSkewY(float degrees) { _rotationY = degrees; }
+void Node::setScaleX(float scaleX) {
+    _scaleX = scaleX;
+}
+void Node::setScaleY(float scaleY) {
+    _scaleY = scaleY;
+}
+void Node::setRotation(float degrees) {
+    _rotationX = _rotationY = degrees;
+}
+void Node::setRotationSkewX(float degrees) {
+    _rotationX = degrees;
+}
+void Node::setRotationSkewY(float degrees) {
+    _rotationY = degrees;
+}
 void Node::setRotation3D(const Vec3& rotation) {
     _rotation3DX = rotation.x;
     _rotation3DY = rotation.y;
     _rotationX = _rotationY = rotation.z;
 }
-void Node::setSkewX(float degrees) { _skewX = degrees; }
-void Node::setSkewY(float degrees) { _skewY = degrees; }
+void Node::setSkewX(float degrees) {
+    _skewX = degrees;
+}
+void Node::setSkewY(float degrees) {
+    _skewY = degrees;
+}
 
 AffineTransform Node::getNodeToParentTransform() const {
     // Clockwise degrees in a y-up space; rotation X turns the y axis, rotation Y the x axis.
     float ry = _rotationY * kDegToRad, rx = _rotationX * kDegToRad;
-    AffineTransform t{std::cos(ry) * _scaleX, -std::sin(ry) * _scaleX, std::sin(rx) * _scaleY,
-                      std::cos(rx) * _scaleY, 0.0f, 0.0f};
+    AffineTransform t{std::cos(ry) * _scaleX,
+                      -std::sin(ry) * _scaleX,
+                      std::sin(rx) * _scaleY,
+                      std::cos(rx) * _scaleY,
+                      0.0f,
+                      0.0f};
     if (_skewX != 0.0f || _skewY != 0.0f) {
-        AffineTransform skew{1.0f, std::tan(_skewY * kDegToRad), std::tan(_skewX * kDegToRad), 1.0f, 0.0f, 0.0f};
+        AffineTransform skew{1.0f, std::tan(_skewY * kDegToRad), std::tan(_skewX * kDegToRad), 1.0f, 0.0f,
+                             0.0f};
         t = t.concat(skew);
     }
     Vec2 anchor = _ignoreAnchor ? Vec2::ZERO : getAnchorPointInPoints();
@@ -196,9 +239,13 @@ AffineTransform Node::getNodeToWorldTransform() const {
     return t;
 }
 
-Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const { return getNodeToWorldTransform().apply(nodePoint); }
+Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const {
+    return getNodeToWorldTransform().apply(nodePoint);
+}
 
-Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const { return getWorldToNodeTransform().apply(worldPoint); }
+Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const {
+    return getWorldToNodeTransform().apply(worldPoint);
+}
 
 Vec2 Node::convertToWorldSpaceAR(const Vec2& nodePoint) const {
     return convertToWorldSpace(nodePoint + getAnchorPointInPoints());
@@ -328,7 +375,9 @@ void Node::scheduleUpdateWithPriority(int priority) {
     getScheduler()->scheduleUpdate(this, priority, !_running, [this](float dt) { update(dt); });
 }
 
-void Node::unscheduleUpdate() { getScheduler()->unscheduleUpdate(this); }
+void Node::unscheduleUpdate() {
+    getScheduler()->unscheduleUpdate(this);
+}
 
 void Node::schedule(const std::function<void(float)>& callback, float interval, unsigned repeat, float delay,
                     const std::string& key) {
@@ -347,25 +396,47 @@ void Node::scheduleOnce(const std::function<void(float)>& callback, float delay,
     schedule(callback, 0.0f, 0, delay, key);
 }
 
-void Node::unschedule(const std::string& key) { getScheduler()->unschedule(key, this); }
+void Node::unschedule(const std::string& key) {
+    getScheduler()->unschedule(key, this);
+}
 
-void Node::unscheduleAllCallbacks() { getScheduler()->unscheduleAllForTarget(this); }
+void Node::unscheduleAllCallbacks() {
+    getScheduler()->unscheduleAllForTarget(this);
+}
 
-bool Node::isScheduled(const std::string& key) const { return getScheduler()->isScheduled(key, const_cast<Node*>(this)); }
+bool Node::isScheduled(const std::string& key) const {
+    return getScheduler()->isScheduled(key, const_cast<Node*>(this));
+}
 
 Action* Node::runAction(Action* action) {
     getActionManager()->addAction(action, this, !_running);
     return action;
 }
 
-void Node::stopAction(Action* action) { getActionManager()->removeAction(action); }
-void Node::stopActionByTag(int tag) { getActionManager()->removeActionByTag(tag, this); }
-void Node::stopAllActionsByTag(int tag) { getActionManager()->removeAllActionsByTag(tag, this); }
-void Node::stopAllActions() { getActionManager()->removeAllActionsFromTarget(this); }
-Action* Node::getActionByTag(int tag) const { return getActionManager()->getActionByTag(tag, this); }
-size_t Node::getNumberOfRunningActions() const { return getActionManager()->getNumberOfRunningActionsInTarget(this); }
+void Node::stopAction(Action* action) {
+    getActionManager()->removeAction(action);
+}
+void Node::stopActionByTag(int tag) {
+    getActionManager()->removeActionByTag(tag, this);
+}
+void Node::stopAllActionsByTag(int tag) {
+    getActionManager()->removeAllActionsByTag(tag, this);
+}
+void Node::stopAllActions() {
+    getActionManager()->removeAllActionsFromTarget(this);
+}
+Action* Node::getActionByTag(int tag) const {
+    return getActionManager()->getActionByTag(tag, this);
+}
+size_t Node::getNumberOfRunningActions() const {
+    return getActionManager()->getNumberOfRunningActionsInTarget(this);
+}
 
-Scheduler* Node::getScheduler() const { return Director::getInstance()->getScheduler(); }
-ActionManager* Node::getActionManager() const { return Director::getInstance()->getActionManager(); }
+Scheduler* Node::getScheduler() const {
+    return Director::getInstance()->getScheduler();
+}
+ActionManager* Node::getActionManager() const {
+    return Director::getInstance()->getActionManager();
+}
 
 }  // namespace eng

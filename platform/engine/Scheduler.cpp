@@ -88,7 +88,8 @@ void Scheduler::schedule(Callback callback, void* target, float interval, unsign
     if (paused) pauseTarget(target);
 }
 
-void Scheduler::schedule(Callback callback, void* target, float interval, bool paused, const std::string& key) {
+void Scheduler::schedule(Callback callback, void* target, float interval, bool paused,
+                         const std::string& key) {
     schedule(std::move(callback), target, interval, REPEAT_FOREVER, 0.0f, paused, key);
 }
 
@@ -97,14 +98,17 @@ void Scheduler::unschedule(const std::string& key, void* target) {
     if (!_inPass) purgeRemoved();
 }
 
-bool Scheduler::isScheduled(const std::string& key, void* target) const { return findTimer(key, target); }
+bool Scheduler::isScheduled(const std::string& key, void* target) const {
+    return findTimer(key, target);
+}
 
 void Scheduler::unscheduleAllForTarget(void* target) {
     for (auto& t : _timers)
         if (t->target == target) t->removed = true;
     for (auto& e : _updates)
         if (e->target == target) e->removed = true;
-    _pausedTargets.erase(std::remove(_pausedTargets.begin(), _pausedTargets.end(), target), _pausedTargets.end());
+    _pausedTargets.erase(std::remove(_pausedTargets.begin(), _pausedTargets.end(), target),
+                         _pausedTargets.end());
     if (!_inPass) purgeRemoved();
 }
 
@@ -120,7 +124,8 @@ void Scheduler::pauseTarget(void* target) {
 }
 
 void Scheduler::resumeTarget(void* target) {
-    _pausedTargets.erase(std::remove(_pausedTargets.begin(), _pausedTargets.end(), target), _pausedTargets.end());
+    _pausedTargets.erase(std::remove(_pausedTargets.begin(), _pausedTargets.end(), target),
+                         _pausedTargets.end());
 }
 
 bool Scheduler::isTargetPaused(void* target) const {

@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include "engine/Director.h"
+#include "engine/Node.h"
+#include "engine/Scene.h"
+
+using eng::Director;
+using eng::Node;
+using eng::Vec2;
+
+namespace {
+
+class NodeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        scene = eng::Scene::create();
+        Director::getInstance()->runWithScene(scene);
+    }
+    void TearDown() override { Director::getInstance()->reset(); }
+
+    Node* child(Node* parent, int z, int tag) {
+        Node* n = Node::create();
+        parent->addChild(n, z, tag);
+        return n;
+    }
+    static std::vector<int> tags(const Node* parent) {
+        std::vector<int> out;
+        for (const Node* c : parent->getChildren()) out.push_back(c->getTag());
+        return out;
+    }
+
+    eng::Scene* scene = nullptr;
+};
+
+TEST_F(NodeTest, ChildrenSortByZThenInsertionOrder) {
+    child(scene, 1, 10);
+    child(scene, -1, 11);
+    child(scene, 1, 12);
+    child(scene, 0, 13);
+    child(scene, -1, 14);
+    EXPECT_EQ(tags(scene), (std::vector<int>{11, 14, 13, 10, 12}));
+}
+
+TEST_F(NodeTest, ZChangeMovesBehindEquals) {
+    Node* a = child(scene, 0, 1);
+    child(scene, 0, 2);
+    child(scene, 0, 3);
+    a->setLocalZOrder(0);
+    EXPECT_EQ(tags(scene), (std::vector<int>{2, 3, 1}));
+    scene->reorderChild(a, -5);
+    EXPECT_EQ(tags(scene), (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(NodeTest, LookupByTagAndName) {
+    Node* n = Node::create();
+    scene->addChild(n, 0, std::string("spine"));
+    child(scene, 0, 888);
+    EXPECT_EQ(scene->getChildByName("spine"), n);
+    EXPECT_EQ(scene->getChildByTag(888)->getTag(), 888);
+    EXPECT_EQ(scene->getChildByTag(5), nullptr);
+    scene->removeChildByName("spine");
+    EXPECT_EQ(scene->getChildByName("spine"), nullptr);
+}
+
+TEST_F(NodeTest, AddingAChildTwiceIsRefused) {
+    Node* n = child(scene, 0, 1);
+    Node* other = child(scene, 0, 2);
+    other->addChild(n);
+    EXPECT_EQ(n->getParent(), scene);
+    EXPECT_EQ(other->getChildrenCount(), 0u);
+}
+
+struct TransformCase {
+    const char* name;
+    Vec2 position, anchor;
+    float scaleX, scaleY, rotation;
+    Vec2 local, expectedWorld;
+};
+
+class NodeTransformTest : public NodeTest, public ::testing::WithParamInterface<TransformCase> {};
+
+TEST_P(NodeTransformTest, WorldAndBack) {
+    const TransformCase& c = GetParam();
+    Node* parent = Node::create();
+    parent->setPosition(100, 50);
+    scene->addChild(parent);
+    Node* n = Node::create();
+    n->setContentSize({20, 10});
+    n->setAnchorPoint(c.anchor);
+    n->setPosition(c.position);
+    n->setScale(c.scaleX, c.scaleY);
+    n->setRotation(c.rotation);
+    parent->addChild(n);
+    Vec2 world = n->convertToWorldSpace(c.local);
+    EXPECT_NEAR(world.x, c.expectedWorld.x, 1e-3) << c.name;
+    EXPECT_NEAR(world.y, c.expectedWorld.y, 1e-3) << c.name;
+    Vec2 back = n->convertToNodeSpace(world);
+    EXPECT_NEAR(back.x, c.local.x, 1e-3) << c.name;
+    EXPECT_NEAR(back.y, c.local.y, 1e-3) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NodeTransformTest,
+    ::testing::Values(TransformCase{"plain", {10, 20}, {0, 0}, 1, 1, 0, {1, 2}, {111, 72}},
+                      // the anchor point sits at the position
+                      TransformCase{"anchor", {10, 20}, {0.5f, 0.5f}, 1, 1, 0, {10, 5}, {110, 70}},
+                      TransformCase{"scale", {0, 0}, {0, 0}, 2, 3, 0, {1, 1}, {102, 53}},
+                      // 90 degrees clockwise turns +x into -y
+                      TransformCase{"rotate", {0, 0}, {0, 0}, 1, 1, 90, {1, 0}, {100, 49}},
+                      TransformCase{"anchored scale", {0, 0}, {0.5f, 0.5f}, 2, 2, 0, {10, 5}, {100, 50}}),
+    [](const auto& info) {
+        std::string s = info.param.name;
+        for (char& ch : s)
+            if (ch == ' ') ch = '_';
+        return s;
+    });
+
+TEST_F(NodeTest, ARConversionsAreRelativeToTheAnchor) {
+    Node* n = Node::create();
+    n->setContentSize({40, 20});
+    n->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+    n->setPosition(200, 300);
+    scene->addChild(n);
+    EXPECT_EQ(n->convertToWorldSpaceAR(Vec2::ZERO), Vec2(200, 300));
+    EXPECT_EQ(n->convertToNodeSpaceAR({210, 305}), Vec2(10, 5));
+    eng::Rect box = n->getBoundingBox();
+    EXPECT_EQ(box, eng::Rect(180, 290, 40, 20));
+}
+
+TEST_F(NodeTest, OpacityAndColourCascadeOnlyWhenEnabled) {
+    Node* parent = child(scene, 0, 1);
+    Node* kid = child(parent, 0, 2);
+    parent->setOpacity(128);
+    EXPECT_EQ(kid->getDisplayedOpacity(), 255);
+    parent->setCascadeOpacityEnabled(true);
+    EXPECT_EQ(kid->getDisplayedOpacity(), 128);
+    kid->setOpacity(128);
+    EXPECT_EQ(kid->getDisplayedOpacity(), 64);
+    parent->setCascadeColorEnabled(true);
+    parent->setColor({255, 0, 128});
+    EXPECT_EQ(kid->getDisplayedColor(), eng::Color3B(255, 0, 128));
+}
+
+TEST_F(NodeTest, LifeCycleFollowsTheRunningScene) {
+    std::vector<std::string> calls;
+    Node* n = Node::create();
+    n->setOnEnterCallback([&] { calls.push_back("enter"); });
+    n->setOnExitCallback([&] { calls.push_back("exit"); });
+    Node* holder = Node::create();
+    holder->addChild(n);
+    EXPECT_FALSE(n->isRunning());
+    scene->addChild(holder);
+    EXPECT_TRUE(n->isRunning());
+    holder->removeFromParent();
+    EXPECT_FALSE(n->isRunning());
+    EXPECT_EQ(calls, (std::vector<std::string>{"enter", "exit"}));
+}
+
+TEST_F(NodeTest, OffStageNodePausesItsTimersAndResumesOnEnter) {
+    int ticks = 0;
+    Node* n = Node::create();
+    n->retain();
+    n->schedule([&](float) { ++ticks; }, "tick");
+    Director::getInstance()->runFrames(3);
+    EXPECT_EQ(ticks, 0);
+    scene->addChild(n);
+    Director::getInstance()->runFrames(3);
+    EXPECT_EQ(ticks, 3);
+    scene->removeChild(n, false);  // no cleanup: paused, kept
+    Director::getInstance()->runFrames(3);
+    EXPECT_EQ(ticks, 3);
+    scene->addChild(n);
+    Director::getInstance()->runFrames(1);
+    EXPECT_EQ(ticks, 4);
+    scene->removeChild(n, true);  // cleanup drops the timer
+    scene->addChild(n);
+    Director::getInstance()->runFrames(2);
+    EXPECT_EQ(ticks, 4);
+    n->release();
+}
+
+TEST_F(NodeTest, ReleasePoolFreesUnownedNodesAtFrameEnd) {
+    struct Probe : Node {
+        bool* gone;
+        explicit Probe(bool* g) : gone(g) {}
+        ~Probe() override { *gone = true; }
+    };
+    bool gone = false;
+    (new Probe(&gone))->autorelease();
+    EXPECT_FALSE(gone);
+    Director::getInstance()->mainLoop();
+    EXPECT_TRUE(gone);
+}
+
+TEST_F(NodeTest, DestroyedNodeDropsItsSchedules) {
+    int ticks = 0;
+    Node* n = Node::create();
+    scene->addChild(n);
+    n->schedule([&](float) { ++ticks; }, "tick");
+    n->scheduleUpdate();
+    n->removeFromParent();  // last reference goes with the frame's pool
+    Director::getInstance()->runFrames(3);
+    EXPECT_EQ(ticks, 0);
+}
+
+}  // namespace
