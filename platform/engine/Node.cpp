@@ -438,5 +438,8 @@ Scheduler* Node::getScheduler() const {
 ActionManager* Node::getActionManager() const {
     return Director::getInstance()->getActionManager();
 }
+EventDispatcher* Node::getEventDispatcher() const {
+    return Director::getInstance()->getEventDispatcher();
+}
 
 }  // namespace eng

@@ -17,6 +17,7 @@ namespace eng {
 class Action;
 class Scheduler;
 class ActionManager;
+class EventDispatcher;
 
 // A node of the scene graph. Children are kept in draw order: ascending local z,
 // equal z in the order they were added (a z change moves the node behind its equals).
@@ -71,7 +72,7 @@ public:
     void setIgnoreAnchorPointForPosition(bool ignore);
     bool isIgnoreAnchorPointForPosition() const { return _ignoreAnchor; }
     virtual void setContentSize(const Size& size);
-    const Size& getContentSize() const { return _contentSize; }
+    virtual const Size& getContentSize() const { return _contentSize; }
     virtual void setScale(float scale);
     virtual void setScale(float scaleX, float scaleY);
     virtual void setScaleX(float scaleX);
@@ -173,6 +174,7 @@ public:
 
     Scheduler* getScheduler() const;
     ActionManager* getActionManager() const;
+    EventDispatcher* getEventDispatcher() const;
 
 protected:
     void insertChild(Node* child, int z);

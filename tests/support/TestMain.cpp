@@ -1,6 +1,49 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/FileUtils.h"
+#include "engine/SettingsStore.h"
+
+#ifndef M3_TEST_ASSETS
+#error "M3_TEST_ASSETS must name the bundled assets folder"
+#endif
+
+namespace {
+
+// A fresh folder per test program run, so no test ever touches the user's real files.
+std::string makeTemporaryFolder() {
+    const char* base = std::getenv("M3_TEST_TMP");
+    std::string parent = base != nullptr && base[0] != '\0' ? base : "/tmp";
+    std::error_code error;
+    std::filesystem::create_directories(parent, error);
+    std::string pattern = parent + "/m3test-XXXXXX";
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    if (::mkdtemp(name.data()) == nullptr) return std::string();
+    return std::string(name.data()) + "/";
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    std::string folder = makeTemporaryFolder();
+    if (folder.empty()) {
+        std::perror("cannot create the test's writable folder");
+        return 1;
+    }
+    // Also the default, so an instance rebuilt by a test lands here too.
+    ::setenv("M3_WRITABLE_PATH", folder.c_str(), 1);
+    eng::FileUtils::getInstance()->setWritablePath(folder);
+    eng::FileUtils::getInstance()->setAssetsRoot(M3_TEST_ASSETS);
+    int result = RUN_ALL_TESTS();
+    eng::SettingsStore::destroyInstance();
+    std::error_code error;
+    std::filesystem::remove_all(folder, error);
+    return result;
 }

@@ -1,0 +1,7 @@
+#include "engine/Event.h"
+
+namespace eng {
+
+Event::~Event() = default;
+
+}  // namespace eng

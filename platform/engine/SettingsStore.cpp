@@ -1,0 +1,317 @@
+#include "engine/SettingsStore.h"
+
+#include <rapidjson/document.h>
+#include <rapidjson/error/en.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+
+namespace eng {
+
+namespace {
+
+constexpr unsigned kParseFlags = rapidjson::kParseFullPrecisionFlag | rapidjson::kParseNanAndInfFlag;
+constexpr int kMaxDamagedCopies = 10000;
+
+// Never destroyed at exit: every change is already on disk, and managers torn down at exit may
+// still read settings.
+SettingsStore*& instanceSlot() {
+    static SettingsStore* instance = nullptr;
+    return instance;
+}
+
+bool pathExists(const std::string& path) {
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+// Text counts as a number only when all of it is one.
+bool textToLong(const std::string& text, long long& out) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    out = std::strtoll(text.c_str(), &end, 10);
+    return errno == 0 && end == text.c_str() + text.size();
+}
+
+bool textToDouble(const std::string& text, double& out) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    out = std::strtod(text.c_str(), &end);
+    return end == text.c_str() + text.size();
+}
+
+bool numberToInt(double v, int& out) {
+    if (std::isnan(v)) return false;
+    out = v >= static_cast<double>(INT_MAX)   ? INT_MAX
+          : v <= static_cast<double>(INT_MIN) ? INT_MIN
+                                              : static_cast<int>(v);
+    return true;
+}
+
+std::string shortestText(double v) {
+    char buffer[64];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
+    return std::string(buffer, result.ptr);
+}
+
+bool readBool(const Value& v, bool& out) {
+    if (v.getType() == Value::Type::BOOLEAN || v.isNumber()) {
+        out = v.asBool();
+        return true;
+    }
+    const std::string& text = v.asString();
+    if (text == "true" || text == "1")
+        out = true;
+    else if (text == "false" || text == "0")
+        out = false;
+    else
+        return false;
+    return true;
+}
+
+bool readInt(const Value& v, int& out) {
+    switch (v.getType()) {
+        case Value::Type::INTEGER:
+            out = v.asInt();
+            return true;
+        case Value::Type::BOOLEAN:
+            out = v.asBool() ? 1 : 0;
+            return true;
+        case Value::Type::FLOAT:
+        case Value::Type::DOUBLE:
+            return numberToInt(v.asDouble(), out);
+        default:
+            break;
+    }
+    long long parsed = 0;
+    if (!textToLong(v.asString(), parsed) || parsed < INT_MIN || parsed > INT_MAX) return false;
+    out = static_cast<int>(parsed);
+    return true;
+}
+
+bool readDouble(const Value& v, double& out) {
+    if (v.isNumber() || v.getType() == Value::Type::BOOLEAN) {
+        out = v.asDouble();
+        return true;
+    }
+    return textToDouble(v.asString(), out);
+}
+
+std::string readString(const Value& v) {
+    switch (v.getType()) {
+        case Value::Type::FLOAT:
+        case Value::Type::DOUBLE:
+            return shortestText(v.asDouble());
+        default:
+            return v.asString();
+    }
+}
+
+bool fromJson(const rapidjson::Value& json, Value& out) {
+    if (json.IsBool())
+        out = Value(json.GetBool());
+    else if (json.IsInt())
+        out = Value(json.GetInt());
+    else if (json.IsNumber())
+        out = Value(json.GetDouble());
+    else if (json.IsString())
+        out = Value(std::string(json.GetString(), json.GetStringLength()));
+    else
+        return false;
+    return true;
+}
+
+template <class Writer>
+void toJson(const Value& v, Writer& writer) {
+    switch (v.getType()) {
+        case Value::Type::BOOLEAN:
+            writer.Bool(v.asBool());
+            break;
+        case Value::Type::INTEGER:
+            writer.Int(v.asInt());
+            break;
+        case Value::Type::FLOAT:
+        case Value::Type::DOUBLE:
+            writer.Double(v.asDouble());
+            break;
+        default: {
+            const std::string text = v.asString();
+            writer.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
+        }
+    }
+}
+
+}  // namespace
+
+SettingsStore* SettingsStore::getInstance() {
+    SettingsStore*& instance = instanceSlot();
+    if (instance == nullptr) instance = new SettingsStore();
+    return instance;
+}
+
+void SettingsStore::destroyInstance() {
+    SettingsStore*& instance = instanceSlot();
+    delete instance;
+    instance = nullptr;
+}
+
+void SettingsStore::ensureLoaded() {
+    if (_loaded) return;
+    _loaded = true;
+    load();
+}
+
+void SettingsStore::load() {
+    FileUtils* files = FileUtils::getInstance();
+    _path = files->getWritablePath() + kFileName;
+    if (!files->isFileExist(_path)) return;
+    if (!parse(files->getStringFromFile(_path))) _values.clear();
+}
+
+bool SettingsStore::parse(const std::string& text) {
+    rapidjson::Document doc;
+    doc.Parse<kParseFlags>(text.data(), text.size());
+    if (doc.HasParseError()) {
+        moveAside(rapidjson::GetParseError_En(doc.GetParseError()));
+        return false;
+    }
+    if (!doc.IsObject()) {
+        moveAside("not a JSON object");
+        return false;
+    }
+    for (auto it = doc.MemberBegin(); it != doc.MemberEnd(); ++it) {
+        Value value;
+        if (!fromJson(it->value, value)) {
+            moveAside("a value is neither bool, number nor string");
+            return false;
+        }
+        _values[std::string(it->name.GetString(), it->name.GetStringLength())] = std::move(value);
+    }
+    return true;
+}
+
+// Keeps the damaged bytes under a fresh name; link() never replaces an existing file.
+void SettingsStore::moveAside(const std::string& reason) {
+    for (int n = 1; n <= kMaxDamagedCopies; ++n) {
+        std::string aside = _path + ".damaged-" + std::to_string(n);
+        bool moved = ::link(_path.c_str(), aside.c_str()) == 0 && ::unlink(_path.c_str()) == 0;
+        if (!moved && errno == EEXIST) continue;
+        if (!moved && !pathExists(aside)) moved = ::rename(_path.c_str(), aside.c_str()) == 0;
+        if (moved) {
+            logError("SettingsStore: %s is damaged (%s); kept as %s, starting empty", _path.c_str(),
+                     reason.c_str(), aside.c_str());
+            return;
+        }
+        break;
+    }
+    _writeBlocked = true;
+    logError("SettingsStore: %s is damaged (%s) and cannot be moved aside; changes stay in memory",
+             _path.c_str(), reason.c_str());
+}
+
+const Value* SettingsStore::find(const std::string& key) {
+    ensureLoaded();
+    auto it = _values.find(key);
+    return it == _values.end() ? nullptr : &it->second;
+}
+
+bool SettingsStore::getBoolForKey(const std::string& key, bool defaultValue) {
+    const Value* v = find(key);
+    bool out = defaultValue;
+    return v && readBool(*v, out) ? out : defaultValue;
+}
+
+int SettingsStore::getIntegerForKey(const std::string& key, int defaultValue) {
+    const Value* v = find(key);
+    int out = defaultValue;
+    return v && readInt(*v, out) ? out : defaultValue;
+}
+
+float SettingsStore::getFloatForKey(const std::string& key, float defaultValue) {
+    const Value* v = find(key);
+    double out = defaultValue;
+    return v && readDouble(*v, out) ? static_cast<float>(out) : defaultValue;
+}
+
+double SettingsStore::getDoubleForKey(const std::string& key, double defaultValue) {
+    const Value* v = find(key);
+    double out = defaultValue;
+    return v && readDouble(*v, out) ? out : defaultValue;
+}
+
+std::string SettingsStore::getStringForKey(const std::string& key, const std::string& defaultValue) {
+    const Value* v = find(key);
+    return v ? readString(*v) : defaultValue;
+}
+
+void SettingsStore::setBoolForKey(const std::string& key, bool value) {
+    store(key, Value(value));
+}
+void SettingsStore::setIntegerForKey(const std::string& key, int value) {
+    store(key, Value(value));
+}
+void SettingsStore::setFloatForKey(const std::string& key, float value) {
+    store(key, Value(value));
+}
+void SettingsStore::setDoubleForKey(const std::string& key, double value) {
+    store(key, Value(value));
+}
+void SettingsStore::setStringForKey(const std::string& key, const std::string& value) {
+    store(key, Value(value));
+}
+
+bool SettingsStore::hasKey(const std::string& key) {
+    return find(key) != nullptr;
+}
+
+void SettingsStore::deleteValueForKey(const std::string& key) {
+    ensureLoaded();
+    if (_values.erase(key) == 0) return;
+    _dirty = true;
+    flush();
+}
+
+void SettingsStore::store(const std::string& key, Value value) {
+    const Value* old = find(key);
+    if (old != nullptr && *old == value && !_dirty) return;
+    _values[key] = std::move(value);
+    _dirty = true;
+    flush();
+}
+
+void SettingsStore::flush() {
+    if (!_loaded || !_dirty || _writeBlocked) return;
+    if (FileUtils::getInstance()->writeStringToFile(serialize(), _path)) {
+        _dirty = false;
+    } else {
+        logError("SettingsStore: cannot write %s; will retry on the next change", _path.c_str());
+    }
+}
+
+std::string SettingsStore::serialize() const {
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer, rapidjson::UTF8<>, rapidjson::UTF8<>, rapidjson::CrtAllocator,
+                      rapidjson::kWriteNanAndInfFlag>
+        writer(buffer);
+    writer.StartObject();
+    for (const auto& entry : _values) {
+        writer.Key(entry.first.data(), static_cast<rapidjson::SizeType>(entry.first.size()));
+        toJson(entry.second, writer);
+    }
+    writer.EndObject();
+    return std::string(buffer.GetString(), buffer.GetSize()) + "\n";
+}
+
+}  // namespace eng

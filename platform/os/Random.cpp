@@ -1,0 +1,44 @@
+#include "os/Random.h"
+
+#include <cstdint>
+#include <mutex>
+
+namespace sys {
+
+namespace {
+
+// splitmix64: small, fast and well mixed; the top 31 bits of each step are the result.
+struct RandState {
+    std::mutex mutex;
+    uint64_t state = 1;
+};
+
+RandState& randState() {
+    static RandState generator;
+    return generator;
+}
+
+}  // namespace
+
+int rand() {
+    RandState& generator = randState();
+    std::lock_guard<std::mutex> lock(generator.mutex);
+    uint64_t z = (generator.state += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    z ^= z >> 31;
+    return static_cast<int>(z >> 33);
+}
+
+void srand(unsigned seed) {
+    RandState& generator = randState();
+    std::lock_guard<std::mutex> lock(generator.mutex);
+    generator.state = seed;
+}
+
+std::mt19937& sharedEngine() {
+    static std::mt19937 engine;
+    return engine;
+}
+
+}  // namespace sys

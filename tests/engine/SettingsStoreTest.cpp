@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <climits>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <set>
+
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "engine/SettingsStore.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using eng::SettingsStore;
+
+// Each test gets an empty writable folder and a store that has not read anything yet.
+class SettingsStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        savedWritable = eng::FileUtils::getInstance()->getWritablePath();
+        std::string pattern = savedWritable + "settings-XXXXXX";
+        ASSERT_NE(::mkdtemp(&pattern[0]), nullptr);
+        folder = pattern + "/";
+        eng::FileUtils::getInstance()->setWritablePath(folder);
+        SettingsStore::destroyInstance();
+        eng::Log::clear();
+    }
+
+    void TearDown() override {
+        SettingsStore::destroyInstance();
+        eng::FileUtils::getInstance()->setWritablePath(savedWritable);
+        std::error_code error;
+        fs::remove_all(folder, error);
+    }
+
+    static SettingsStore* store() { return SettingsStore::getInstance(); }
+
+    static void reload() { SettingsStore::destroyInstance(); }
+
+    std::string file() const { return folder + SettingsStore::kFileName; }
+
+    void put(const std::string& path, const std::string& content) const {
+        std::ofstream(path, std::ios::binary) << content;
+    }
+
+    static std::string slurp(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    std::set<std::string> entries() const {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
+        return names;
+    }
+
+    std::string folder;
+    std::string savedWritable;
+};
+
+TEST_F(SettingsStoreTest, MissingKeysAnswerTheDefault) {
+    EXPECT_TRUE(store()->getBoolForKey("UserDefault_isRateOver", true));
+    EXPECT_EQ(store()->getIntegerForKey("UserDefault_life", 5), 5);
+    EXPECT_FLOAT_EQ(store()->getFloatForKey("f", 0.3f), 0.3f);
+    EXPECT_DOUBLE_EQ(store()->getDoubleForKey("d", 2.5), 2.5);
+    EXPECT_EQ(store()->getStringForKey("s", "none"), "none");
+    EXPECT_FALSE(store()->hasKey("s"));
+    EXPECT_FALSE(fs::exists(file()));  // reading writes nothing
+}
+
+TEST_F(SettingsStoreTest, ValuesSurviveAReload) {
+    const char raw[] = "quote\" back\\ nul\0 high\xff end";
+    const std::string awkward(raw, sizeof raw - 1);
+    const float tenth = 0.1f;
+    store()->setBoolForKey("flag", true);
+    store()->setIntegerForKey("min", INT_MIN);
+    store()->setIntegerForKey("max", INT_MAX);
+    store()->setFloatForKey("tenth", tenth);
+    store()->setDoubleForKey("third", 1.0 / 3.0);
+    store()->setDoubleForKey("whole", 2.0);
+    store()->setDoubleForKey("nan", std::nan(""));
+    store()->setDoubleForKey("inf", -std::numeric_limits<double>::infinity());
+    store()->setStringForKey("awkward", awkward);
+    store()->setStringForKey("empty", "");
+    store()->setStringForKey("key with \"quotes\"", "v");
+    reload();
+
+    EXPECT_TRUE(store()->getBoolForKey("flag"));
+    EXPECT_EQ(store()->getIntegerForKey("min"), INT_MIN);
+    EXPECT_EQ(store()->getIntegerForKey("max"), INT_MAX);
+    EXPECT_EQ(store()->getFloatForKey("tenth"), tenth);
+    EXPECT_EQ(store()->getDoubleForKey("third"), 1.0 / 3.0);
+    EXPECT_EQ(store()->getDoubleForKey("whole"), 2.0);
+    EXPECT_TRUE(std::isnan(store()->getDoubleForKey("nan")));
+    EXPECT_EQ(store()->getDoubleForKey("inf"), -std::numeric_limits<double>::infinity());
+    EXPECT_EQ(store()->getStringForKey("awkward"), awkward);
+    EXPECT_EQ(store()->getStringForKey("empty", "default"), "");
+    EXPECT_EQ(store()->getStringForKey("key with \"quotes\""), "v");
+}
+
+TEST_F(SettingsStoreTest, EverySetReachesTheDiskAtOnce) {
+    store()->setIntegerForKey("UserDefault_level", 12);
+    EXPECT_FALSE(store()->isDirty());
+    EXPECT_NE(slurp(file()).find("UserDefault_level"), std::string::npos);
+    store()->setIntegerForKey("UserDefault_level", 13);
+    store()->deleteValueForKey("UserDefault_level");
+    EXPECT_EQ(entries(), std::set<std::string>{SettingsStore::kFileName});
+    reload();
+    EXPECT_FALSE(store()->hasKey("UserDefault_level"));
+}
+
+TEST_F(SettingsStoreTest, LoadsFromTheWritablePathOfItsFirstUse) {
+    SettingsStore* early = store();
+    const std::string later = folder + "later/";
+    eng::FileUtils::getInstance()->setWritablePath(later);
+    early->setStringForKey("k", "v");
+    EXPECT_EQ(early->filePath(), later + SettingsStore::kFileName);
+    EXPECT_TRUE(fs::exists(later + SettingsStore::kFileName));
+}
+
+TEST_F(SettingsStoreTest, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
+    const std::string damaged[] = {
+        "{\"UserDefault_life\": 5",  // cut short
+        "",                          // empty
+        "[1, 2]",                    // not an object
+        "{\"a\": null}",             // a value that was never written
+        "{\"a\": [1]}",              //
+        "{\"a\": 1} {\"b\": 2}",     // trailing content
+    };
+    for (const std::string& content : damaged) {
+        SCOPED_TRACE(content);
+        std::error_code error;
+        fs::remove_all(folder, error);
+        fs::create_directories(folder);
+        put(file(), content);
+        reload();
+        eng::Log::clear();
+
+        EXPECT_EQ(store()->getIntegerForKey("UserDefault_life", -1), -1);
+        EXPECT_FALSE(store()->hasKey("a"));
+        EXPECT_TRUE(eng::Log::contains("damaged"));
+        EXPECT_FALSE(fs::exists(file()));
+        EXPECT_EQ(slurp(file() + ".damaged-1"), content);
+    }
+}
+
+TEST_F(SettingsStoreTest, DamagedCopiesAreNeverOverwritten) {
+    put(file(), "first damage");
+    store()->setIntegerForKey("after", 1);  // a fresh file beside the kept copy
+    EXPECT_EQ(slurp(file() + ".damaged-1"), "first damage");
+    EXPECT_EQ(store()->getIntegerForKey("after"), 1);
+
+    put(file(), "second damage");
+    reload();
+    EXPECT_FALSE(store()->hasKey("after"));
+    EXPECT_EQ(slurp(file() + ".damaged-1"), "first damage");
+    EXPECT_EQ(slurp(file() + ".damaged-2"), "second damage");
+}
+
+TEST_F(SettingsStoreTest, FailedWriteIsRetriedByFlush) {
+    store()->setIntegerForKey("coins", 10);
+    fs::remove_all(folder);
+    store()->setIntegerForKey("coins", 20);
+    EXPECT_TRUE(store()->isDirty());
+    EXPECT_TRUE(eng::Log::contains("cannot write"));
+    EXPECT_EQ(store()->getIntegerForKey("coins"), 20);
+
+    fs::create_directories(folder);
+    store()->flush();
+    EXPECT_FALSE(store()->isDirty());
+    reload();
+    EXPECT_EQ(store()->getIntegerForKey("coins"), 20);
+}
+
+TEST_F(SettingsStoreTest, ReadsAnotherTypeWhereItConverts) {
+    store()->setIntegerForKey("int", 5);
+    store()->setIntegerForKey("zero", 0);
+    store()->setBoolForKey("bool", true);
+    store()->setDoubleForKey("double", 3.9);
+    store()->setDoubleForKey("huge", 1e20);
+    store()->setDoubleForKey("nan", std::nan(""));
+    store()->setFloatForKey("half", 0.5f);
+    store()->setStringForKey("numeric", "12");
+    store()->setStringForKey("decimal", "2.5");
+    store()->setStringForKey("mixed", "12abc");
+    store()->setStringForKey("true", "true");
+    store()->setStringForKey("word", "yes");
+    reload();  // conversions hold for values read back from the file too
+
+    EXPECT_TRUE(store()->getBoolForKey("int"));
+    EXPECT_FALSE(store()->getBoolForKey("zero", true));
+    EXPECT_FLOAT_EQ(store()->getFloatForKey("int"), 5.0f);
+    EXPECT_EQ(store()->getStringForKey("int"), "5");
+    EXPECT_EQ(store()->getIntegerForKey("bool"), 1);
+    EXPECT_EQ(store()->getStringForKey("bool"), "true");
+    EXPECT_EQ(store()->getIntegerForKey("double"), 3);
+    EXPECT_EQ(store()->getIntegerForKey("huge"), INT_MAX);
+    EXPECT_EQ(store()->getIntegerForKey("nan", -7), -7);
+    EXPECT_EQ(store()->getStringForKey("half"), "0.5");
+    EXPECT_EQ(store()->getStringForKey("double"), "3.9");
+    EXPECT_EQ(store()->getIntegerForKey("numeric"), 12);
+    EXPECT_DOUBLE_EQ(store()->getDoubleForKey("decimal"), 2.5);
+    EXPECT_EQ(store()->getIntegerForKey("decimal", -1), -1);
+    EXPECT_EQ(store()->getIntegerForKey("mixed", -1), -1);
+    EXPECT_TRUE(store()->getBoolForKey("true"));
+    EXPECT_TRUE(store()->getBoolForKey("word", true));
+    EXPECT_FALSE(store()->getBoolForKey("word", false));
+}
+
+}  // namespace
