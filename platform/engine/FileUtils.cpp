@@ -77,7 +77,12 @@ void FileUtils::destroyInstance() {
     instance = nullptr;
 }
 
-FileUtils::FileUtils() : _assetsRoot(withSlash(M3_DEFAULT_ASSETS)) {}
+FileUtils::FileUtils() : _assetsRoot(withSlash(M3_DEFAULT_ASSETS)) {
+#ifdef M3_GENERATED_ASSETS
+    // Binary tables packed from their sources at build time sit beside the bundled assets.
+    _searchPaths.push_back(withSlash(M3_GENERATED_ASSETS));
+#endif
+}
 
 FileUtils::~FileUtils() = default;
 

@@ -1,0 +1,42 @@
+// qzpack: packs the editor data sources (JSON) into the binaries the game reads.
+//   qzpack gamedata <source.json> <gamedata.bin>
+//   qzpack questvar <source.json> <questvar.bin>
+//   qzpack music    <source.json> <music.bin>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "ByteWriter.h"
+#include "GameDataPacker.h"
+#include "JsonSource.h"
+#include "MusicPacker.h"
+#include "QuestVarPacker.h"
+
+namespace {
+
+bool packKind(const std::string& kind, const rapidjson::Value& root, qzpack::ByteWriter& out,
+              std::string& error) {
+    if (kind == "gamedata") return qzpack::GameDataPacker().pack(root, out, error);
+    if (kind == "questvar") return qzpack::QuestVarPacker().pack(root, out, error);
+    if (kind == "music") return qzpack::MusicPacker().pack(root, out, error);
+    error = "unknown kind \"" + kind + "\" (gamedata, questvar or music)";
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s gamedata|questvar|music <source.json> <output.bin>\n", argv[0]);
+        return 2;
+    }
+    std::string error;
+    qzpack::JsonSource source;
+    qzpack::ByteWriter out;
+    if (!source.load(argv[2], error) || !packKind(argv[1], source.root(), out, error) ||
+        !out.writeTo(argv[3], error)) {
+        std::fprintf(stderr, "qzpack: %s: %s\n", argv[2], error.c_str());
+        return 1;
+    }
+    return 0;
+}
