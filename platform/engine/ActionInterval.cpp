@@ -4,11 +4,6 @@
 
 namespace eng {
 
-namespace {
-// Frame times add up in floats; an action due "now" must not slip a frame.
-constexpr double kTimeEpsilon = 1e-6;
-}  // namespace
-
 bool ActionInterval::initWithDuration(float duration) {
     _duration = std::max(0.0f, duration);
     _elapsed = 0.0;
@@ -17,7 +12,7 @@ bool ActionInterval::initWithDuration(float duration) {
 }
 
 bool ActionInterval::isDone() const {
-    return !_firstTick && _elapsed + kTimeEpsilon >= _duration;
+    return !_firstTick && _elapsed + TIME_EPSILON >= _duration;
 }
 
 void ActionInterval::startWithTarget(Node* target) {
@@ -37,7 +32,7 @@ void ActionInterval::step(float dt) {
         update(1.0f);
         return;
     }
-    double t = (_elapsed + kTimeEpsilon >= _duration) ? 1.0 : _elapsed / _duration;
+    double t = (_elapsed + TIME_EPSILON >= _duration) ? 1.0 : _elapsed / _duration;
     update(static_cast<float>(std::clamp(t, 0.0, 1.0)));
 }
 

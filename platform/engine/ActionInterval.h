@@ -8,6 +8,9 @@ namespace eng {
 // steps add their dt. A duration of 0 completes on its first step with t = 1.
 class ActionInterval : public FiniteTimeAction {
 public:
+    // Frame times add up in floats; an action due "now" must not slip a frame.
+    static constexpr double TIME_EPSILON = 1e-6;
+
     bool initWithDuration(float duration);
 
     bool isDone() const override;
