@@ -1,31 +1,45 @@
-// match3: the command-line program. Sub-commands are added by the subsystems as they land.
+// match3: the command-line program. Each sub-command is one row of the table.
 #include <cstdio>
-#include <cstring>
+#include <filesystem>
+#include <string>
 
-#include "engine/Director.h"
-#include "engine/Node.h"
-#include "engine/Scene.h"
+#include "Arguments.h"
+#include "EngineCommand.h"
+#include "LevelsCommand.h"
+#include "engine/FileUtils.h"
 
 namespace {
 
-int runEngineSecond() {
-    eng::Director* director = eng::Director::getInstance();
-    eng::Scene* scene = eng::Scene::create();
-    director->runWithScene(scene);
-    int updates = 0;
-    scene->schedule([&updates](float) { ++updates; }, "count");
-    director->runFrames(60);
-    std::printf("engine: %llu frames, %d scene updates, visible %.0fx%.0f\n",
-                static_cast<unsigned long long>(director->getTotalFrames()), updates,
-                director->getVisibleSize().width, director->getVisibleSize().height);
-    director->reset();
-    return 0;
+struct Command {
+    const char* name;
+    const char* synopsis;
+    int (*run)(Arguments&);
+};
+
+const Command COMMANDS[] = {
+    {"levels", "levels [N] [--file PATH]   check every level, or print level N's board", &LevelsCommand::run},
+    {"engine", "engine                     run the engine for one second of frames", &EngineCommand::run},
+};
+
+int usage(FILE* out) {
+    std::fprintf(out, "usage: match3 [--assets DIR] COMMAND ...\n");
+    for (const Command& command : COMMANDS) std::fprintf(out, "  match3 %s\n", command.synopsis);
+    return out == stdout ? 0 : 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2 || std::strcmp(argv[1], "engine") == 0) return runEngineSecond();
-    std::fprintf(stderr, "usage: match3 engine\n");
-    return 2;
+    Arguments arguments(argc, argv, 1);
+    std::string assets = arguments.takeOption("--assets");
+    if (arguments.hasMissingValue()) return usage(stderr);
+    if (!assets.empty())
+        eng::FileUtils::getInstance()->setAssetsRoot(std::filesystem::absolute(assets).string());
+    if (arguments.positional().empty()) return usage(stdout);
+    const std::string name = arguments.takeFirst();
+    for (const Command& command : COMMANDS) {
+        if (name == command.name) return command.run(arguments);
+    }
+    std::fprintf(stderr, "match3: unknown command %s\n", name.c_str());
+    return usage(stderr);
 }

@@ -1,0 +1,33 @@
+#include "app/Tools.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+// atoi rules, clamped instead of overflowing.
+int leadingInt(const std::string& text) {
+    long long value = std::strtoll(text.c_str(), nullptr, 10);
+    if (value > INT32_MAX) return INT32_MAX;
+    if (value < INT32_MIN) return INT32_MIN;
+    return static_cast<int>(value);
+}
+}  // namespace
+
+std::vector<std::string> Tools::split(const std::string& text, const std::string& separators) {
+    std::vector<std::string> pieces;
+    size_t start = text.find_first_not_of(separators);
+    while (start != std::string::npos) {
+        size_t end = text.find_first_of(separators, start);
+        pieces.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        start = end == std::string::npos ? end : text.find_first_not_of(separators, end);
+    }
+    return pieces;
+}
+
+bool Tools::splitToArray(const std::string& text, const std::string& separators, std::array<int, 2>& out) {
+    std::vector<std::string> pieces = split(text, separators);
+    if (pieces.size() < 2) return false;
+    out[0] = leadingInt(pieces[0]);
+    out[1] = leadingInt(pieces[1]);
+    return true;
+}

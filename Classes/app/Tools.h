@@ -1,0 +1,17 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+// Static helpers shared by the game's forms, managers and records.
+class Tools {
+public:
+    // The pieces between occurrences of any character of `separators`, empty
+    // pieces dropped (strtok rules). Not qz::Tools::split, which keeps them.
+    static std::vector<std::string> split(const std::string& text, const std::string& separators);
+
+    // The decimal values (atoi rules) of the first two pieces of the text.
+    // False, with `out` unchanged, when the text has fewer than two pieces.
+    static bool splitToArray(const std::string& text, const std::string& separators, std::array<int, 2>& out);
+};

@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/StartupConfig.h"
+#include "app/Tools.h"
+
+namespace {
+
+TEST(Tools, SplitFollowsStrtok) {
+    using Pieces = std::vector<std::string>;
+    EXPECT_EQ(Tools::split("a_b__c_", "_"), (Pieces{"a", "b", "c"}));
+    EXPECT_EQ(Tools::split("__", "_"), Pieces{});
+    EXPECT_EQ(Tools::split("", "_"), Pieces{});
+    EXPECT_EQ(Tools::split("a,b;c", ",;"), (Pieces{"a", "b", "c"}));
+    EXPECT_EQ(Tools::split("abc", ""), (Pieces{"abc"}));
+    EXPECT_EQ(Tools::split(" x ", " "), (Pieces{"x"}));
+}
+
+TEST(Tools, SplitToArrayNeedsTwoPieces) {
+    std::array<int, 2> pair{7, 7};
+    EXPECT_TRUE(Tools::splitToArray("41_3", "_", pair));
+    EXPECT_EQ(pair, (std::array<int, 2>{41, 3}));
+    EXPECT_TRUE(Tools::splitToArray(" -2_x_5", "_", pair));
+    EXPECT_EQ(pair, (std::array<int, 2>{-2, 0}));
+    pair = {7, 7};
+    EXPECT_FALSE(Tools::splitToArray("41", "_", pair));
+    EXPECT_FALSE(Tools::splitToArray("_41_", "_", pair));
+    EXPECT_EQ(pair, (std::array<int, 2>{7, 7}));
+    EXPECT_TRUE(Tools::splitToArray("99999999999_-99999999999", "_", pair));
+    EXPECT_EQ(pair, (std::array<int, 2>{INT32_MAX, INT32_MIN}));
+}
+
+TEST(StartupConfig, CommandLineIsEmptyUntilSet) {
+    qz::SingletonT<StartupConfig>::destroyInstance();
+    StartupConfig* config = qz::SingletonT<StartupConfig>::getInstance();
+    EXPECT_EQ(config->getJumpLevel(), -1);
+    EXPECT_EQ(config->getLevelFileName(), "");
+    config->setCommandLine(12, "x/levels.json");
+    EXPECT_EQ(config->getJumpLevel(), 12);
+    EXPECT_EQ(config->getLevelFileName(), "x/levels.json");
+    qz::SingletonT<StartupConfig>::destroyInstance();
+}
+
+}  // namespace

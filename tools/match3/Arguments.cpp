@@ -1,0 +1,27 @@
+#include "Arguments.h"
+
+Arguments::Arguments(int argc, char** argv, int first) {
+    for (int i = first; i < argc; ++i) words.emplace_back(argv[i]);
+}
+
+std::string Arguments::takeOption(const std::string& name) {
+    for (size_t i = 0; i < words.size(); ++i) {
+        if (words[i] != name) continue;
+        if (i + 1 == words.size()) {
+            missingValue = true;
+            words.erase(words.begin() + static_cast<long>(i));
+            return std::string();
+        }
+        std::string value = words[i + 1];
+        words.erase(words.begin() + static_cast<long>(i), words.begin() + static_cast<long>(i) + 2);
+        return value;
+    }
+    return std::string();
+}
+
+std::string Arguments::takeFirst() {
+    if (words.empty()) return std::string();
+    std::string first = words.front();
+    words.erase(words.begin());
+    return first;
+}

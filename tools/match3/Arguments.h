@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The words after the sub-command. Options are taken out as they are read;
+// what remains are the positional words.
+class Arguments {
+public:
+    Arguments(int argc, char** argv, int first);
+
+    // The value after `name`, removed with it; empty when absent. A name
+    // without a value sets `missingValue`.
+    std::string takeOption(const std::string& name);
+    bool hasMissingValue() const { return missingValue; }
+
+    // The first word, removed; empty when there is none.
+    std::string takeFirst();
+
+    const std::vector<std::string>& positional() const { return words; }
+
+private:
+    std::vector<std::string> words;
+    bool missingValue = false;
+};

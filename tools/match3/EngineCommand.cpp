@@ -1,0 +1,21 @@
+#include "EngineCommand.h"
+
+#include <cstdio>
+
+#include "engine/Director.h"
+#include "engine/Node.h"
+#include "engine/Scene.h"
+
+int EngineCommand::run(Arguments&) {
+    eng::Director* director = eng::Director::getInstance();
+    eng::Scene* scene = eng::Scene::create();
+    director->runWithScene(scene);
+    int updates = 0;
+    scene->schedule([&updates](float) { ++updates; }, "count");
+    director->runFrames(60);
+    std::printf("engine: %llu frames, %d scene updates, visible %.0fx%.0f\n",
+                static_cast<unsigned long long>(director->getTotalFrames()), updates,
+                director->getVisibleSize().width, director->getVisibleSize().height);
+    director->reset();
+    return 0;
+}

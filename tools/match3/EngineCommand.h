@@ -1,0 +1,9 @@
+#pragma once
+
+#include "Arguments.h"
+
+// `match3 engine`: runs the engine stand-in for one second of frames.
+class EngineCommand {
+public:
+    static int run(Arguments& arguments);
+};

@@ -1,0 +1,89 @@
+#include "LevelsCommand.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/StartupConfig.h"
+#include "board/BoardNotation.h"
+#include "board/LevelManager.h"
+
+int LevelsCommand::run(Arguments& arguments) {
+    std::string file = arguments.takeOption("--file");
+    if (arguments.hasMissingValue() || arguments.positional().size() > 1) {
+        std::fprintf(stderr, "usage: match3 levels [N] [--file PATH]\n");
+        return UNREADABLE;
+    }
+    if (!file.empty()) {
+        // A path typed on the command line means the working folder, not the assets.
+        file = std::filesystem::absolute(file).lexically_normal().string();
+    }
+    qz::SingletonT<StartupConfig>::getInstance()->setCommandLine(-1, file);
+    LevelManager* store = LevelManager::getInstance();
+    if (!store->initialize()) {
+        std::fprintf(stderr, "cannot read the level file %s\n",
+                     file.empty() ? LevelManager::DEFAULT_FILE : file.c_str());
+        return UNREADABLE;
+    }
+    if (arguments.positional().empty()) return listAll(*store);
+    return printOne(*store, arguments.positional()[0]);
+}
+
+std::string LevelsCommand::summary(const Level& level) {
+    std::string goals;
+    for (const GameTarget& target : level.targets.targets) {
+        goals += (goals.empty() ? "" : ",") + target.key + ":" + std::to_string(target.total);
+    }
+    return std::to_string(level.totalLevel) + " " + std::to_string(level.tiles.width) + "x" +
+           std::to_string(level.tiles.height) + " moves=" + std::to_string(level.moveLimit) +
+           " colours=" + std::to_string(level.numberOfColours) + " goals=" + goals;
+}
+
+std::string LevelsCommand::reason(const Level& level) {
+    const std::string prefix = "level:" + std::to_string(level.totalLevel) + " ";
+    if (level.errors.compare(0, prefix.size(), prefix) == 0) return level.errors.substr(prefix.size());
+    return level.errors;
+}
+
+int LevelsCommand::listAll(LevelManager& store) {
+    size_t refused = 0;
+    for (const LevelManager::Skipped& skipped : store.getSkipped()) {
+        ++refused;
+        if (skipped.number >= 0) {
+            std::printf("refused level %d: element %zu %s\n", skipped.number, skipped.index,
+                        skipped.reason.c_str());
+        } else {
+            std::printf("refused element %zu: %s\n", skipped.index, skipped.reason.c_str());
+        }
+    }
+    for (auto& [number, level] : store.levels) {
+        if (level.load()) {
+            std::printf("%s\n", summary(level).c_str());
+        } else {
+            ++refused;
+            std::printf("refused level %d: %s\n", number, reason(level).c_str());
+        }
+    }
+    std::printf("%zu levels, %zu refused\n", store.size() + store.getSkipped().size(), refused);
+    return refused == 0 ? ALL_LOADED : SOME_REFUSED;
+}
+
+int LevelsCommand::printOne(LevelManager& store, const std::string& word) {
+    char* end = nullptr;
+    long number = std::strtol(word.c_str(), &end, 10);
+    Level* level = end != word.c_str() && *end == '\0' ? store.get(static_cast<int>(number)) : nullptr;
+    if (level == nullptr) {
+        std::fprintf(stderr, "no level %s in the level file\n", word.c_str());
+        return SOME_REFUSED;
+    }
+    if (!level->load()) {
+        std::printf("refused level %d: %s\n", level->totalLevel, reason(*level).c_str());
+        return SOME_REFUSED;
+    }
+    std::printf("%s\n", summary(*level).c_str());
+    std::unique_ptr<GameItemBook> book = BoardNotation::fromTiles(level->tiles, *level->getPortals());
+    BoardNotation::PrintOptions options;
+    options.legend = true;
+    std::printf("%s", BoardNotation::print(*book, options).c_str());
+    return ALL_LOADED;
+}
