@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <vector>
+
+#include "board/GameBoardActionDataSet.h"
+
+// The six lists of action records of a level, played in order of appending.
+// The array owns every record it holds.
+class GameBoardActionArray {
+public:
+    enum ListId : int { Main = 0, Special = 1, Destroy = 2, Swap = 3, Booster = 4, Falling = 5 };
+    static constexpr int LIST_COUNT = 6;
+
+    using List = std::list<GameBoardActionDataSet*>;
+
+    // The logic side of one list for one frame.
+    struct Player {
+        // Runs once per frame for a running record; it may finish (erase) its own record.
+        std::function<void(GameBoardActionDataSet*)> step;
+        // Asked before a done record is erased; false keeps it.
+        std::function<bool(GameBoardActionDataSet*)> onDone;
+        // Count down only records with a real countdown (the booster list).
+        bool timedOnly = false;
+    };
+
+    GameBoardActionArray() = default;
+    ~GameBoardActionArray();
+    GameBoardActionArray(const GameBoardActionArray&) = delete;
+    GameBoardActionArray& operator=(const GameBoardActionArray&) = delete;
+
+    List& list(int id) { return _lists.at(static_cast<size_t>(id)); }
+    const List& list(int id) const { return _lists.at(static_cast<size_t>(id)); }
+
+    // Takes ownership; a null record is ignored.
+    void append(int id, GameBoardActionDataSet* record);
+    // The pointers of one list as they stand, for a pass that may append or erase.
+    std::vector<GameBoardActionDataSet*> snapshot(int id) const;
+
+    // One frame of a list's life cycle over a snapshot of it: a running record
+    // whose countdown has run out is done, otherwise it loses a frame and its step
+    // runs; a done record is erased. Records appended meanwhile wait for the next frame.
+    void play(int id, const Player& player);
+
+    // Unlinks and deletes the record; false (record untouched) when no list holds it.
+    bool erase(GameBoardActionDataSet* record);
+    // Deletes the old record and puts the new one in its place; false when no list holds the old one.
+    bool replace(GameBoardActionDataSet* oldRecord, GameBoardActionDataSet* newRecord);
+    bool contains(const GameBoardActionDataSet* record) const;
+    // Which list holds the record, -1 for none.
+    int listOf(const GameBoardActionDataSet* record) const;
+
+    // Grows with every erase and replace; a player compares it around a step
+    // to learn whether the step finished its record.
+    uint64_t removals() const { return _removals; }
+
+    size_t size() const;
+    bool empty() const { return size() == 0; }
+    // Deletes every record of every list.
+    void clear();
+
+private:
+    bool find(const GameBoardActionDataSet* record, List*& owner, List::iterator& at);
+
+    std::array<List, LIST_COUNT> _lists;
+    uint64_t _removals = 0;
+};

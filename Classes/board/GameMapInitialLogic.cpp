@@ -1,0 +1,231 @@
+#include "board/GameMapInitialLogic.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <utility>
+
+#include "board/GameBoardLogic.h"
+#include "board/Level.h"
+#include "engine/Log.h"
+#include "engine/MessageBox.h"
+#include "os/Random.h"
+
+namespace {
+
+constexpr TileConst RAFFLESIA = 211;
+constexpr TileConst ROAD = 230;
+constexpr TileConst ROAD_NONE = 229;
+
+enum Direction { None = -1, Up = 0, Down = 1, Left = 2, Right = 3 };
+
+Direction directionOf(const IntCoord& from, const IntCoord& to) {
+    if (from.row == to.row && from.column != to.column) return to.column < from.column ? Left : Right;
+    if (from.column == to.column && from.row != to.row) return to.row < from.row ? Up : Down;
+    return None;
+}
+
+// Road piece of an end cell by its one direction.
+TileConst endPiece(Direction d) {
+    static const std::map<Direction, TileConst> PIECES = {
+        {Up, 230}, {Down, 231}, {Left, 232}, {Right, 233}, {None, ROAD_NONE}};
+    return PIECES.at(d);
+}
+
+// Road piece of a middle cell by entering and leaving direction; 0 keeps the piece.
+TileConst middlePiece(Direction in, Direction out) {
+    static const std::map<std::pair<Direction, Direction>, TileConst> PIECES = {
+        {{Up, Up}, 230},     {{Up, Left}, 234},     {{Up, Right}, 240},  {{Down, Down}, 231},
+        {{Down, Left}, 238}, {{Down, Right}, 236},  {{Left, Left}, 232}, {{Left, Up}, 239},
+        {{Left, Down}, 235}, {{Right, Right}, 233}, {{Right, Up}, 237},  {{Right, Down}, 241}};
+    auto it = PIECES.find({in, out});
+    return it == PIECES.end() ? 0 : it->second;
+}
+
+// The positions of a route from one origin, kept to those on the board.
+std::vector<IntCoord> routeCoords(const GameBoardLogic* logic, const Level::Route& route,
+                                  const IntCoord& origin) {
+    std::vector<IntCoord> coords;
+    IntCoord at = origin;
+    if (logic->book.get(at)) coords.push_back(at);
+    for (const IntCoord& offset : route.offsetList) {
+        at = at + offset;
+        if (logic->book.get(at)) coords.push_back(at);
+    }
+    return coords;
+}
+
+void linkRoute(GameBoardLogic* logic, int number, const Level::Route& route, std::vector<IntCoord> coords) {
+    for (size_t i = 0; i + 1 < coords.size(); ++i) {
+        GameItemData::ItemRoute& link = logic->book.get(coords[i])->routes[number];
+        link.type = route.type;
+        link.next = coords[i + 1];
+    }
+    if (!route.reverse) return;
+    std::reverse(coords.begin(), coords.end());
+    for (size_t i = 0; i + 1 < coords.size(); ++i) {
+        GameItemData::ItemRoute& link = logic->book.get(coords[i])->routes[number];
+        link.type = route.type;
+        link.previous = coords[i + 1];
+    }
+}
+
+void layRoad(GameBoardLogic* logic, const std::vector<IntCoord>& coords) {
+    size_t n = coords.size();
+    for (size_t i = 0; i < n; ++i) {
+        GameItemData* cell = logic->book.get(coords[i]);
+        GameItemProperty* road = cell->layer(ROAD);
+        if (!road) road = &cell->insert(ROAD);
+        TileConst piece;
+        if (i == 0)
+            piece = endPiece(n > 1 ? directionOf(coords[0], coords[1]) : None);
+        else if (i + 1 == n)
+            piece = endPiece(directionOf(coords[i - 1], coords[i]));
+        else
+            piece = middlePiece(directionOf(coords[i - 1], coords[i]), directionOf(coords[i], coords[i + 1]));
+        if (piece != 0) road->tile = piece;
+    }
+}
+
+}  // namespace
+
+int GameMapInitialLogic::colorAttemptLimit = GameMapInitialLogic::COLOR_ATTEMPTS;
+
+bool GameMapInitialLogic::init(GameBoardLogic* logic, Level* level, unsigned /*failures*/) {
+    if (!logic || !level) return false;
+    logic->chargeBombEnergy = level->chargeBombEnergy;
+    logic->gunRotationFlag = level->gunRotationFlag;
+    initTileData(logic, level);
+    initRoute(logic, level);
+    initColorAndSpecialData(logic, level->specialAnimalMap, level->numberOfColours);
+    initColorType(logic, level->numberOfColours);
+    if (!randomSetColor(logic)) {
+        eng::logError("level %d: no colouring of the board without a ready line of three in %d attempts",
+                      level->totalLevel, colorAttemptLimit);
+        return false;
+    }
+    linkPortals(logic, level);
+    logic->checkItemBlock();
+    logic->updateFallingAndBlockStatus();
+    return true;
+}
+
+void GameMapInitialLogic::initTileData(GameBoardLogic* logic, Level* level) {
+    const GameTileBook* tiles = level->getTiles();
+    int width = logic->book.size.width;
+    if (!tiles || width <= 0) return;
+    size_t n = std::min(tiles->tiles.size(), logic->book.items.size());
+    for (size_t i = 0; i < n; ++i) {
+        IntCoord at{static_cast<int>(i) / width, static_cast<int>(i) % width, 0};
+        logic->book.items[i]->initByConfig(at, tiles->tiles[i], logic->chargeBombEnergy,
+                                           [logic] { return logic->getGunRotation(); });
+    }
+    spreadRafflesias(logic);
+}
+
+void GameMapInitialLogic::spreadRafflesias(GameBoardLogic* logic) {
+    for (GameItemData* anchor : logic->book.items) {
+        if (!anchor || anchor->kind != RAFFLESIA || !anchor->property.coords.empty()) continue;
+        IntCoord corner = anchor->coord + IntCoord{1, 1, 0};
+        for (GameItemData* cell : logic->book.slice_rectangle(anchor->coord, corner)) {
+            if (!cell || cell == anchor) continue;
+            cell->set(RAFFLESIA, anchor->property).coords.push_back(anchor->coord);
+            cell->blocked = true;
+            logic->checkItemBlock(cell);
+        }
+    }
+}
+
+void GameMapInitialLogic::initRoute(GameBoardLogic* logic, Level* level) {
+    for (const auto& entry : level->routes) {
+        const Level::Route& route = entry.second;
+        for (const IntCoord& origin : route.originList) {
+            switch (route.type) {
+                case Level::Route::Fuse:
+                case Level::Route::Lift:
+                    linkRoute(logic, entry.first, route, routeCoords(logic, route, origin));
+                    break;
+                case Level::Route::ExploreRoad:
+                    layRoad(logic, routeCoords(logic, route, origin));
+                    break;
+                case Level::Route::Unknown:
+                    eng::MessageBox::show("not find", "route type");
+                    break;
+                default:
+                    break;
+            }
+        }
+    }
+}
+
+void GameMapInitialLogic::initColorAndSpecialData(GameBoardLogic* logic,
+                                                  const std::vector<std::vector<int>>& animalMap,
+                                                  int colors) {
+    std::set<AnimalTypeConfig> found;
+    for (size_t r = 0; r < animalMap.size(); ++r) {
+        for (size_t c = 0; c < animalMap[r].size(); ++c) {
+            GameItemData* cell = logic->book.get(IntCoord{static_cast<int>(r), static_cast<int>(c), 0});
+            if (!cell) continue;
+            cell->initByAnimalDef(animalMap[r][c]);
+            if (cell->kind == Tile::Animal && cell->property.color != AnimalColor::None)
+                found.insert(cell->property.color);
+        }
+    }
+    logic->levelColors.insert(logic->levelColors.end(), found.begin(), found.end());
+    size_t keep = static_cast<size_t>(std::max(colors, 0));
+    if (logic->levelColors.size() > keep) logic->levelColors.resize(keep);
+}
+
+void GameMapInitialLogic::initColorType(GameBoardLogic* logic, int colors) {
+    int wanted = std::clamp(colors, 0, static_cast<int>(AnimalColor::Last));
+    std::set<AnimalTypeConfig> inPlay(logic->levelColors.begin(), logic->levelColors.end());
+    while (static_cast<int>(inPlay.size()) < wanted) {
+        AnimalTypeConfig c = sys::rand() % AnimalColor::Last + 1;
+        if (inPlay.insert(c).second) logic->levelColors.push_back(c);
+    }
+}
+
+bool GameMapInitialLogic::colorOnce(GameBoardLogic* logic, const std::vector<GameItemData*>& cells) {
+    for (GameItemData* cell : cells) {
+        bool colored = false;
+        for (int draw = 0; draw < DRAWS_PER_CELL && !colored; ++draw) {
+            AnimalTypeConfig c = logic->randomColor();
+            if (logic->checkMatchQuick(cell->coord, c)) continue;
+            cell->property.color = c;
+            colored = true;
+        }
+        if (!colored) return false;
+    }
+    return true;
+}
+
+bool GameMapInitialLogic::randomSetColor(GameBoardLogic* logic) {
+    if (!logic) return false;
+    std::vector<GameItemData*> cells;
+    for (GameItemData* cell : logic->book.view.items) {
+        if (cell && cell->isColorful() && cell->property.color == AnimalColor::None &&
+            cell->specialType == SpecialType::None)
+            cells.push_back(cell);
+    }
+    if (cells.empty()) return true;
+    // Without a colour to deal no attempt can succeed.
+    if (logic->levelColors.empty()) return false;
+    for (int attempt = 0; attempt < colorAttemptLimit; ++attempt) {
+        if (colorOnce(logic, cells)) return true;
+        for (GameItemData* cell : cells) cell->property.color = AnimalColor::None;
+    }
+    return false;
+}
+
+void GameMapInitialLogic::linkPortals(GameBoardLogic* logic, Level* level) {
+    const std::vector<GamePortal>* portals = level->getPortals();
+    if (!portals) return;
+    for (const GamePortal& portal : *portals) {
+        GameItemData* enter = logic->book.get(portal.enter);
+        GameItemData* exit = logic->book.get(portal.exit);
+        GameItemProperty* enterLayer = enter ? enter->layer(portal.enterKind) : nullptr;
+        GameItemProperty* exitLayer = exit ? exit->layer(portal.exitKind) : nullptr;
+        if (enterLayer) enterLayer->coords.push_back(portal.exit);
+        if (exitLayer) exitLayer->coords.push_back(portal.enter);
+    }
+}

@@ -1,0 +1,5 @@
+#include "resolve/DestroyItemLogic.h"
+
+bool DestroyItemLogic::update(GameBoardLogic* /*logic*/) {
+    return false;
+}

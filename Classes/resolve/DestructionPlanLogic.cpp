@@ -1,0 +1,5 @@
+#include "resolve/DestructionPlanLogic.h"
+
+bool DestructionPlanLogic::update(GameBoardLogic* /*logic*/) {
+    return false;
+}

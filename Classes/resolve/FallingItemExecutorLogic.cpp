@@ -1,0 +1,5 @@
+#include "resolve/FallingItemExecutorLogic.h"
+
+bool FallingItemExecutorLogic::update(GameBoardLogic* /*logic*/) {
+    return false;
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <utility>
+
+#include "board/AnimalTypeConfig.h"
+#include "board/IntCoord.h"
+#include "board/TileConst.h"
+#include "engine/Node.h"
+#include "engine/Vec2.h"
+
+namespace zub {
+
+// The in-level form ("battleui") as the level logic and the turn flow see
+// it. Until the level screens land it shows nothing: every display call does
+// nothing, and a display that reports its end reports it at once.
+class UIFormGame : public eng::Node {
+public:
+    using KindColor = std::pair<TileConst, AnimalTypeConfig>;
+
+    static UIFormGame* create();
+
+    virtual void setAllTouchEnable(bool /*enabled*/) {}
+    virtual void passLevel(int /*score*/) {}
+    virtual void showBonusTime(const std::function<void()>& done);
+    virtual void setMoveCountCallback(int /*moves*/) {}
+    virtual void setMoveOrTimeCountCallback(int /*moves*/) {}
+    virtual void refreshScore() {}
+    virtual void refreshTopUI() {}
+    virtual void playAddMoveEffect() {}
+    virtual void playRemainFiveMoveEffect() {}
+    virtual void playAddMoveFlyEffect(const eng::Vec2& from, int moves, const std::function<void()>& done);
+    virtual void popupFormRevive() {}
+    virtual void popupFormFail() {}
+    virtual void playLevelTargetPanelAnim(const std::function<void(eng::Node*)>& done);
+    virtual void rollbackProps(int /*prop*/) {}
+    virtual void onShowSuggest(int /*prop*/) {}
+    virtual void setTargetNumber(const KindColor& /*key*/, int /*remaining*/, const eng::Vec2& /*from*/,
+                                 int /*extra*/) {}
+
+    // Calls of the turn flow.
+    virtual void usePropCallBack(int /*prop*/) {}
+    virtual void clearBlackBottom() {}
+    virtual void playRefreshEffect(const std::function<void()>& done);
+    virtual void registerInteraction() {}
+    virtual void showPropTip(int /*prop*/) {}
+    virtual void stopPropTip(int /*prop*/) {}
+    virtual void setMoveEffect() {}
+    virtual void removeMoveEffect() {}
+    virtual void playBonusStepAnimation(const IntCoord& at, const std::function<void()>& done);
+};
+
+}  // namespace zub

@@ -1,0 +1,68 @@
+#include "turn/BaseStableState.h"
+
+#include "board/GameBoardLogic.h"
+#include "turn/StableStateMachine.h"
+
+void BaseStableState::init(StableStateMachine* owner) {
+    machine = owner;
+    logic = owner->logic;
+}
+
+void BaseStableState::onEnter() {
+    pendingCount = 0;
+}
+
+void BaseStableState::onExit() {
+    pendingCount = 0;
+}
+
+void BaseStableState::update(float) {}
+
+void BaseStableState::onComplete() {
+    if (pendingCount != 0) --pendingCount;
+}
+
+void BaseStableState::onSleep() {}
+
+BaseStableState* BaseStableState::getNextState() {
+    return next;
+}
+
+void BaseStableState::stopUpdate() {
+    stopped = true;
+}
+
+BaseStableState* BaseStableState::nextState() {
+    next = machine->getNextState(this);
+    return next;
+}
+
+bool BaseStableState::isMatched() {
+    return false;
+}
+
+void BaseStableState::enterTurn(int64_t records) {
+    pendingCount = records;
+    if (pendingCount == 0) nextState();
+}
+
+void BaseStableState::completeTurn() {
+    BaseStableState::onComplete();
+    if (pendingCount != 0) return;
+    nextState();
+    logic->setNeedCheckFalling(false);
+}
+
+void BaseStableState::exitTurn() {
+    BaseStableState::onExit();
+    next = nullptr;
+}
+
+void BaseStableState::completeMatch() {
+    BaseStableState::onComplete();
+    if (pendingCount == 0) logic->setNeedCheckFalling(false);
+}
+
+std::function<void()> BaseStableState::completion() {
+    return [this]() { onComplete(); };
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+class GameBoardLogic;
+class StableStateMachine;
+
+// One rule of the settled board. A state that has nothing to do hands on at
+// once through nextState; one that starts effects waits for the completion
+// of its records and leaves next empty until then.
+class BaseStableState {
+public:
+    BaseStableState() = default;
+    virtual ~BaseStableState() = default;
+    BaseStableState(const BaseStableState&) = delete;
+    BaseStableState& operator=(const BaseStableState&) = delete;
+
+    virtual void init() {}
+    virtual void onEnter();
+    virtual void onExit();
+    virtual void update(float dt);
+    virtual void onComplete();
+    virtual void onSleep();
+    virtual BaseStableState* getNextState();
+    virtual void stopUpdate();
+    virtual BaseStableState* nextState();
+    virtual bool isMatched();
+
+    // Stores the machine and takes its level logic.
+    void init(StableStateMachine* owner);
+
+    std::function<void()> callback;
+    StableStateMachine* machine = nullptr;
+    GameBoardLogic* logic = nullptr;
+    bool stopped = false;
+    BaseStableState* next = nullptr;
+    int64_t pendingCount = 0;
+    int32_t boardCount = -1;
+    int32_t frameCount = 0;
+
+protected:
+    // The shared steps of the turn-list states: entry with the number of
+    // records the rule made, completion of one record, exit.
+    void enterTurn(int64_t records);
+    void completeTurn();
+    void exitTurn();
+    // An on-match state marks the board for a new pass once its last record is done.
+    void completeMatch();
+    // The completion callback that a state's records carry.
+    std::function<void()> completion();
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/Node.h"
+
+namespace qz {
+
+// The node of one running particle effect.
+class ParticleGroup : public eng::Node {};
+
+}  // namespace qz
