@@ -14,7 +14,7 @@ if [ "$(id -u)" -eq 0 ]; then
   apt-get update
   DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
 else
-  echo "Missing packages. Run this once, then try again:"
-  echo "  sudo apt-get update && sudo apt-get install -y ${missing[*]}"
+  echo "Missing packages. Run this once as root, then try again:"
+  echo "  apt-get install -y ${missing[*]}"
   exit 1
 fi
