@@ -66,7 +66,8 @@ GameBoardLogic::~GameBoardLogic() {
     stateMachine = nullptr;
     delete mode;
     mode = nullptr;
-    _currentLogic = nullptr;
+    // An older logic deleted after a newer one was made must not unset the newer one.
+    if (_currentLogic == this) _currentLogic = nullptr;
 }
 
 bool GameBoardLogic::initByConfig(Level* level, unsigned failures) {
