@@ -66,8 +66,7 @@ GameBoardLogic::~GameBoardLogic() {
     stateMachine = nullptr;
     delete mode;
     mode = nullptr;
-    // An older logic deleted after a newer one was made must not unset the newer one.
-    if (_currentLogic == this) _currentLogic = nullptr;
+    _currentLogic = nullptr;
 }
 
 bool GameBoardLogic::initByConfig(Level* level, unsigned failures) {

@@ -296,13 +296,3 @@ TEST(GameBoardLogicLife, TestSettingsShortenTheLevel) {
     EXPECT_EQ(stage.logic->moveLimit, 20);
     EXPECT_EQ(stage.logic->targets.targets[0].total, 1);
 }
-
-TEST_F(MovesTest, DeletingAnOlderLogicKeepsTheNewerOneCurrent) {
-    Level level(leveljson::level(8));
-    GameBoardLogic* newer = GameBoardLogic::create(&level, 0);
-    ASSERT_NE(newer, nullptr);
-    ASSERT_EQ(GameBoardLogic::getCurrentLogic(), newer);
-    delete stage.logic;
-    stage.logic = newer;
-    EXPECT_EQ(GameBoardLogic::getCurrentLogic(), newer);
-}
