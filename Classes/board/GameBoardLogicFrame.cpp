@@ -1,5 +1,6 @@
 // Frame loop, moves, play status and undo of the level logic.
 #include <string>
+#include <vector>
 
 #include "board/GameBoardActionRunner.h"
 #include "board/GameBoardLogic.h"
@@ -188,37 +189,47 @@ void GameBoardLogic::setGamePlayStatus(GamePlayStatus status) {
 }
 
 void GameBoardLogic::startBonus() {
-    if (!form) return;
+    // Without a form the board view runs the bonus, so a level won without a screen still counts it.
+    eng::Node* host = form ? static_cast<eng::Node*>(form) : static_cast<eng::Node*>(view);
+    if (!host) return;
     std::weak_ptr<int> alive = _lifeToken;
     auto* step = eng::CallFunc::create([this, alive] {
         if (!alive.expired()) bonusStep();
     });
     eng::Action* delayed = eng::Sequence::create({eng::DelayTime::create(BONUS_DELAY), step});
     delayed->setTag(BONUS_TAG);
-    form->runAction(delayed);
+    host->runAction(delayed);
 }
 
 void GameBoardLogic::bonusStep() {
-    if (!form) return;
+    eng::Node* host = form ? static_cast<eng::Node*>(form) : static_cast<eng::Node*>(view);
+    if (!host) return;
     std::weak_ptr<int> alive = _lifeToken;
-    form->showBonusTime([this, alive] {
+    auto passed = [this, alive] {
         if (alive.expired() || playStatus == GamePlayStatusPassed) return;
         passFinal();
-    });
+    };
+    if (form) form->showBonusTime(passed);
     int moves = movesLeft;
+    std::vector<eng::FiniteTimeAction*> countDown;
     if (moves > 0) {
         auto* tick = eng::CallFunc::create([this, alive] {
             if (alive.expired() || movesLeft <= 0) return;
             --movesLeft;
             if (form) form->setMoveCountCallback(movesLeft);
         });
-        eng::Action* countDown =
-            eng::Repeat::create(eng::Sequence::create({eng::DelayTime::create(BONUS_TICK), tick}), moves);
-        countDown->setTag(BONUS_COUNTDOWN_TAG);
-        form->runAction(countDown);
+        countDown.push_back(
+            eng::Repeat::create(eng::Sequence::create({eng::DelayTime::create(BONUS_TICK), tick}), moves));
+    }
+    // Without a form's bonus display the level passes when the count-down has run.
+    if (!form) countDown.push_back(eng::CallFunc::create(passed));
+    if (!countDown.empty()) {
+        eng::Action* action = eng::Sequence::create(countDown);
+        action->setTag(BONUS_COUNTDOWN_TAG);
+        host->runAction(action);
     }
     ScoreCountLogic::addScoreToTotal(this, moves * BONUS_POINTS_PER_MOVE);
-    form->refreshScore();
+    if (form) form->refreshScore();
 }
 
 int GameBoardLogic::settleBonus() const {
@@ -234,6 +245,7 @@ void GameBoardLogic::settle() {
     movesLeft = 0;
     // The count-down would otherwise go on lowering the moves already paid for.
     if (form) form->stopAllActionsByTag(BONUS_COUNTDOWN_TAG);
+    if (view) view->stopAllActionsByTag(BONUS_COUNTDOWN_TAG);
     ScoreCountLogic::addScoreToTotal(this, bonus);
     bonusPhase = false;
     if (playStatus != GamePlayStatusPassReported && playStatus != GamePlayStatusPassed) {

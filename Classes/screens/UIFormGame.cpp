@@ -15,6 +15,16 @@ void UIFormGame::playAddMoveFlyEffect(const eng::Vec2& /*from*/, int /*moves*/,
     if (done) done();
 }
 
+void UIFormGame::playAddMoveFlyEffect(int /*index*/, int /*count*/, int /*moves*/,
+                                      const std::function<void()>& done) {
+    if (done) done();
+}
+
+void UIFormGame::playItemChangeFlyEffect(int /*index*/, int /*count*/, eng::Node* /*node*/,
+                                         const eng::Vec2& /*to*/, const std::function<void()>& done) {
+    if (done) done();
+}
+
 void UIFormGame::playLevelTargetPanelAnim(const std::function<void(eng::Node*)>& done) {
     if (done) done(nullptr);
 }

@@ -30,6 +30,10 @@ public:
     virtual void playAddMoveEffect() {}
     virtual void playRemainFiveMoveEffect() {}
     virtual void playAddMoveFlyEffect(const eng::Vec2& from, int moves, const std::function<void()>& done);
+    // The board view's fly effects: two arrangement numbers, then what flies.
+    virtual void playAddMoveFlyEffect(int index, int count, int moves, const std::function<void()>& done);
+    virtual void playItemChangeFlyEffect(int index, int count, eng::Node* node, const eng::Vec2& to,
+                                         const std::function<void()>& done);
     virtual void popupFormRevive() {}
     virtual void popupFormFail() {}
     virtual void playLevelTargetPanelAnim(const std::function<void(eng::Node*)>& done);

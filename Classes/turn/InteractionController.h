@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Vec2.h"
 #include "turn/GamePropsType.h"
 #include "turn/InteractionSuggestType.h"
 
@@ -22,6 +23,10 @@ public:
                                       const std::vector<GamePropsType>& props);
     virtual void hideSuggest() {}
     virtual void update(float /*dt*/) {}
+    // Board touches at world points; true when the touch is claimed.
+    virtual bool onTouchBegan(const eng::Vec2& /*world*/) { return false; }
+    virtual void onTouchMoved(const eng::Vec2& /*world*/) {}
+    virtual void onTouchEnded(const eng::Vec2& /*world*/) {}
 
     GameBoardView* getView() const { return _view; }
 

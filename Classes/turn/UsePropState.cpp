@@ -7,6 +7,7 @@
 #include "board/GameItemActionType.h"
 #include "turn/StateMachine.h"
 #include "turn/WaitingState.h"
+#include "view/GameBoardView.h"
 
 const std::map<int, UsePropState::Effect>& UsePropState::effects() {
     static const std::map<int, Effect> table = {
@@ -62,8 +63,12 @@ bool UsePropState::runPropsActionLogic(GameBoardLogic* owner, GameBoardActionDat
 void UsePropState::runPropsActionView(GameBoardView* view, GameBoardActionDataSet* record) {
     if (record->state != GameBoardActionDataSet::New) return;
     auto display = displays().find(static_cast<int>(record->type));
-    // A type without a display waits, new, for one.
-    if (display == displays().end()) return;
+    // Until a booster brings its display, the board plays the record without sprites;
+    // a type the board does not know either waits, new.
+    if (display == displays().end()) {
+        if (view) view->getHeadless().play(GameBoardActionArray::Booster, record);
+        return;
+    }
     record->state = GameBoardActionDataSet::Running;
     (this->*display->second)(view, record);
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "board/IntCoord.h"
-#include "engine/Node.h"
+#include "board/TileConst.h"
+#include "engine/ScrollView.h"
 #include "engine/Vec2.h"
+#include "view/HeadlessPlayer.h"
 #include "view/ItemView.h"
 #include "view/TileZOrder.h"
 
@@ -16,57 +19,109 @@ namespace zub {
 class UIFormGame;
 }
 
-// The board node of a running level. Until the board view lands it draws
-// nothing: it keeps one cell view per cell of the board, the geometry of the
-// cells, the touch flags and the interaction controller, and runs the
-// logic's timed sequences as engine actions on itself.
-class GameBoardView : public eng::Node {
+// The board of the running level on the engine's scroll view: one cell view
+// per cell of the board book, the fitting to the screen, the mapping of
+// touches to cells, and the per-frame drive of the level (logic, cell sync,
+// record players, idle shine, interactions). Children added to it go into
+// the scroll view's container, the board's content.
+class GameBoardView : public eng::ScrollView {
 public:
     static constexpr float CELL = 70.0f;
     static constexpr float BORDER = 6.0f;
+    // The board's fitted zoom, 1.0 until a board has been fitted.
+    static float GameBoardView_ScaleX;
+    static float GameBoardView_ScaleY;
 
+    // Null when the view cannot be set up for the logic.
     static GameBoardView* create(GameBoardLogic* logic, zub::UIFormGame* form);
-
-    // Stores the view in the logic and builds the cell views.
+    // The form may be null: every call to it is then skipped.
     bool initWith(GameBoardLogic* logic, zub::UIFormGame* form);
     ~GameBoardView() override;
 
-    GameBoardLogic* getLogic() const { return _logic; }
+    // Null once the logic has been deleted or has another view.
+    GameBoardLogic* getLogic() const;
     zub::UIFormGame* getForm() const { return _form; }
     InteractionController* getInteractionController() const { return _controller.get(); }
     void setInteractionController(std::shared_ptr<InteractionController> controller);
+    HeadlessPlayer& getHeadless() { return _headless; }
 
-    bool isTouchEnabled() const { return _touchEnabled; }
-    void setTouchEnabled(bool enabled) { _touchEnabled = enabled; }
-    // Set from touch began to touch ended or cancelled.
-    bool isTouching() const { return _touching; }
-    void setTouching(bool touching) { _touching = touching; }
+    // --- geometry and touch ---
 
+    // The cell's centre in the board's content.
     eng::Vec2 getGameItemPosInView(const IntCoord& c) const;
     // A point of the board's content in world space.
-    eng::Vec2 convertToWorld(const eng::Vec2& inView) const { return convertToWorldSpace(inView); }
-    static float getActionTime(float frames) { return frames / 60.0f; }
+    eng::Vec2 convertToWorld(const eng::Vec2& inContent) const;
+    // The cell under a world point; it may lie outside the board.
+    IntCoord touchAt(const eng::Vec2& world) const;
+    static float getActionTime(int frames);
+    void autoFit();
+
+    // Set from touch began to touch ended or cancelled.
+    bool isTouching() const { return isDragging(); }
+    void setTouching(bool touching) { _dragging = touching; }
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
+    void onTouchMoved(eng::Touch* touch, eng::Event* event) override;
+    void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
+    void onTouchCancelled(eng::Touch* touch, eng::Event* event) override;
+    // Touches that the form or a tutorial step received itself, at world points.
+    bool handleTouchBegin(const eng::Vec2& world);
+    void handleTouchMove(const eng::Vec2& world);
+    void handleTouchEnd(const eng::Vec2& world);
+
+    // --- cell views and their sprites ---
 
     // Null for a coordinate without a cell view.
     ItemView* getItemView(const IntCoord& c) const;
+    int getColumns() const { return _width; }
+    int getRows() const { return _height; }
     TileSprite* getTileSprite(const IntCoord& c, TileZOrder layer) const;
+    // The first sprite of that creation kind in the layer, in book order.
+    TileSprite* getTileSprite(TileConst kind, TileZOrder layer) const;
     TileSprite* getTileSpriteIn(const IntCoord& c, const std::vector<TileZOrder>& layers) const;
     void setTileSprite(const IntCoord& c, TileZOrder layer, TileSprite* sprite, const eng::Vec2& offset);
+    // Takes the sprite out of the cell view; it stays on the board and the caller owns its fate.
     TileSprite* eraseTileSprite(const IntCoord& c, TileZOrder layer);
-    void updateTileSprite(const IntCoord& /*c*/, TileZOrder /*layer*/, bool /*flag*/) {}
+    // Builds the layer afresh from the model; empties it while there is no sprite factory.
+    TileSprite* updateTileSprite(const IntCoord& c, TileZOrder layer, bool flag);
 
-    void cleanItemView();
     void initItemView();
+    void cleanItemView();
+    void refreshItemView();
+    void hideAllItem();
+    void checkGL() {}
     // How often the cell views were built from the cells.
     int getItemViewBuilds() const { return _itemViewBuilds; }
-    void animalStartTimeScale() {}
+    void animalStartTimeScale();
+
+    // --- per frame ---
+
+    void update(float dt) override;
+    void updateItemViewByLogic();
+    void updateRandColor();
+
+    // --- opening and closing ---
+
+    // Fades the cells in, then turns touch on, calls back and starts the per-frame update.
+    void showOpening(const std::function<void()>& callback);
+    // Fades the cells out in a random sweep, then calls back.
+    void showClosing(const std::function<void()>& callback);
+    void showItemClosing(const IntCoord& c, float delay);
 
 private:
+    bool isInArray(const IntCoord& c) const;
+    int slotOf(const IntCoord& c) const;
+    bool acceptsTouch() const;
+    void centreUsedArea();
+    void startPlay(const std::function<void()>& callback);
+    float closingDelay(int pattern, int index) const;
+
     GameBoardLogic* _logic = nullptr;
     zub::UIFormGame* _form = nullptr;
     std::shared_ptr<InteractionController> _controller;
     std::vector<std::unique_ptr<ItemView>> _itemViews;
-    bool _touchEnabled = true;
-    bool _touching = false;
+    int _width = 9;
+    int _height = 9;
     int _itemViewBuilds = 0;
+    int _shineCounter = 0;
+    HeadlessPlayer _headless{this};
 };

@@ -1,46 +1,178 @@
 #include "view/ItemView.h"
 
+#include <utility>
+
+#include "board/GameItemData.h"
+#include "engine/DelayTime.h"
+#include "engine/FadeIn.h"
+#include "engine/FadeOut.h"
+#include "engine/InstantActions.h"
+#include "engine/Node.h"
+#include "engine/Sequence.h"
 #include "sprites/TileSprite.h"
+#include "view/GameBoardView.h"
 
-TileSprite* ItemView::getItemSprite(TileZOrder layer) const {
-    auto it = sprites.find(layer);
-    return it == sprites.end() ? nullptr : it->second;
+namespace {
+
+// The layers that follow the cell's drawing offsets, in placement order.
+constexpr TileZOrder OFFSET_LAYERS[] = {18, 14, 3, 26, 23, 25, 20, 21, 27};
+// Nodes of these layers sit inside a clip whose own centre is (35, 35).
+bool isClippedLayer(TileZOrder layer) {
+    return layer == TileLayer::FallIn || layer == TileLayer::Leave;
 }
 
-void ItemView::setItemSprite(TileZOrder layer, TileSprite* sprite) {
-    if (sprite)
-        sprites[layer] = sprite;
-    else
-        sprites.erase(layer);
+// The hint's move action on a piece.
+constexpr int ADVISE_MOVE_TAG = 10001;
+
+constexpr float OPENING_FADE = 0.45f;
+constexpr float CLOSING_FADE = 0.3f;
+constexpr float SHOW_FADE = 0.3f;
+
+}  // namespace
+
+ItemView* ItemView::create(GameBoardView* board, GameItemData* cell) {
+    auto* item = new ItemView();
+    item->init(board, cell);
+    return item;
 }
 
-TileSprite* ItemView::takeItemSprite(TileZOrder layer) {
-    TileSprite* sprite = getItemSprite(layer);
-    sprites.erase(layer);
-    return sprite;
+void ItemView::init(GameBoardView* board, GameItemData* cell) {
+    _board = board;
+    _cell = cell;
+    _coord = cell ? cell->coord : IntCoord::NPOS;
+    if (cell) _size = eng::Size(static_cast<float>(cell->width), static_cast<float>(cell->height));
+    if (board && cell) _position = board->getGameItemPosInView(cell->coord);
 }
 
-void ItemView::removeItemSprite(TileZOrder layer, bool cleanup) {
-    TileSprite* sprite = takeItemSprite(layer);
-    if (sprite && sprite->getParent()) sprite->removeFromParentAndCleanup(cleanup);
+void ItemView::initView(GameItemData* cell) {
+    if (!cell || !cell->exists) return;
+    // The layers come from the sprite factory, which the sprite family brings.
+}
+
+void ItemView::refreshWithLogic(GameBoardLogic* /*logic*/) {
+    // Board sprites redraw from their neighbours; plain nodes have nothing to refresh.
+}
+
+void ItemView::show() {
+    for (eng::Node* node : _layers) {
+        if (!node) continue;
+        node->setOpacity(0);
+        node->runAction(
+            eng::Sequence::create({eng::FadeIn::create(SHOW_FADE), eng::CallFunc::create([] {})}));
+    }
+}
+
+void ItemView::hide() {
+    for (eng::Node*& node : _layers) {
+        if (!node) continue;
+        node->runAction(eng::Sequence::create({eng::FadeOut::create(SHOW_FADE), eng::RemoveSelf::create()}));
+        node = nullptr;
+    }
+}
+
+void ItemView::hideItem() {
+    for (eng::Node* node : _layers) {
+        if (!node) continue;
+        node->setCascadeOpacityEnabled(true);
+        node->setOpacity(0);
+    }
+}
+
+void ItemView::showOpening(float delay) {
+    for (eng::Node* node : _layers) {
+        if (!node) continue;
+        node->setCascadeOpacityEnabled(true);
+        node->runAction(
+            eng::Sequence::create({eng::DelayTime::create(delay), eng::FadeIn::create(OPENING_FADE)}));
+    }
+}
+
+void ItemView::showClosing(float delay) {
+    for (TileZOrder layer = 0; layer < TileLayer::Count; ++layer) {
+        eng::Node* node = _layers[layer];
+        if (!node) continue;
+        if (layer == 15 || layer == 16 || layer == 33 || layer == 34) {
+            node->setVisible(false);
+            continue;
+        }
+        node->setCascadeOpacityEnabled(true);
+        node->runAction(
+            eng::Sequence::create({eng::DelayTime::create(delay), eng::FadeOut::create(CLOSING_FADE)}));
+    }
+}
+
+void ItemView::setItemSprite(eng::Node* node, TileZOrder layer, const eng::Vec2& offset) {
+    if (!isLayer(layer)) return;
+    eng::Node* old = _layers[layer];
+    // Putting a node back into its own slot must not tear it down first.
+    if (old && old != node && old->getParent()) old->removeFromParentAndCleanup(true);
+    _layers[layer] = node;
+    if (node) node->setPosition(_position + offset);
+}
+
+eng::Node* ItemView::getItemSprite(TileZOrder layer) const {
+    return isLayer(layer) ? _layers[layer] : nullptr;
+}
+
+TileSprite* ItemView::getTileSprite(TileZOrder layer) const {
+    return dynamic_cast<TileSprite*>(getItemSprite(layer));
+}
+
+eng::Node* ItemView::replaceItemSprite(TileZOrder layer, eng::Node* node, bool cleanup) {
+    if (!isLayer(layer)) return nullptr;
+    eng::Node* old = _layers[layer];
+    if (old != node) removeItemSprite(layer, cleanup);
+    _layers[layer] = node;
+    return old;
+}
+
+bool ItemView::removeItemSprite(TileZOrder layer, bool cleanup) {
+    if (!isLayer(layer) || !_layers[layer]) return false;
+    eng::Node* node = _layers[layer];
+    _layers[layer] = nullptr;
+    if (node->getParent()) node->removeFromParentAndCleanup(cleanup);
+    return true;
+}
+
+eng::Node* ItemView::takeItemSprite(TileZOrder layer) {
+    if (!isLayer(layer)) return nullptr;
+    eng::Node* node = _layers[layer];
+    _layers[layer] = nullptr;
+    return node;
 }
 
 void ItemView::swapItemSprite(TileZOrder layer, ItemView* other) {
-    if (!other || other == this) return;
-    TileSprite* mine = takeItemSprite(layer);
-    TileSprite* theirs = other->takeItemSprite(layer);
-    setItemSprite(layer, theirs);
-    other->setItemSprite(layer, mine);
+    if (!other || other == this || !isLayer(layer)) return;
+    std::swap(_layers[layer], other->_layers[layer]);
 }
 
-void ItemView::showAdviseEffect(GameBoardView* /*view*/, const IntCoord& direction, bool last) {
+eng::Vec2 ItemView::getLayerOffset(TileZOrder layer) const {
+    auto it = _offsets.find(layer);
+    return it == _offsets.end() ? eng::Vec2() : it->second;
+}
+
+void ItemView::upDatePosBoardDataPos(GameItemData* cell) {
+    if (!cell || !cell->exists) return;
+    const eng::Vec2 clipCentre(_size.width * 0.5f, _size.height * 0.5f);
+    for (TileZOrder layer : OFFSET_LAYERS) {
+        eng::Node* node = _layers[layer];
+        if (!node) continue;
+        node->setPosition((isClippedLayer(layer) ? clipCentre : _position) + getLayerOffset(layer));
+    }
+}
+
+void ItemView::showAdviseEffect(GameBoardView* /*board*/, const IntCoord& direction, bool arrow) {
     adviseShown = true;
     adviseDirection = direction;
-    adviseLast = last;
+    adviseLast = arrow;
 }
 
 void ItemView::stopAdviseEffect() {
     adviseShown = false;
     adviseDirection = IntCoord::NPOS;
     adviseLast = false;
+    if (eng::Node* piece = _layers[TileLayer::Main]) {
+        piece->stopActionByTag(ADVISE_MOVE_TAG);
+        piece->setPosition(_position);
+    }
 }

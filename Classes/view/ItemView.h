@@ -1,36 +1,98 @@
 #pragma once
 
+#include <array>
 #include <map>
 
-#include "board/AnimalTypeConfig.h"
 #include "board/IntCoord.h"
+#include "engine/Size.h"
+#include "engine/Vec2.h"
 #include "view/TileZOrder.h"
 
+class GameBoardLogic;
 class GameBoardView;
+class GameItemData;
 class TileSprite;
+namespace eng {
+class Node;
+}
 
-// The drawing state of one cell: its sprites by layer. The sprites belong to
-// the board's content; the cell view only points to them.
+// The drawing state of one cell: the node of each drawing layer, the cell's
+// centre on the board and the per-layer offsets of moving items. The nodes
+// belong to the board's content; a cell view only points to them. Until the
+// sprite family exists no layer is ever built, so every look-up answers none.
 class ItemView {
 public:
-    explicit ItemView(const IntCoord& at) : coord(at) {}
+    // Owned by the board view's cell array.
+    static ItemView* create(GameBoardView* board, GameItemData* cell);
+    void init(GameBoardView* board, GameItemData* cell);
 
-    IntCoord coord;
-    std::map<TileZOrder, TileSprite*> sprites;
-    // The hint movement on show: its direction, and whether it is the last cell.
+    ItemView() = default;
+    ItemView(const ItemView&) = delete;
+    ItemView& operator=(const ItemView&) = delete;
+
+    // Builds the layers of the cell from its record; nothing to build without sprites.
+    void initView(GameItemData* cell);
+    void refreshWithLogic(GameBoardLogic* logic);
+    void show();
+    // Fades the drawn layers out and empties them.
+    void hide();
+    // Every drawn layer transparent at once, for the opening to fade in.
+    void hideItem();
+    void showOpening(float delay);
+    void showClosing(float delay);
+
+    // --- layer slots ---
+
+    // The old node of the layer leaves its parent; the new one is placed at the
+    // cell centre plus the offset but not added to any parent.
+    void setItemSprite(eng::Node* node, TileZOrder layer, const eng::Vec2& offset);
+    eng::Node* getItemSprite(TileZOrder layer) const;
+    // The layer's node when it is a board sprite.
+    TileSprite* getTileSprite(TileZOrder layer) const;
+    // Removes the old node (with the flag) and stores the new one as it is; answers the old one.
+    eng::Node* replaceItemSprite(TileZOrder layer, eng::Node* node, bool cleanup);
+    // False when the layer is empty.
+    bool removeItemSprite(TileZOrder layer, bool cleanup);
+    // Empties the slot and hands its node over untouched.
+    eng::Node* takeItemSprite(TileZOrder layer);
+    // Records a node in the slot without touching it or the node it replaces.
+    void storeItemSprite(TileZOrder layer, eng::Node* node) {
+        if (isLayer(layer)) _layers[layer] = node;
+    }
+    // The two cells exchange what they hold in the layer; no node moves.
+    void swapItemSprite(TileZOrder layer, ItemView* other);
+
+    void setLayerOffset(TileZOrder layer, const eng::Vec2& offset) { _offsets[layer] = offset; }
+    eng::Vec2 getLayerOffset(TileZOrder layer) const;
+    // Places the nodes of the layers that follow the cell's drawing offsets.
+    void upDatePosBoardDataPos(GameItemData* cell);
+
+    // --- cell effects ---
+
+    void showAdviseEffect(GameBoardView* board, const IntCoord& direction, bool arrow);
+    void stopAdviseEffect();
+    void playElasticEffect() {}
+    void playAnimalDestroyEffect(GameBoardView* /*board*/, int /*unused*/, bool /*immediately*/) {}
+    void playAnimalScaleEffect() {}
+
+    const IntCoord& getCoord() const { return _coord; }
+    GameItemData* getCell() const { return _cell; }
+    const eng::Vec2& getPosition() const { return _position; }
+    const eng::Size& getSize() const { return _size; }
+
+    // The move hint while shown: its direction and whether it carries the arrow.
     bool adviseShown = false;
     IntCoord adviseDirection = IntCoord::NPOS;
     bool adviseLast = false;
 
-    TileSprite* getItemSprite(TileZOrder layer) const;
-    void setItemSprite(TileZOrder layer, TileSprite* sprite);
-    // Null when the layer is empty; the caller then holds the sprite.
-    TileSprite* takeItemSprite(TileZOrder layer);
-    void removeItemSprite(TileZOrder layer, bool cleanup);
-    void swapItemSprite(TileZOrder layer, ItemView* other);
+private:
+    static bool isLayer(TileZOrder layer) { return layer >= 0 && layer < TileLayer::Count; }
 
-    void showAdviseEffect(GameBoardView* view, const IntCoord& direction, bool last);
-    void stopAdviseEffect();
-    void playElasticEffect() {}
-    void playAnimalDestroyEffect(GameBoardView* /*view*/, AnimalTypeConfig /*color*/, bool /*remove*/) {}
+    GameBoardView* _board = nullptr;
+    GameItemData* _cell = nullptr;
+    IntCoord _coord = IntCoord::NPOS;
+    eng::Vec2 _position;
+    eng::Size _size{70.0f, 70.0f};
+    std::array<eng::Node*, TileLayer::Count> _layers{};
+    std::map<TileZOrder, eng::Vec2> _offsets;
 };

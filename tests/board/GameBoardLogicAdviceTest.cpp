@@ -49,6 +49,8 @@ protected:
         )");
         controller = std::make_shared<ScriptedController>(stage.view);
         stage.view->setInteractionController(controller);
+        // As the board's opening leaves it: touch on.
+        stage.view->setTouchEnabled(true);
     }
     GameBoardLogic* logic() { return stage.logic; }
     LogicStage stage;

@@ -286,7 +286,9 @@ TEST_F(QueryTest, PositionsAndWalks) {
 
 TEST_F(QueryTest, WorldPositionFollowsTheCellGrid) {
     stage.board("1 1\n1 1\n1 1\n");
-    EXPECT_EQ(logic()->getGameItemWorldPosInView(IntCoord{0, 1, 0}), eng::Vec2(1.5f * 70 + 6, 2.5f * 70 + 6));
+    const eng::Vec2 inContent(1.5f * 70 + 6, 2.5f * 70 + 6);
+    EXPECT_EQ(stage.view->getGameItemPosInView(IntCoord{0, 1, 0}), inContent);
+    EXPECT_EQ(logic()->getGameItemWorldPosInView(IntCoord{0, 1, 0}), stage.view->convertToWorld(inContent));
     logic()->view = nullptr;
     EXPECT_EQ(logic()->getGameItemWorldPosInView(IntCoord{0, 1, 0}), eng::Vec2());
 }

@@ -15,6 +15,7 @@
 #include "os/Seam.h"
 #include "player/GameData.h"
 #include "player/UserManager.h"
+#include "support/ProcessState.h"
 #include "support/RecordingForm.h"
 #include "view/GameBoardView.h"
 #include "zubCore/TeachManager.h"
@@ -26,26 +27,14 @@
 class LogicStage {
 public:
     LogicStage() {
-        eng::Director::getInstance()->reset();
-        eng::Log::clear();
-        eng::MessageBox::clear();
-        sys::Seam::seedAll(7);
-        scene = eng::Scene::create();
-        eng::Director::getInstance()->runWithScene(scene);
+        scene = m3test::startFreshScene();
         form = m3test::RecordingForm::create();
         scene->addChild(form);
     }
 
     ~LogicStage() {
         delete logic;
-        eng::Director::getInstance()->reset();
-        GamePlayConfig::resetTestSettings();
-        GameMapInitialLogic::colorAttemptLimit = GameMapInitialLogic::COLOR_ATTEMPTS;
-        GameData::resetInstance();
-        UserManager::resetInstance();
-        qz::TeachManager::destroyInstance();
-        qz::UIManager::destroyInstance();
-        sys::Seam::reset();
+        m3test::resetProcessState();
     }
 
     // From a level element; false when the logic refuses the level.

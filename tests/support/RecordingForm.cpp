@@ -81,6 +81,17 @@ void RecordingForm::playAddMoveFlyEffect(const eng::Vec2& from, int moves,
     keep(done);
 }
 
+void RecordingForm::playAddMoveFlyEffect(int index, int count, int moves, const std::function<void()>& done) {
+    record("playAddMoveFlyEffect", {index, count, moves});
+    keep(done);
+}
+
+void RecordingForm::playItemChangeFlyEffect(int index, int count, eng::Node* /*node*/, const eng::Vec2& to,
+                                            const std::function<void()>& done) {
+    record("playItemChangeFlyEffect", {index, count}, to);
+    keep(done);
+}
+
 void RecordingForm::popupFormRevive() {
     record("popupFormRevive");
 }

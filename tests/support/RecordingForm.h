@@ -43,6 +43,9 @@ public:
     void playAddMoveEffect() override;
     void playRemainFiveMoveEffect() override;
     void playAddMoveFlyEffect(const eng::Vec2& from, int moves, const std::function<void()>& done) override;
+    void playAddMoveFlyEffect(int index, int count, int moves, const std::function<void()>& done) override;
+    void playItemChangeFlyEffect(int index, int count, eng::Node* node, const eng::Vec2& to,
+                                 const std::function<void()>& done) override;
     void popupFormRevive() override;
     void popupFormFail() override;
     void playLevelTargetPanelAnim(const std::function<void(eng::Node*)>& done) override;

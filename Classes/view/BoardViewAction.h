@@ -1,0 +1,19 @@
+#pragma once
+
+class GameBoardActionDataSet;
+class GameBoardView;
+
+// The view side of the logic's main action list. Each frame the walk starts
+// the records made since the last one, and the records' animations report
+// back through their status words; the view never erases a record.
+class BoardViewAction {
+public:
+    // Once per frame, after the logic's update and the cell sync.
+    static void runAllAction(GameBoardView* view);
+    // Plays one record by its type.
+    static void runGameItemAction(GameBoardView* view, GameBoardActionDataSet* record);
+    // A reshuffled piece flies from the first cell to the second; for the booster
+    // state the record is marked done on landing, otherwise it reads "over".
+    static void runGameItemActionPassRefreshItemFlying(GameBoardView* view, GameBoardActionDataSet* record,
+                                                       bool forBooster);
+};

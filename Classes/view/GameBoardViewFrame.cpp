@@ -1,0 +1,127 @@
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+#include "board/GameBoardLogic.h"
+#include "board/GamePlayConfig.h"
+#include "engine/DelayTime.h"
+#include "engine/FadeOut.h"
+#include "engine/InstantActions.h"
+#include "engine/Sequence.h"
+#include "os/Random.h"
+#include "sprites/TileSprite.h"
+#include "turn/InteractionController.h"
+#include "view/BoardViewAction.h"
+#include "view/GameBoardView.h"
+
+namespace {
+
+// Seconds between two rings of the opening and two steps of the closing sweep.
+constexpr double SWEEP_STEP = 0.12;
+constexpr float GOLD_FLOOR_FADE = 0.45f;
+
+}  // namespace
+
+void GameBoardView::update(float dt) {
+    GameBoardLogic* logic = getLogic();
+    if (!logic) return;
+    logic->updateGame(dt);
+    // A callback of this frame may have replaced the level.
+    if (!getLogic()) return;
+    updateItemViewByLogic();
+    BoardViewAction::runAllAction(this);
+    updateRandColor();
+    if (_controller) _controller->update(dt);
+}
+
+void GameBoardView::updateItemViewByLogic() {
+    GameBoardLogic* logic = getLogic();
+    if (!logic) return;
+    for (GameItemData* cell : logic->book.view.items) {
+        if (!cell || !cell->landed) continue;
+        if (ItemView* item = getItemView(cell->coord)) {
+            for (TileZOrder layer :
+                 {TileLayer::Main, TileLayer::Furball, TileLayer::Chest, TileLayer::CrystalBottle})
+                item->setLayerOffset(layer, cell->offset);
+            item->setLayerOffset(TileLayer::FallIn, cell->fallDistance);
+            item->setLayerOffset(TileLayer::Leave, cell->passOffset);
+            item->upDatePosBoardDataPos(cell);
+        }
+        cell->landed = false;
+    }
+}
+
+void GameBoardView::updateRandColor() {
+    GameBoardLogic* logic = getLogic();
+    if (!logic || logic->needCheckFalling) return;
+    int n = sys::rand() % 121 + 180;
+    if (_shineCounter <= n) {
+        ++_shineCounter;
+        return;
+    }
+    _shineCounter = 0;
+    for (GameItemData* cell : logic->book.view.items) {
+        if (!cell || cell->hasAny({7, 107, 335}) || cell->hasChest()) continue;
+        bool plain = cell->kind == 24 || cell->kind == 34 || cell->isNormalAnimal();
+        if (plain && sys::rand() % 400 > 9) continue;
+        // A cell that takes part shines its layer 18 sprite, a look the sprite family brings.
+    }
+}
+
+void GameBoardView::showOpening(const std::function<void()>& callback) {
+    GameBoardLogic* logic = getLogic();
+    if (!logic) return;
+    IntCoord centre = logic->book.center(true);
+    for (auto& item : _itemViews) {
+        IntCoord d = item->getCoord() - centre;
+        double distance =
+            std::sqrt(static_cast<double>(d.column * d.column + d.row * d.row + d.page * d.page));
+        item->showOpening(static_cast<float>(distance * SWEEP_STEP));
+    }
+    IntSize used = logic->book.entity(true);
+    float wait = static_cast<float>(std::max(used.width, used.height) * SWEEP_STEP);
+    std::function<void()> next = callback;
+    runAction(eng::Sequence::create(
+        {eng::DelayTime::create(wait), eng::CallFunc::create([this, next] { startPlay(next); })}));
+}
+
+void GameBoardView::startPlay(const std::function<void()>& callback) {
+    setTouchEnabled(true);
+    if (callback) callback();
+    scheduleUpdate();
+}
+
+void GameBoardView::showClosing(const std::function<void()>& callback) {
+    GameBoardLogic* logic = getLogic();
+    if (!logic) return;
+    IntSize used = logic->book.entity(true);
+    int c = used.width, r = used.height;
+    int low = r > c ? 0 : 2, high = r < c ? 7 : 5;
+    int pattern = std::uniform_int_distribution<int>(low, high)(sys::sharedEngine());
+    for (GameItemData* cell : logic->book.view.items) {
+        if (!cell || !isInArray(cell->coord)) continue;
+        showItemClosing(cell->coord, closingDelay(pattern, slotOf(cell->coord)));
+    }
+    int span = pattern <= 1 ? r : (pattern >= 6 ? c : std::max(r, c));
+    float wait = static_cast<float>((span + 1) * SWEEP_STEP + GamePlayConfig::BoardViewShowClosingDelay);
+    std::function<void()> next = callback;
+    runAction(eng::Sequence::create({eng::DelayTime::create(wait), eng::CallFunc::create([next] {
+                                         if (next) next();
+                                     })}));
+}
+
+float GameBoardView::closingDelay(int pattern, int index) const {
+    const double R = index / _width, C = index % _width, H = _height, W = _width;
+    const double unit[] = {R * 0.5,           (H - R) * 0.75,    (R + C) * 0.75, (H + W - R - C) * 0.5,
+                           (H - R + C) * 0.5, (R + W - C) * 0.5, C * 0.5,        (W - C) * 0.5};
+    return static_cast<float>(unit[std::clamp(pattern, 0, 7)] * SWEEP_STEP);
+}
+
+void GameBoardView::showItemClosing(const IntCoord& c, float delay) {
+    ItemView* item = getItemView(c);
+    if (!item) return;
+    item->showClosing(delay);
+    if (TileSprite* gold = item->getTileSprite(TileLayer::GoldFloor))
+        gold->runAction(
+            eng::Sequence::create({eng::DelayTime::create(delay), eng::FadeOut::create(GOLD_FLOOR_FADE)}));
+}

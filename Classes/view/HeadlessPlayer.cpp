@@ -1,0 +1,158 @@
+#include "view/HeadlessPlayer.h"
+
+#include <algorithm>
+
+#include "board/GameBoardActionDataSet.h"
+#include "board/GameBoardLogic.h"
+#include "view/GameBoardView.h"
+
+using Start = HeadlessTable::Start;
+
+bool HeadlessPlayer::play(int list, GameBoardActionDataSet* record) {
+    if (!record) return false;
+    const HeadlessTable::Entry* entry = HeadlessTable::find(list, record->type);
+    if (!entry || entry->start == Start::LogicOnly) return false;
+    switch (entry->start) {
+        case Start::New:
+            if (record->state != GameBoardActionDataSet::New) return true;
+            record->state = GameBoardActionDataSet::Running;
+            begin(record);
+            break;
+        case Start::NewThenZero:
+            if (record->state == GameBoardActionDataSet::New) {
+                record->state = GameBoardActionDataSet::Running;
+                begin(record);
+                return true;
+            }
+            if (record->state != GameBoardActionDataSet::Running || record->frames != 0) return true;
+            // A countdown that stands still at 0 (the logic is not counting) plays it only once.
+            if (!markActedAtZero(record)) return true;
+            break;
+        case Start::EmptyWord:
+            if (!record->status.empty()) return true;
+            begin(record);
+            break;
+        case Start::OnWord:
+            if (!entry->trigger || record->status != entry->trigger) return true;
+            break;
+        case Start::LogicOnly:
+            return false;
+    }
+    run(record, entry->steps);
+    return true;
+}
+
+void HeadlessPlayer::begin(GameBoardActionDataSet* record) {
+    GameBoardLogic* logic = _view->getLogic();
+    int list = logic ? logic->actions.listOf(record) : -1;
+    _tickets[record] = Ticket{_nextSerial++, list, record->type, false};
+}
+
+bool HeadlessPlayer::markActedAtZero(GameBoardActionDataSet* record) {
+    ticketOf(record);
+    Ticket& ticket = _tickets[record];
+    if (ticket.actedAtZero) return false;
+    ticket.actedAtZero = true;
+    return true;
+}
+
+uint64_t HeadlessPlayer::ticketOf(GameBoardActionDataSet* record) {
+    auto it = _tickets.find(record);
+    // A ticket left by another record at this address does not carry over.
+    if (it == _tickets.end() || it->second.type != record->type) {
+        begin(record);
+        it = _tickets.find(record);
+    }
+    return it->second.serial;
+}
+
+bool HeadlessPlayer::alive(GameBoardActionDataSet* record, uint64_t serial) const {
+    GameBoardLogic* logic = _view->getLogic();
+    if (!logic) return false;
+    int list = logic->actions.listOf(record);
+    if (list < 0) return false;
+    auto it = _tickets.find(record);
+    return it != _tickets.end() && it->second.serial == serial && it->second.list == list &&
+           it->second.type == record->type;
+}
+
+void HeadlessPlayer::run(GameBoardActionDataSet* record, const Steps& steps, const char* waitWord) {
+    if (steps.empty()) return;
+    Job job{record, ticketOf(record), steps, 0, dueFor(steps.front()), waitWord ? waitWord : "", false};
+    if (!advance(job)) return;
+    _jobs.push_back(std::move(job));
+}
+
+uint64_t HeadlessPlayer::dueFor(const HeadlessTable::Step& step) const {
+    if (step.frames <= 0 && !step.afterConsumed) return _ticks;
+    // Outside the frame's timer the count starts with the next frame's timer.
+    return _ticks + (_inTick ? 0 : 1) + static_cast<uint64_t>(std::max(0, step.frames));
+}
+
+std::function<void()> HeadlessPlayer::continuation(GameBoardActionDataSet* record, const Steps& steps,
+                                                   const char* waitWord) {
+    std::weak_ptr<int> life = _life;
+    uint64_t serial = ticketOf(record);
+    std::string wait = waitWord ? waitWord : "";
+    return [this, life, serial, record, steps, wait] {
+        if (life.expired() || !alive(record, serial)) return;
+        run(record, steps, wait.empty() ? nullptr : wait.c_str());
+    };
+}
+
+bool HeadlessPlayer::advance(Job& job) {
+    while (job.next < job.steps.size()) {
+        if (!alive(job.record, job.serial)) return false;
+        const HeadlessTable::Step& step = job.steps[job.next];
+        if (step.afterConsumed && !job.waitWord.empty() && job.record->status == job.waitWord) {
+            job.due = dueFor(step);
+            return true;
+        }
+        if (_ticks < job.due) return true;
+        execute(job.record, step, job.waitWord);
+        if (++job.next < job.steps.size()) job.due = dueFor(job.steps[job.next]);
+    }
+    return false;
+}
+
+void HeadlessPlayer::execute(GameBoardActionDataSet* record, const HeadlessTable::Step& step,
+                             std::string& lastWord) {
+    if (step.effect) step.effect(_view, record);
+    // The effect may have ended the level and with it the record.
+    GameBoardLogic* logic = _view->getLogic();
+    if (!logic || !logic->actions.contains(record)) return;
+    if (step.word) {
+        record->status = step.word;
+        lastWord = step.word;
+    }
+    if (step.done) record->state = GameBoardActionDataSet::Done;
+}
+
+void HeadlessPlayer::tick() {
+    ++_ticks;
+    _inTick = true;
+    // Steps queued by the steps of this pass wait for their own frames.
+    size_t count = _jobs.size();
+    for (size_t i = 0; i < count; ++i) {
+        Job job = std::move(_jobs[i]);
+        job.finished = !advance(job);
+        _jobs[i] = std::move(job);
+    }
+    _inTick = false;
+    _jobs.erase(std::remove_if(_jobs.begin(), _jobs.end(), [](const Job& job) { return job.finished; }),
+                _jobs.end());
+    forgetDeadTickets();
+}
+
+void HeadlessPlayer::forgetDeadTickets() {
+    GameBoardLogic* logic = _view->getLogic();
+    for (auto it = _tickets.begin(); it != _tickets.end();) {
+        bool held = logic && logic->actions.contains(it->first);
+        it = held ? std::next(it) : _tickets.erase(it);
+    }
+}
+
+void HeadlessPlayer::clear() {
+    _jobs.clear();
+    _tickets.clear();
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "view/HeadlessTable.h"
+
+class GameBoardActionDataSet;
+class GameBoardView;
+
+// Plays records from the headless table on one board view. Steps that wait
+// for frames are counted by the view's per-frame timer, so they run after
+// the frame's updates, as a sprite's animation would. A step never touches a
+// record that its list no longer holds: every record the player starts gets
+// a fresh ticket, and a record made later at the same address gets another.
+class HeadlessPlayer {
+public:
+    using Steps = std::vector<HeadlessTable::Step>;
+
+    explicit HeadlessPlayer(GameBoardView* view) : _view(view) {}
+    HeadlessPlayer(const HeadlessPlayer&) = delete;
+    HeadlessPlayer& operator=(const HeadlessPlayer&) = delete;
+
+    // The view step of a record of that list; false when no entry plays it.
+    bool play(int list, GameBoardActionDataSet* record);
+
+    // A new life of the record for the player: steps still waiting for a record
+    // that lived at the same address are dropped.
+    void begin(GameBoardActionDataSet* record);
+    // Runs the steps in order; leading steps of 0 frames run at once. waitWord
+    // is the word the first step waits to see taken when it waits for that.
+    void run(GameBoardActionDataSet* record, const Steps& steps, const char* waitWord = nullptr);
+    // A function that runs the steps later, for callbacks of the form; it does
+    // nothing once the record or the view has gone.
+    std::function<void()> continuation(GameBoardActionDataSet* record, const Steps& steps,
+                                       const char* waitWord = nullptr);
+
+    // One frame of the waiting steps.
+    void tick();
+    size_t pendingSteps() const { return _jobs.size(); }
+    void clear();
+
+private:
+    struct Job {
+        GameBoardActionDataSet* record;
+        uint64_t serial;
+        Steps steps;
+        size_t next;
+        uint64_t due;
+        std::string waitWord;
+        bool finished;
+    };
+
+    uint64_t ticketOf(GameBoardActionDataSet* record);
+    uint64_t dueFor(const HeadlessTable::Step& step) const;
+    // False when the record has already been played at countdown 0.
+    bool markActedAtZero(GameBoardActionDataSet* record);
+    bool alive(GameBoardActionDataSet* record, uint64_t serial) const;
+    // Runs the job's due steps; false once it has none left or its record is gone.
+    bool advance(Job& job);
+    void execute(GameBoardActionDataSet* record, const HeadlessTable::Step& step, std::string& lastWord);
+    void forgetDeadTickets();
+
+    GameBoardView* _view;
+    // What the player knew of a record when it started it.
+    struct Ticket {
+        uint64_t serial;
+        int list;
+        GameItemActionType type;
+        bool actedAtZero;
+    };
+
+    std::map<const GameBoardActionDataSet*, Ticket> _tickets;
+    std::vector<Job> _jobs;
+    uint64_t _nextSerial = 1;
+    uint64_t _ticks = 0;
+    bool _inTick = false;
+    // Continuations handed out find the player gone through it.
+    std::shared_ptr<int> _life = std::make_shared<int>(0);
+};

@@ -1,0 +1,255 @@
+#include "view/HeadlessSteps.h"
+
+#include <algorithm>
+
+#include "board/GameBoardActionDataSet.h"
+#include "board/GameBoardLogic.h"
+#include "board/GameMapInitialLogic.h"
+#include "board/GamePlayConfig.h"
+#include "engine/Node.h"
+#include "screens/UIFormGame.h"
+#include "view/BoardViewAction.h"
+#include "view/GameBoardView.h"
+
+namespace {
+
+// A firecracker of a chain goes off 0.2 s after the one before; a lift moves
+// 0.2 s per cell of its path; a colour or break look takes 0.2 s.
+constexpr int STEP_FRAMES = 12;
+constexpr int NEXT = 1;
+constexpr TileConst CONVEYOR_PORTAL_IN = 52;
+
+int intAt(const GameBoardActionDataSet* record, size_t i) {
+    return i < record->ints.size() ? record->ints[i] : 0;
+}
+
+GameItemData* cellAt(GameBoardView* view, const IntCoord& c) {
+    GameBoardLogic* logic = view->getLogic();
+    return logic ? logic->book.get(c) : nullptr;
+}
+
+std::vector<HeadlessTable::Step> overAfter(int frames) {
+    return {HeadlessTable::word(frames, "over")};
+}
+
+}  // namespace
+
+void HeadlessSteps::count(GameBoardView* view, GameBoardActionDataSet* record, int kind) {
+    if (GameBoardLogic* logic = view->getLogic())
+        logic->tryDoOrderList(record->from, GameBoardLogic::KindColor{kind, 0}, 1, 0, ItemStatus::None);
+}
+
+void HeadlessSteps::takeOut(GameBoardView* view, GameBoardActionDataSet* record, int layer) {
+    if (ItemView* item = view->getItemView(record->from)) item->removeItemSprite(layer, true);
+}
+
+// ---- main list ----
+
+void HeadlessSteps::refreshScore(GameBoardView* view, GameBoardActionDataSet*) {
+    if (zub::UIFormGame* form = view->getForm()) form->refreshScore();
+}
+
+void HeadlessSteps::reshuffleFlight(GameBoardView* view, GameBoardActionDataSet* record) {
+    BoardViewAction::runGameItemActionPassRefreshItemFlying(view, record, false);
+}
+
+void HeadlessSteps::takeTarot(GameBoardView* view, GameBoardActionDataSet* record) {
+    takeOut(view, record, TileLayer::Tarot);
+}
+
+void HeadlessSteps::markCollected(GameBoardView* view, GameBoardActionDataSet* record) {
+    if (GameItemData* cell = cellAt(view, record->from)) cell->addItemStatus(ItemStatus::Blasted);
+}
+
+void HeadlessSteps::conveyorStart(GameBoardView*, GameBoardActionDataSet* record) {
+    // Content that enters a conveyor portal comes out at the partner portal.
+    const GameItemData* content = record->item;
+    if (!content || !content->has(CONVEYOR_PORTAL_IN)) return;
+    const GameItemProperty* portal =
+        content->kind == CONVEYOR_PORTAL_IN ? &content->property : content->layer(CONVEYOR_PORTAL_IN);
+    if (portal && !portal->coords.empty()) record->to = portal->coords.front();
+}
+
+void HeadlessSteps::bottleLeaves(GameBoardView* view, GameBoardActionDataSet* record) {
+    takeOut(view, record, TileLayer::CrystalBottle);
+    GameBoardLogic* logic = view->getLogic();
+    GameItemData* cell = cellAt(view, record->from);
+    if (!logic || !cell) return;
+    cell->layers.erase(335);
+    cell->cleanAnimalLikeData();
+    logic->matchCheckQueue.push_back(record->from);
+    logic->checkItemBlock(record->from);
+    logic->setNeedCheckFalling(false);
+}
+
+void HeadlessSteps::crownBreaks(GameBoardView* view, GameBoardActionDataSet* record) {
+    takeOut(view, record, TileLayer::Main);
+    count(view, record, 291);
+}
+
+void HeadlessSteps::itemTransform(GameBoardView* view, GameBoardActionDataSet* record) {
+    takeOut(view, record, TileLayer::Main);
+    std::function<void()> landed =
+        view->getHeadless().continuation(record, {HeadlessTable::wordAfterConsumed(NEXT, "over")}, "step");
+    zub::UIFormGame* form = view->getForm();
+    if (!form) {
+        landed();
+        return;
+    }
+    eng::Vec2 centre = view->convertToWorld(view->getGameItemPosInView(record->from));
+    form->playItemChangeFlyEffect(intAt(record, 0), intAt(record, 1), nullptr, centre, landed);
+}
+
+void HeadlessSteps::addStepFly(GameBoardView* view, GameBoardActionDataSet* record) {
+    std::function<void()> arrived = view->getHeadless().continuation(record, overAfter(NEXT));
+    zub::UIFormGame* form = view->getForm();
+    if (!form) {
+        arrived();
+        return;
+    }
+    form->playAddMoveFlyEffect(intAt(record, 0), intAt(record, 1), record->count, arrived);
+}
+
+void HeadlessSteps::boardScroll(GameBoardView* view, GameBoardActionDataSet* record) {
+    GameBoardLogic* logic = view->getLogic();
+    if (!logic || record->value <= 0) return;
+    const IntCoord origin = logic->book.view.origin;
+    const int height = logic->book.view.size.height;
+    // The page never moves past the last row of the book.
+    int rows = std::min(record->value, std::max(logic->book.size.height - (origin.row + height), 0));
+    if (rows <= 0) return;
+    for (GameItemData* cell : logic->book.view.items) {
+        ItemView* item = cell ? view->getItemView(cell->coord) : nullptr;
+        if (item && cell->coord.row < origin.row + rows) item->hide();
+    }
+    logic->book.make_view(origin + IntCoord{rows, 0, 0});
+    GameMapInitialLogic::randomSetColor(logic);
+    const int firstNewRow = origin.row + height;
+    for (GameItemData* cell : logic->book.view.items) {
+        if (!cell || cell->coord.row < firstNewRow) continue;
+        logic->matchCheckQueue.push_back(cell->coord);
+        if (ItemView* item = view->getItemView(cell->coord)) {
+            item->initView(cell);
+            item->show();
+        }
+    }
+    view->refreshItemView();
+    view->setContentOffset(view->getContentOffset() + eng::Vec2(0.0f, rows * GameBoardView::CELL), true);
+}
+
+void HeadlessSteps::bangerFuse(GameBoardView* view, GameBoardActionDataSet* record) {
+    takeOut(view, record, TileLayer::Main);
+    view->getHeadless().run(record, overAfter(std::max(NEXT, record->value * STEP_FRAMES)));
+}
+
+void HeadlessSteps::liftRide(GameBoardView* view, GameBoardActionDataSet* record) {
+    takeOut(view, record, TileLayer::Floor);
+    int cells = static_cast<int>(record->cells.size());
+    view->getHeadless().run(record, overAfter(std::max(NEXT, cells * STEP_FRAMES)));
+}
+
+// ---- destroy list ----
+
+void HeadlessSteps::countIce(GameBoardView* view, GameBoardActionDataSet* record) {
+    if (!record->broken) return;
+    takeOut(view, record, TileLayer::Ice);
+    count(view, record, 90);
+}
+
+void HeadlessSteps::countIngredient(GameBoardView* view, GameBoardActionDataSet* record) {
+    GameBoardLogic* logic = view->getLogic();
+    GameItemData* ingredient = cellAt(view, record->from);
+    if (logic && ingredient) {
+        const std::vector<int>& choice = ingredient->property.values;
+        int variant = choice.empty() || choice.front() == 0 ? 2 : 1;
+        IntCoord exit = record->from + IntCoord{GamePlayConfig::TileRabbitHatOffset, 0, 0};
+        logic->tryDoOrderList(exit, GameBoardLogic::KindColor{8, 0}, 1, variant, ItemStatus::None);
+    }
+    takeOut(view, record, TileLayer::Main);
+}
+
+void HeadlessSteps::countGreyFurball(GameBoardView* view, GameBoardActionDataSet* record) {
+    takeOut(view, record, TileLayer::Furball);
+    count(view, record, 31);
+}
+
+void HeadlessSteps::countRafflesia(GameBoardView* view, GameBoardActionDataSet* record) {
+    count(view, record, 210);
+    if (record->broken) takeOut(view, record, TileLayer::Main);
+}
+
+void HeadlessSteps::chestCrown(GameBoardView* view, GameBoardActionDataSet* record) {
+    if (!record->broken) return;
+    takeOut(view, record, TileLayer::Chest);
+    GameItemData* cell = cellAt(view, record->from);
+    if (cell && cell->kind == 291) count(view, record, 291);
+}
+
+void HeadlessSteps::countMoss(GameBoardView* view, GameBoardActionDataSet* record) {
+    takeOut(view, record, TileLayer::Moss);
+    count(view, record, 301);
+}
+
+void HeadlessSteps::breakStarted(GameBoardView* view, GameBoardActionDataSet* record) {
+    bool addStep = record->kind >= 65 && record->kind <= 74;
+    if (addStep && view->getForm()) {
+        eng::Vec2 from = view->convertToWorld(view->getGameItemPosInView(record->from));
+        view->getForm()->playAddMoveFlyEffect(from, record->kind - 64, nullptr);
+    }
+    if (record->broken && !record->sprite) {
+        if (ItemView* item = view->getItemView(record->from)) item->takeItemSprite(TileLayer::Main);
+    }
+    // A break with a countdown ends by it; one without waits for the look.
+    if (!record->timed)
+        view->getHeadless().run(record, {HeadlessTable::wordAfterConsumed(NEXT, "over")}, "step");
+}
+
+// ---- falling list and exchanges ----
+
+void HeadlessSteps::handOverFall(GameBoardView* view, GameBoardActionDataSet* record) {
+    ItemView* a = view->getItemView(record->from);
+    ItemView* b = view->getItemView(record->to);
+    if (!a || !b) return;
+    if (eng::Node* piece = a->takeItemSprite(TileLayer::Main)) {
+        b->storeItemSprite(TileLayer::Main, piece);
+    } else if (a->getItemSprite(TileLayer::Chest)) {
+        b->swapItemSprite(TileLayer::Chest, a);
+    } else if (a->getItemSprite(TileLayer::CrystalBottle)) {
+        b->swapItemSprite(TileLayer::CrystalBottle, a);
+    }
+    if (eng::Node* furball = a->takeItemSprite(TileLayer::Furball))
+        b->storeItemSprite(TileLayer::Furball, furball);
+}
+
+void HeadlessSteps::fallStraight(GameBoardView* view, GameBoardActionDataSet* record) {
+    GameBoardLogic* logic = view->getLogic();
+    if (!logic || logic->book.view.items.empty()) return;
+    const Page<GameItemData*>& page = logic->book.view;
+    // A piece falling into view from above is built by its sprites, which come later.
+    if (!page.contains(record->from) && !page.contains(record->to)) return;
+    handOverFall(view, record);
+}
+
+void HeadlessSteps::fallSideways(GameBoardView* view, GameBoardActionDataSet* record) {
+    handOverFall(view, record);
+}
+
+void HeadlessSteps::exchangeMain(GameBoardView* view, GameBoardActionDataSet* record) {
+    ItemView* a = view->getItemView(record->from);
+    ItemView* b = view->getItemView(record->to);
+    if (a && b) a->swapItemSprite(TileLayer::Main, b);
+}
+
+// ---- booster list ----
+
+void HeadlessSteps::doneUnlessTimed(GameBoardView* view, GameBoardActionDataSet* record) {
+    if (!record->timed) view->getHeadless().run(record, {HeadlessTable::done(NEXT)});
+}
+
+void HeadlessSteps::runCallback(GameBoardView*, GameBoardActionDataSet* record) {
+    if (record->callback) record->callback();
+}
+
+void HeadlessSteps::reshuffleFlightForBooster(GameBoardView* view, GameBoardActionDataSet* record) {
+    BoardViewAction::runGameItemActionPassRefreshItemFlying(view, record, true);
+}

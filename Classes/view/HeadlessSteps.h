@@ -1,0 +1,49 @@
+#pragma once
+
+class GameBoardActionDataSet;
+class GameBoardView;
+
+// What the record handlers do besides drawing: the model changes, the calls
+// of the in-level form and the layer slots they move. The headless table
+// (HeadlessTable) names them in its steps; each takes the board view and
+// the record and is called only while the record lives.
+class HeadlessSteps {
+public:
+    // --- main list ---
+    static void refreshScore(GameBoardView* view, GameBoardActionDataSet* record);
+    static void reshuffleFlight(GameBoardView* view, GameBoardActionDataSet* record);
+    static void takeTarot(GameBoardView* view, GameBoardActionDataSet* record);
+    static void markCollected(GameBoardView* view, GameBoardActionDataSet* record);
+    static void conveyorStart(GameBoardView* view, GameBoardActionDataSet* record);
+    static void bottleLeaves(GameBoardView* view, GameBoardActionDataSet* record);
+    static void crownBreaks(GameBoardView* view, GameBoardActionDataSet* record);
+    static void itemTransform(GameBoardView* view, GameBoardActionDataSet* record);
+    static void addStepFly(GameBoardView* view, GameBoardActionDataSet* record);
+    static void boardScroll(GameBoardView* view, GameBoardActionDataSet* record);
+    static void bangerFuse(GameBoardView* view, GameBoardActionDataSet* record);
+    static void liftRide(GameBoardView* view, GameBoardActionDataSet* record);
+
+    // --- destroy list ---
+    static void countIce(GameBoardView* view, GameBoardActionDataSet* record);
+    static void countIngredient(GameBoardView* view, GameBoardActionDataSet* record);
+    static void countGreyFurball(GameBoardView* view, GameBoardActionDataSet* record);
+    static void countRafflesia(GameBoardView* view, GameBoardActionDataSet* record);
+    static void chestCrown(GameBoardView* view, GameBoardActionDataSet* record);
+    static void countMoss(GameBoardView* view, GameBoardActionDataSet* record);
+    static void breakStarted(GameBoardView* view, GameBoardActionDataSet* record);
+
+    // --- falling list and exchanges ---
+    static void fallStraight(GameBoardView* view, GameBoardActionDataSet* record);
+    static void fallSideways(GameBoardView* view, GameBoardActionDataSet* record);
+    static void exchangeMain(GameBoardView* view, GameBoardActionDataSet* record);
+
+    // --- booster list ---
+    static void doneUnlessTimed(GameBoardView* view, GameBoardActionDataSet* record);
+    static void runCallback(GameBoardView* view, GameBoardActionDataSet* record);
+    static void reshuffleFlightForBooster(GameBoardView* view, GameBoardActionDataSet* record);
+
+private:
+    static void count(GameBoardView* view, GameBoardActionDataSet* record, int kind);
+    static void handOverFall(GameBoardView* view, GameBoardActionDataSet* record);
+    static void takeOut(GameBoardView* view, GameBoardActionDataSet* record, int layer);
+};

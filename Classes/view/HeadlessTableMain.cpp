@@ -1,0 +1,61 @@
+#include "board/GameBoardActionArray.h"
+#include "view/HeadlessSteps.h"
+#include "view/HeadlessTable.h"
+
+namespace {
+
+using T = GameItemActionType;
+using E = HeadlessTable::Entry;
+using S = HeadlessTable::Start;
+
+// Frames of the looks the handlers wait for, where their Parts give them:
+// a piece's colour change and the blocker looks without artwork take 0.2 s;
+// a conveyor transfer 1.0 s; each half of a wormhole swap 0.6 s.
+constexpr int LOOK = 12;
+constexpr int NEXT = 1;
+constexpr int CONVEYOR_TRANSFER = 60;
+constexpr int WORMHOLE_SWAP = 72;
+
+}  // namespace
+
+void HeadlessTable::addMainEntries(Map& map) {
+    const int list = GameBoardActionArray::Main;
+    auto put = [&map, list](T type, E entry) { map[Key{list, type}] = std::move(entry); };
+
+    put(T::SpecialMix, E{S::New, {}});
+    put(T::AnimalSpreadBySpecialColor, E{S::NewThenZero, {}});
+    put(T::Score, E{S::NewThenZero, {effect(0, &HeadlessSteps::refreshScore)}});
+    put(T::PassRefreshItemFlying, E{S::New, {effect(0, &HeadlessSteps::reshuffleFlight)}});
+    put(T::CrystalChange, E{S::New, {}});
+    put(T::VenomSpread, E{S::New, {word(LOOK, "over")}});
+    put(T::FurballTransfer, E{S::New, {word(NEXT, "over")}});
+    put(T::FurballHitBySpecial, E{S::LogicOnly, {}});
+    put(T::FurballHitByMatch, E{S::LogicOnly, {}});
+    put(T::BlackCuteBallUpdate, E{S::New, {word(NEXT, "over")}});
+    put(T::DestroyArea, E{S::New, {effect(0, &HeadlessSteps::takeTarot, "over")}});
+    put(T::GoldFloorProduct, E{S::New, {word(NEXT, "over")}});
+    put(T::DyeFloor, E{S::New, {word(LOOK, "over")}});
+    put(T::CollectFloor, E{S::New, {effect(0, &HeadlessSteps::markCollected)}});
+    put(T::ConveyorFloor, E{S::New,
+                            {effect(0, &HeadlessSteps::conveyorStart), word(CONVEYOR_TRANSFER, "moveOver"),
+                             word(NEXT, "over")}});
+    put(T::FlipFloor, E{S::New, {word(LOOK, "over")}});
+    put(T::DandelionReplace, E{S::New, {word(NEXT, "over")}});
+    put(T::CrystalBottleReplace, E{S::New, {effect(NEXT, &HeadlessSteps::bottleLeaves, "over")}});
+    put(T::CrownBreak, E{S::New, {effect(0, &HeadlessSteps::crownBreaks, "over")}});
+    put(T::MossInvade, E{S::New, {word(NEXT, "over")}});
+    // Without the hero's walk the step reports the hero standing, which ends the record.
+    put(T::Explore, E{S::New, {word(LOOK, "stand")}});
+    put(T::WormHoleSwap, E{S::New, {word(WORMHOLE_SWAP, "1"), word(0, "over")}});
+    put(T::BatteryBomb, E{S::New, {word(NEXT, "over")}});
+    put(T::MagicLampRecover, E{S::New, {}});
+    put(T::GunBomb, E{S::New, {word(0, "bomb"), wordAfterConsumed(LOOK, "over")}});
+    put(T::GunRotate, E{S::New, {word(LOOK, "over")}});
+    put(T::ItemTransform, E{S::New, {effect(0, &HeadlessSteps::itemTransform, "step")}});
+    put(T::AddStep, E{S::New, {effect(0, &HeadlessSteps::addStepFly)}});
+    put(T::ItemColor, E{S::New, {word(0, "step"), wordAfterConsumed(LOOK, "over")}});
+    put(T::Back, E{S::New, {word(0, "step")}});
+    put(T::BoardBoost, E{S::New, {effect(0, &HeadlessSteps::boardScroll, "over")}});
+    put(T::Banger, E{S::New, {effect(0, &HeadlessSteps::bangerFuse)}});
+    put(T::Lift, E{S::New, {effect(0, &HeadlessSteps::liftRide)}});
+}
