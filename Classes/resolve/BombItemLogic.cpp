@@ -14,3 +14,11 @@ int BombItemLogic::tryCoverByBomb(GameBoardLogic*, const IntCoord& c, bool, floa
     eng::logDebug("BombItemLogic::tryCoverByBomb %s: not built yet", std::string(c).c_str());
     return 0;
 }
+
+void BombItemLogic::BombByMatch(GameBoardLogic*) {
+    eng::logDebug("BombItemLogic::BombByMatch: not built yet");
+}
+
+void BombItemLogic::BombItem(GameBoardLogic*, const IntCoord& c, int, float) {
+    eng::logDebug("BombItemLogic::BombItem %s: not built yet", std::string(c).c_str());
+}

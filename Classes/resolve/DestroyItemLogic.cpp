@@ -1,5 +1,314 @@
 #include "resolve/DestroyItemLogic.h"
 
-bool DestroyItemLogic::update(GameBoardLogic* /*logic*/) {
-    return false;
+#include <map>
+#include <string>
+#include <vector>
+
+#include "board/GameBoardActionDataSet.h"
+#include "board/GameBoardEvent.h"
+#include "board/GameBoardLogic.h"
+#include "board/GameItemData.h"
+#include "board/GamePlayConfig.h"
+#include "engine/Log.h"
+#include "resolve/BombItemLogic.h"
+#include "resolve/GameExtandPlayLogic.h"
+#include "sprites/TileSprite.h"
+#include "view/GameBoardView.h"
+#include "view/TileZOrder.h"
+
+namespace {
+
+using T = GameItemActionType;
+using LogicHandler = void (*)(GameBoardLogic*, GameBoardActionDataSet*);
+
+constexpr int DELETED_BY_MATCH_FRAMES = 12;
+constexpr TileConst INGREDIENT = 8;
+constexpr TileConst HONEY_PUDDLE = 160;
+
+bool isRunning(const GameBoardActionDataSet* r) {
+    return r->state == GameBoardActionDataSet::Running;
+}
+
+bool isDone(const GameBoardActionDataSet* r) {
+    return r->state == GameBoardActionDataSet::Done;
+}
+
+// Takes a new record up; false when it was taken up before.
+bool start(GameBoardActionDataSet* r) {
+    if (r->state != GameBoardActionDataSet::New) return false;
+    r->state = GameBoardActionDataSet::Running;
+    return true;
+}
+
+}  // namespace
+
+bool DestroyItemLogic::update(GameBoardLogic* logic) {
+    int marked = _destroyDecision(logic);
+    bool playing = _destroyExecutor(logic);
+    logic->updateFallingAndBlockStatus();
+    return marked > 0 || playing;
+}
+
+int DestroyItemLogic::_destroyDecision(GameBoardLogic* logic) {
+    int count = 0;
+    for (GameItemData* cell : logic->book.view.items) {
+        if (!cell || cell->hasChest() || cell->has(Tile::CrystalBottle)) continue;
+        if (cell->status != ItemStatus::Matched && cell->status != ItemStatus::Blasted) continue;
+        AnimalTypeConfig color = cell->property.color;
+        if (color >= 1 && color <= 6) {
+            cell->addItemStatus(ItemStatus::Hit);
+            bool counted = logic->tryDoOrderList(cell->coord, {Tile::Animal, color}, 1, 0, cell->status);
+            GameBoardActionDataSet* record = GameBoardActionDataSet::create(
+                T::DeletedByMatch, DELETED_BY_MATCH_FRAMES, std::vector<IntCoord>{cell->coord});
+            record->value = color;
+            record->keepBoard = counted;
+            logic->actions.append(GameBoardActionArray::Destroy, record);
+        }
+        if (cell->specialType >= SpecialType::Line && cell->specialType <= SpecialType::Bird) {
+            BombItemLogic::BombItem(logic, cell->coord, 1, 0.0f);
+        }
+        ++count;
+    }
+    return count;
+}
+
+bool DestroyItemLogic::_destroyExecutor(GameBoardLogic* logic) {
+    std::vector<GameBoardActionDataSet*> records = logic->actions.snapshot(GameBoardActionArray::Destroy);
+    for (GameBoardActionDataSet* record : records) {
+        // A handler may have removed a later record of the copy.
+        if (!logic->actions.contains(record)) continue;
+        runLogicAction(logic, record);
+        if (logic->actions.contains(record)) viewStep(logic, logic->view, record);
+    }
+    return !records.empty();
+}
+
+void DestroyItemLogic::runLogicAction(GameBoardLogic* logic, GameBoardActionDataSet* record) {
+    if (isRunning(record)) {
+        if (record->frames < 0) {
+            record->state = GameBoardActionDataSet::Done;
+        } else {
+            --record->frames;
+            if (record->type == T::CollectIngredient) runningGameItem_CollectIngredient(logic, record);
+            if (!logic->actions.contains(record)) return;
+            if (record->type == T::BombSpecialColor_ItemDeleted) {
+                if (record->status.empty()) {
+                    record->status = "Pass";
+                } else if (record->isStatus("Pass")) {
+                    record->status = "doing";
+                }
+            }
+        }
+    }
+    if (record->type == T::DeletedByMatch) {
+        runGameItemDeletedByMatch(logic, record);
+        return;
+    }
+    static const std::map<T, LogicHandler> HANDLERS = {
+        {T::BombSpecialColor_ItemDeleted, &runGameItemSpecialBombColorAction_ItemDeleted},
+        {T::BombSpecialColorColorDelay, &runGameItemSpecialBombColorColorAction_Delay},
+        {T::BombSpecialColorColor_ItemDeleted, &runGameItemSpecialBombColorColorAction_ItemDeleted},
+        {T::IceDec, &removeOnOver},
+        {T::MossBreak, &removeOnOver},
+        {T::GreyFurballDestroy, &greyFurballDestroyed},
+        {T::HoneyPuddleDec, &honeyPuddleDestroyed},
+        {T::DandelionLevelup, &removeWhenDone},
+        {T::CrystalBottleLevelup, &removeWhenDone},
+        {T::LockDec, &blockerBreak},
+        {T::DigJewelDec, &blockerBreak},
+        {T::FenceDec, &blockerBreak},
+        {T::RafflesiaLevelup, &blockerBreak},
+        {T::ChestBreak, &blockerBreak},
+        {T::Break, &blockerBreak},
+    };
+    auto it = HANDLERS.find(record->type);
+    if (it != HANDLERS.end()) it->second(logic, record);
+}
+
+void DestroyItemLogic::runViewAction(GameBoardView* view, GameBoardActionDataSet* record) {
+    viewStep(view ? view->getLogic() : nullptr, view, record);
+}
+
+void DestroyItemLogic::viewStep(GameBoardLogic* logic, GameBoardView* view, GameBoardActionDataSet* record) {
+    switch (record->type) {
+        case T::DeletedByMatch:
+            if (record->state == GameBoardActionDataSet::New) runGameItemDeletedByMatchAction(view, record);
+            break;
+        case T::BombSpecialColor_ItemDeleted:
+            if (record->state == GameBoardActionDataSet::New)
+                runGameItemActionBombSpecialColor_ItemDeleted(view, record);
+            break;
+        case T::CollectIngredient:
+            if (start(record)) collectIngredient(logic, view, record);
+            break;
+        case T::BombSpecialColorColorDelay:
+        case T::BombSpecialColorColor_ItemDeleted:
+        case T::DandelionLevelup:
+        case T::CrystalBottleLevelup:
+            start(record);
+            break;
+        case T::IceDec:
+        case T::LockDec:
+        case T::GreyFurballDestroy:
+        case T::DigJewelDec:
+        case T::HoneyPuddleDec:
+        case T::FenceDec:
+        case T::RafflesiaLevelup:
+        case T::ChestBreak:
+        case T::MossBreak:
+        case T::Break:
+            // The blockers' break animations are not built yet: they start and finish at once.
+            if (start(record) && record->status.empty()) record->status = "over";
+            break;
+        default:
+            break;
+    }
+}
+
+void DestroyItemLogic::runGameItemDeletedByMatch(GameBoardLogic* logic, GameBoardActionDataSet* record) {
+    if (isRunning(record) && !record->flagA) {
+        record->flagA = true;
+        chargeBattery(logic, record->from);
+        GameExtandPlayLogic::itemDestroyHandler(logic, record->from);
+    }
+    if (!isDone(record)) return;
+    emptyCell(logic, record->from);
+    logic->actions.erase(record);
+}
+
+void DestroyItemLogic::runGameItemSpecialBombColorAction_ItemDeleted(GameBoardLogic* logic,
+                                                                     GameBoardActionDataSet* record) {
+    if (!isDone(record)) return;
+    bool bird = record->from.row == record->to.row && record->from.column == record->to.column;
+    if (bird) {
+        logic->setNeedCheckFalling(false);
+    } else {
+        chargeBattery(logic, record->from);
+        GameExtandPlayLogic::itemDestroyHandler(logic, record->from);
+        emptyCell(logic, record->from);
+    }
+    logic->actions.erase(record);
+}
+
+void DestroyItemLogic::runGameItemSpecialBombColorColorAction_Delay(GameBoardLogic* logic,
+                                                                    GameBoardActionDataSet* record) {
+    if (!isDone(record)) return;
+    eng::logDebug("BombItemLogic::tryCoverByBirdBird %s: not built yet", std::string(record->from).c_str());
+    std::function<void()> callback = record->callback;
+    logic->actions.erase(record);
+    if (callback) callback();
+}
+
+void DestroyItemLogic::runGameItemSpecialBombColorColorAction_ItemDeleted(GameBoardLogic* logic,
+                                                                          GameBoardActionDataSet* record) {
+    if (!isDone(record)) return;
+    GameItemData* cell = logic->book.get(record->from);
+    if (cell) cell->addItemStatus(ItemStatus::Blasted);
+    logic->actions.erase(record);
+}
+
+void DestroyItemLogic::runningGameItem_CollectIngredient(GameBoardLogic* logic,
+                                                         GameBoardActionDataSet* record) {
+    if (!record->isStatus("over")) return;
+    emptyCell(logic, record->from);
+    logic->actions.erase(record);
+}
+
+void DestroyItemLogic::runGameItemDeletedByMatchAction(GameBoardView* view, GameBoardActionDataSet* record) {
+    start(record);
+    ItemView* item = view ? view->getItemView(record->from) : nullptr;
+    if (item) item->playAnimalDestroyEffect(view, record->value, record->keepBoard);
+}
+
+void DestroyItemLogic::runGameItemActionBombSpecialColor_ItemDeleted(GameBoardView* view,
+                                                                     GameBoardActionDataSet* record) {
+    start(record);
+    TileSprite* sprite = view ? view->eraseTileSprite(record->from, TileLayer::Main) : nullptr;
+    // The broken animation is not built yet; the sprite goes at once either way.
+    if (sprite && sprite->getParent()) sprite->removeFromParent();
+}
+
+void DestroyItemLogic::runGameItemActionCollectIngredient(GameBoardView* view,
+                                                          GameBoardActionDataSet* record) {
+    if (start(record)) collectIngredient(view ? view->getLogic() : nullptr, view, record);
+}
+
+// Without a rabbit-hat animation to wait for, the ingredient is counted at
+// once; a record that waited on it would never end.
+void DestroyItemLogic::collectIngredient(GameBoardLogic* logic, GameBoardView* view,
+                                         GameBoardActionDataSet* record) {
+    TileSprite* sprite = view ? view->eraseTileSprite(record->from, TileLayer::Main) : nullptr;
+    if (sprite && sprite->getParent()) sprite->removeFromParent();
+    if (!logic) return;
+    const GameItemData* cell = logic->book.get(record->from);
+    int choice =
+        (cell && cell->kind == INGREDIENT && !cell->property.values.empty()) ? cell->property.values[0] : 0;
+    IntCoord below{record->from.row + GamePlayConfig::TileRabbitHatOffset, record->from.column,
+                   record->from.page};
+    logic->tryDoOrderList(below, {INGREDIENT, 0}, 1, choice == 0 ? 2 : 1, ItemStatus::None);
+    record->status = "over";
+}
+
+void DestroyItemLogic::removeOnOver(GameBoardLogic* logic, GameBoardActionDataSet* record) {
+    if (record->isStatus("over")) logic->actions.erase(record);
+}
+
+void DestroyItemLogic::removeWhenDone(GameBoardLogic* logic, GameBoardActionDataSet* record) {
+    if (isDone(record)) logic->actions.erase(record);
+}
+
+void DestroyItemLogic::greyFurballDestroyed(GameBoardLogic* logic, GameBoardActionDataSet* record) {
+    if (!record->isStatus("over")) return;
+    logic->matchCheckQueue.push_back(record->from);
+    logic->setNeedCheckFalling(false);
+    logic->actions.erase(record);
+}
+
+void DestroyItemLogic::honeyPuddleDestroyed(GameBoardLogic* logic, GameBoardActionDataSet* record) {
+    if (!record->isStatus("over")) return;
+    record->status.clear();
+    logic->tryDoOrderList(record->from, {HONEY_PUDDLE, 0}, 1, 0, ItemStatus::None);
+    logic->actions.erase(record);
+}
+
+// Stand-in for the blockers' own break steps: reached, logged and ended, so
+// the board can settle.
+void DestroyItemLogic::blockerBreak(GameBoardLogic* logic, GameBoardActionDataSet* record) {
+    eng::logDebug("DestroyItemLogic: break record type %d at %s: not built yet",
+                  static_cast<int>(record->type), std::string(record->from).c_str());
+    logic->actions.erase(record);
+}
+
+void DestroyItemLogic::emptyCell(GameBoardLogic* logic, const IntCoord& c) {
+    GameItemData* cell = logic->book.get(c);
+    if (!cell) return;
+    cell->cleanAnimalLikeData();
+    logic->setNeedCheckFalling(false);
+}
+
+void DestroyItemLogic::chargeBattery(GameBoardLogic* logic, const IntCoord& c) {
+    GameItemData* removed = logic->book.get(c);
+    if (!removed) return;
+    TileConst kind = removed->kind;
+    if (kind != Tile::Animal && kind != Tile::Butterfly && kind != 24 && kind != Tile::Crystal) return;
+    if (kind == Tile::Animal || kind == Tile::Crystal) {
+        GameBoardEvent event(GameBoardEvent::EVENT_ITEM_BROKEN);
+        event.addItem(kind == Tile::Animal ? removed->getAnimalType() : kind) = removed->property;
+        event.positions.push_back(logic->getGameItemWorldPosInView(c));
+        event.dispatch();
+    }
+    std::vector<GameItemData*> batteries;
+    for (GameItemData* cell : logic->book.view.items) {
+        if (!cell || !cell->isAvailable() || cell->kind != Tile::Battery) continue;
+        if (cell->property.values.empty() || cell->property.values[0] == 0) continue;
+        if (cell->property.color == removed->property.color) batteries.push_back(cell);
+    }
+    for (GameItemData* battery : batteries) {
+        battery->destroy(0, 1);
+        GameBoardActionDataSet* record = GameBoardActionDataSet::create(
+            T::Break, GameBoardActionDataSet::NO_TIMEOUT, std::vector<IntCoord>{battery->coord, c});
+        record->value = 1;
+        record->kind = battery->kind;
+        logic->actions.append(GameBoardActionArray::Destroy, record);
+    }
 }

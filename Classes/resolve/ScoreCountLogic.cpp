@@ -1,12 +1,75 @@
 #include "resolve/ScoreCountLogic.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
 #include "board/GameBoardLogic.h"
+#include "board/GameItemData.h"
+#include "engine/Log.h"
+#include "zubCore/component/sound/SoundManager.h"
+
+namespace {
+
+constexpr int HIT_SOUND_MAX = 7;
+// Set-off points by special type - 7, then the group bonus by special type - 7.
+constexpr int SPECIAL_POINTS[8] = {200, 200, 200, 300, 20, 20, 30, 60};
+constexpr int SPECIAL_FIRST = 7;
+constexpr int SPECIAL_COUNT = 4;
+
+void playNumbered(const char* pattern, int number) {
+    char name[64];
+    std::snprintf(name, sizeof name, pattern, number);
+    qz::SoundManager::getInstance()->playSound(name, false, 1.0f, nullptr);
+}
+
+}  // namespace
 
 void ScoreCountLogic::addScoreToTotal(GameBoardLogic* logic, int points) {
     if (logic) logic->score += points;
 }
 
+void ScoreCountLogic::addCombo(GameBoardLogic* logic, int groups) {
+    logic->comboCount += groups;
+    playNumbered("sounds/battle_normal_hit%d.mp3", std::min(logic->comboCount, HIT_SOUND_MAX));
+}
+
+int ScoreCountLogic::getComboWithCount(GameBoardLogic* logic, int n) {
+    return logic->comboCount + n;
+}
+
+ScoreCountLogic::Praise ScoreCountLogic::praiseFor(int comboCount) {
+    if (comboCount >= 10) return Praise{"combo_5", "combo_02", 5};
+    static const Praise BY_COUNT[] = {
+        {"combo_1", "combo", 1}, {"combo_2", "combo", 2}, {"combo_3", "combo", 3}, {"combo_4", "combo", 4}};
+    if (comboCount >= 6) return BY_COUNT[comboCount - 6];
+    return Praise{};
+}
+
 void ScoreCountLogic::endCombo(GameBoardLogic* logic) {
     if (!logic || logic->playStatus != GamePlayStatusPlaying) return;
+    Praise praise = praiseFor(logic->comboCount);
+    if (praise.animation) {
+        // The skeleton node and the particle groups are not built yet: the praise is told, not shown.
+        eng::logInfo("combo praise %s with %s", praise.animation, praise.particle);
+        playNumbered("music/combo_%d.mp3", praise.level);
+    }
     logic->comboCount = 0;
+}
+
+int ScoreCountLogic::getItemDestroyBaseScore(TileConst kind) {
+    if (kind == Tile::Animal) return 10;
+    if (kind == 13 || kind == 41 || kind == Tile::Crystal) return 100;
+    return 0;
+}
+
+int ScoreCountLogic::getScoreWithItemBomb(const GameItemData* cell) {
+    if (!cell || cell->kind != Tile::Animal) return 0;
+    int i = cell->specialType - SPECIAL_FIRST;
+    return (i >= 0 && i < SPECIAL_COUNT) ? SPECIAL_POINTS[i] : 0;
+}
+
+int ScoreCountLogic::getScoreWithSpecialTypeCombine(int specialType) {
+    int i = specialType - SPECIAL_FIRST;
+    return (i >= 0 && i < SPECIAL_COUNT) ? SPECIAL_POINTS[i + SPECIAL_COUNT] : 0;
 }

@@ -1,17 +1,63 @@
 #pragma once
 
 #include <array>
+#include <set>
+#include <vector>
 
 #include "board/IntCoord.h"
+#include "board/TileConst.h"
+#include "resolve/SwapItemInfo.h"
+#include "resolve/SwapItemResultType.h"
 
 class GameBoardLogic;
+class GameItemData;
 
-// Swap execution. Until move resolution lands a swap changes nothing on the
-// board; the level still records it and spends the move.
+// Whether two cells may be swapped, what the swap would do, and carrying
+// it out on the model. Rating never leaves the board changed.
 class SwapItemLogic {
 public:
+    using Pair = std::array<IntCoord, 2>;
+    using DirectionLists = SwapItemInfo::SideLists;
+
+    // --- validation and rating ---
+    static SwapItemResultType trySwap(GameBoardLogic* logic, SwapItemInfo& info,
+                                      const std::set<IntCoord>& excluded, bool rate);
+    static SwapItemResultType trySwap(GameBoardLogic* logic, SwapItemInfo& info,
+                                      const std::vector<IntCoord>& excluded, bool rate);
+    static SwapItemResultType trySwap(GameBoardLogic* logic, SwapItemInfo& info, bool rate);
+    static SwapItemResultType trySwap(GameBoardLogic* logic, const Pair& pair, bool rate);
+    // With the neighbours above, below, left and right, the cell first in each pair.
+    static std::array<SwapItemResultType, 4> trySwap(GameBoardLogic* logic, const IntCoord& c, bool rate);
+    static bool trySwapAndMatch(GameBoardLogic* logic, const IntCoord& c);
+    // 0 no swap, -1 a fence between the cells, 1 allowed.
+    static int trySwapIsBlocked(GameBoardLogic* logic, const SwapItemInfo& info);
+    // 0 or a pair result for the two matching kinds.
+    static SwapItemResultType swapSwapType(const std::array<TileConst, 2>& kinds);
+    // 0 or a match result for the two match kinds.
+    static SwapItemResultType swapMatchType(const std::array<TileConst, 2>& kinds);
+    // The pair of match kinds of a match result, larger first.
+    static std::array<TileConst, 2> swapMatchTileType(SwapItemResultType result);
+    // Match kind of one side from its four direction lists; recorded when the info asks.
+    static TileConst matchTileType(GameBoardLogic* logic, SwapItemInfo& info, unsigned long side,
+                                   const DirectionLists& lists);
+    // Trial exchange of the pieces; a second call undoes the first.
+    static void swap(GameBoardLogic* logic, const Pair& pair);
+
+    // --- execution ---
     // 1 when the pair was handled as a special pair or makes a match, else 0.
-    static int SwapedItemAndMatch(GameBoardLogic* logic, const std::array<IntCoord, 2>& pair);
+    static int SwapedItemAndMatch(GameBoardLogic* logic, const Pair& pair);
+    // 1 when the swap was a special pair (handled, or consumed without effect).
+    static int _trySwapedSpecialItem(GameBoardLogic* logic, const Pair& pair);
+    // Exchanges the pieces and keeps the exchange only when it makes a line.
+    static bool trySwapedMatchItem(GameBoardLogic* logic, const Pair& pair);
     // Exchanges the animal parts of the two cells.
     static void swapItemData(GameBoardLogic* logic, const IntCoord& a, const IntCoord& b, bool refresh);
+
+private:
+    static DirectionLists collectLists(GameBoardLogic* logic, GameItemData* cell,
+                                       const std::set<IntCoord>& excluded);
+    static bool bothSpecial(GameBoardLogic* logic, const Pair& pair, int typeA, int typeB);
+    static int butterflyPair(GameBoardLogic* logic, const Pair& pair, const GameItemData& a,
+                             const GameItemData& b);
+    static void clearMatchCheck(GameBoardLogic* logic);
 };

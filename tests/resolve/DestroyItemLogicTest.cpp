@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "board/GameBoardEvent.h"
+#include "resolve/DestroyItemLogic.h"
+#include "resolve/MatchBoard.h"
+
+namespace {
+
+using T = GameItemActionType;
+
+const GameBoardActionArray::List& destroyList(const MatchBoard& board) {
+    return board.logic->actions.list(GameBoardActionArray::Destroy);
+}
+
+TEST(DestroyItemLogic, IdleBoardReportsNothing) {
+    MatchBoard board("1 2\n3 4");
+    EXPECT_FALSE(DestroyItemLogic::update(board.logic));
+    EXPECT_TRUE(destroyList(board).empty());
+}
+
+// Decision frame, then 12 down to -1 over 13 frames, emptied on the frame after.
+TEST(DestroyItemLogic, MatchedItemIsCountedAndEmptiedOnTheFourteenthFrame) {
+    MatchBoard board("1 3\n2 4");
+    board.logic->targets.targets.emplace_back("1_3", 5);
+    board.at(0, 1)->addItemStatus(ItemStatus::Matched);
+    EXPECT_TRUE(DestroyItemLogic::update(board.logic));
+    EXPECT_EQ(board.at(0, 1)->status, ItemStatus::Hit);
+    EXPECT_EQ(board.logic->targets.targets[0].count, 1);
+    ASSERT_EQ(destroyList(board).size(), 1u);
+    const GameBoardActionDataSet* record = destroyList(board).front();
+    EXPECT_EQ(record->type, T::DeletedByMatch);
+    EXPECT_EQ(record->value, 3);
+    EXPECT_TRUE(record->keepBoard);
+    for (int frame = 1; frame <= 13; ++frame) {
+        EXPECT_TRUE(DestroyItemLogic::update(board.logic));
+        ASSERT_EQ(board.at(0, 1)->kind, Tile::Animal) << frame;
+    }
+    board.logic->needCheckFalling = false;
+    EXPECT_TRUE(DestroyItemLogic::update(board.logic));
+    EXPECT_TRUE(board.at(0, 1)->vacant);
+    EXPECT_EQ(board.at(0, 1)->kind, 0);
+    EXPECT_TRUE(board.logic->needCheckFalling) << "the emptied cell marks the board dirty";
+    EXPECT_TRUE(destroyList(board).empty());
+    EXPECT_FALSE(DestroyItemLogic::update(board.logic));
+    // Only the marked cell is touched; it is counted once.
+    EXPECT_EQ(board.at(0, 0)->kind, Tile::Animal);
+    EXPECT_EQ(board.logic->targets.targets[0].count, 1);
+}
+
+TEST(DestroyItemLogic, MarkedSpecialGetsARecordAndIsSetOff) {
+    MatchBoard board("3L 1");
+    board.at(0, 0)->addItemStatus(ItemStatus::Matched);
+    DestroyItemLogic::update(board.logic);
+    ASSERT_EQ(destroyList(board).size(), 1u);
+    EXPECT_EQ(destroyList(board).front()->value, 3);
+    bool setOff = false;
+    for (const auto& line : eng::Log::lines())
+        setOff |= line.text.find("BombItemLogic::BombItem ") != std::string::npos;
+    EXPECT_TRUE(setOff);
+}
+
+TEST(DestroyItemLogic, CellsUnderChestOrCrystalBottleAreLeftAlone) {
+    MatchBoard board("3[cbot] 2");
+    board.at(0, 0)->addItemStatus(ItemStatus::Matched);
+    EXPECT_FALSE(DestroyItemLogic::update(board.logic));
+    EXPECT_EQ(board.at(0, 0)->status, ItemStatus::Matched);
+    EXPECT_TRUE(destroyList(board).empty());
+}
+
+TEST(DestroyItemLogic, BatteryChargesOnceForTwoRemovals) {
+    MatchBoard board("1 1 bat/1(1)\n2 3 4");
+    int broken = 0;
+    GameBoardEvent::regist(GameBoardEvent::EVENT_ITEM_BROKEN, [&broken](GameBoardEvent*) { ++broken; });
+    DestroyItemLogic::chargeBattery(board.logic, {0, 0, 0});
+    DestroyItemLogic::chargeBattery(board.logic, {0, 1, 0});
+    GameBoardEvent::cancel(GameBoardEvent::EVENT_ITEM_BROKEN);
+    EXPECT_EQ(broken, 2);
+    EXPECT_EQ(board.at(0, 2)->property.values.at(0), 0);
+    ASSERT_EQ(destroyList(board).size(), 1u);
+    const GameBoardActionDataSet* charge = destroyList(board).front();
+    EXPECT_EQ(charge->type, T::Break);
+    EXPECT_EQ(charge->from, (IntCoord{0, 2, 0}));
+    EXPECT_EQ(charge->to, (IntCoord{0, 0, 0}));
+    EXPECT_EQ(charge->kind, Tile::Battery);
+    // Another colour charges nothing.
+    DestroyItemLogic::chargeBattery(board.logic, {1, 0, 0});
+    EXPECT_EQ(destroyList(board).size(), 1u);
+}
+
+TEST(DestroyItemLogic, BirdsOwnColourSpreadRecordKeepsTheBird) {
+    MatchBoard board("0B 2");
+    for (IntCoord from : {IntCoord{0, 0, 0}, IntCoord{0, 1, 0}}) {
+        GameBoardActionDataSet* record = GameBoardActionDataSet::create(
+            T::BombSpecialColor_ItemDeleted, 0, std::vector<IntCoord>{from, IntCoord{0, 0, 0}});
+        record->status = "kAnimal";
+        board.logic->actions.append(GameBoardActionArray::Destroy, record);
+    }
+    for (int i = 0; i < 4 && !destroyList(board).empty(); ++i) DestroyItemLogic::update(board.logic);
+    EXPECT_TRUE(destroyList(board).empty());
+    EXPECT_EQ(board.at(0, 0)->specialType, SpecialType::Bird);
+    EXPECT_TRUE(board.at(0, 1)->vacant);
+}
+
+// Without a rabbit-hat animation to wait for, the collection still ends.
+TEST(DestroyItemLogic, IngredientCollectionWithoutRabbitHatCompletes) {
+    MatchBoard board("ing(1)\n2");
+    board.logic->targets.targets.emplace_back("4_9", 2);
+    board.logic->actions.append(
+        GameBoardActionArray::Destroy,
+        GameBoardActionDataSet::create(T::CollectIngredient, GameBoardActionDataSet::NO_TIMEOUT,
+                                       std::vector<IntCoord>{IntCoord{0, 0, 0}}));
+    for (int i = 0; i < 3 && !destroyList(board).empty(); ++i) DestroyItemLogic::update(board.logic);
+    EXPECT_TRUE(destroyList(board).empty());
+    EXPECT_TRUE(board.at(0, 0)->vacant);
+    EXPECT_EQ(board.logic->targets.targets[0].count, 1);
+}
+
+TEST(DestroyItemLogic, UnlistedTypeIsLeftToItsOwner) {
+    MatchBoard board("1");
+    GameBoardActionDataSet* record =
+        GameBoardActionDataSet::create(T::Score, 3, std::vector<IntCoord>{{0, 0, 0}});
+    board.logic->actions.append(GameBoardActionArray::Destroy, record);
+    for (int i = 0; i < 8; ++i) DestroyItemLogic::update(board.logic);
+    EXPECT_TRUE(board.logic->actions.contains(record));
+    EXPECT_TRUE(record->status.empty());
+}
+
+TEST(DestroyItemLogic, RecordOffTheBoardOnlyEnds) {
+    MatchBoard board("1");
+    board.logic->actions.append(
+        GameBoardActionArray::Destroy,
+        GameBoardActionDataSet::create(T::DeletedByMatch, 1, std::vector<IntCoord>{{5, 5, 0}}));
+    for (int i = 0; i < 5; ++i) DestroyItemLogic::update(board.logic);
+    EXPECT_TRUE(destroyList(board).empty());
+    EXPECT_EQ(board.at(0, 0)->kind, Tile::Animal);
+}
+
+}  // namespace
