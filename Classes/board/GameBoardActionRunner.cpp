@@ -66,11 +66,10 @@ Page<GameItemData*>::Slice shotCells(const Page<GameItemData*>& page, const IntC
 // ---- the pass ----
 
 void GameBoardActionRunner::runActionList(GameBoardLogic* logic) {
+    _dropMarkers(logic);
     GameBoardActionArray::Player player;
     player.step = [logic](GameBoardActionDataSet* record) { runningGameItemAction(logic, record); };
     player.onDone = [logic](GameBoardActionDataSet* record) {
-        // The hit markers of furballs stay until the level ends.
-        if (record->type == Type::FurballHitBySpecial) return false;
         if (record->type == Type::SpecialMix) {
             _queue(logic, record->from);
             logic->needCheckFalling = true;
@@ -121,6 +120,15 @@ GameBoardActionRunner::Step GameBoardActionRunner::stepFor(GameItemActionType ty
 
 // ---- helpers ----
 
+// The furball hit markers are read by nobody and never started by the view;
+// left in place they would pile up for the whole level.
+void GameBoardActionRunner::_dropMarkers(GameBoardLogic* logic) {
+    for (GameBoardActionDataSet* record : logic->actions.snapshot(GameBoardActionArray::Main)) {
+        if (record->type == Type::FurballHitBySpecial || record->type == Type::FurballHitByMatch)
+            logic->actions.erase(record);
+    }
+}
+
 void GameBoardActionRunner::_finish(GameBoardLogic* logic, GameBoardActionDataSet* record) {
     std::function<void()> callback = record->callback;
     if (callback) callback();
@@ -152,8 +160,8 @@ void GameBoardActionRunner::_finishOnOver(GameBoardLogic* logic, GameBoardAction
 void GameBoardActionRunner::_goldFloorProduct(GameBoardLogic* logic, GameBoardActionDataSet* record) {
     if (!record->isStatus("over")) return;
     logic->tryDoOrderList(record->from, {Tile::GoldFloor, 0}, 1, 0, ItemStatus::None);
-    // Only the count: a callback handed to this record is dropped with it.
-    logic->actions.erase(record);
+    // Whoever handed over a callback waits for it like for any other record.
+    _finish(logic, record);
 }
 
 void GameBoardActionRunner::_addStep(GameBoardLogic* logic, GameBoardActionDataSet* record) {

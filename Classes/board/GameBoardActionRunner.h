@@ -40,6 +40,7 @@ private:
     static void _finish(GameBoardLogic* logic, GameBoardActionDataSet* record);
     static GameItemData* _cell(GameBoardLogic* logic, const IntCoord& c);
     static void _queue(GameBoardLogic* logic, const IntCoord& c);
+    static void _dropMarkers(GameBoardLogic* logic);
     static void _exchangeAnimalLikeData(GameItemData* a, GameItemData* b);
 
     static void _finishOnOver(GameBoardLogic* logic, GameBoardActionDataSet* record);

@@ -10,6 +10,8 @@
 #include "engine/Log.h"
 #include "engine/MessageBox.h"
 #include "os/Random.h"
+#include "resolve/RefreshItemLogic.h"
+#include "resolve/SwapItemLogic.h"
 
 namespace {
 
@@ -87,11 +89,48 @@ void layRoad(GameBoardLogic* logic, const std::vector<IntCoord>& coords) {
     }
 }
 
+using ColorSwapGroups = SwapItemLogic::ColorSwapGroups;
+
+void paintIfColourless(GameItemData* cell, AnimalTypeConfig color) {
+    if (cell && cell->isColorful() && cell->property.color == AnimalColor::None) cell->property.color = color;
+}
+
+// The cell that receives a side's piece and that side's partners take the piece's colour.
+void paintSide(GameBoardLogic* logic, const SwapItemInfo& info, size_t side) {
+    AnimalTypeConfig color = info.colors[1 - side];
+    if (color == AnimalColor::None) return;
+    std::vector<GameItemData*> cells = {logic->book.get(info.cells[1 - side])};
+    info.actors(side, cells);
+    for (GameItemData* cell : cells) paintIfColourless(cell, color);
+}
+
+// The group of the wanted result, else the best below it that still matches on both sides.
+ColorSwapGroups::iterator groupToPick(ColorSwapGroups& groups, SwapItemResultType wanted) {
+    auto exact = groups.find(wanted);
+    if (exact != groups.end()) return exact;
+    auto above = groups.lower_bound(wanted);
+    if (above == groups.begin()) return groups.end();
+    auto below = std::prev(above);
+    return below->first >= 3 ? below : groups.end();
+}
+
+// Takes the board's plain colours away so that the planning may choose them; returns them by cell.
+std::map<GameItemData*, AnimalTypeConfig> takeColours(GameBoardLogic* logic) {
+    std::map<GameItemData*, AnimalTypeConfig> taken;
+    for (GameItemData* cell : logic->book.items) {
+        if (!cell || !cell->isColorful() || cell->specialType != SpecialType::None) continue;
+        if (cell->property.color == AnimalColor::None) continue;
+        taken[cell] = cell->property.color;
+        cell->property.color = AnimalColor::None;
+    }
+    return taken;
+}
+
 }  // namespace
 
 int GameMapInitialLogic::colorAttemptLimit = GameMapInitialLogic::COLOR_ATTEMPTS;
 
-bool GameMapInitialLogic::init(GameBoardLogic* logic, Level* level, unsigned /*failures*/) {
+bool GameMapInitialLogic::init(GameBoardLogic* logic, Level* level, unsigned failures) {
     if (!logic || !level) return false;
     logic->chargeBombEnergy = level->chargeBombEnergy;
     logic->gunRotationFlag = level->gunRotationFlag;
@@ -99,9 +138,12 @@ bool GameMapInitialLogic::init(GameBoardLogic* logic, Level* level, unsigned /*f
     initRoute(logic, level);
     initColorAndSpecialData(logic, level->specialAnimalMap, level->numberOfColours);
     initColorType(logic, level->numberOfColours);
+    watering(logic, failures, level->adjustList);
     if (!randomSetColor(logic)) {
-        eng::logError("level %d: no colouring of the board without a ready line of three in %d attempts",
-                      level->totalLevel, colorAttemptLimit);
+        eng::logError(
+            "level %d: no colouring of the board without a ready line of three and with a move in %d "
+            "attempts",
+            level->totalLevel, colorAttemptLimit);
         return false;
     }
     linkPortals(logic, level);
@@ -185,6 +227,45 @@ void GameMapInitialLogic::initColorType(GameBoardLogic* logic, int colors) {
     }
 }
 
+void GameMapInitialLogic::watering(GameBoardLogic* logic, unsigned failures,
+                                   const std::map<uint64_t, std::set<int>>& adjustList) {
+    if (!logic) return;
+    for (uint64_t k = failures; k >= 1; --k) {
+        auto found = adjustList.find(k);
+        if (found == adjustList.end()) continue;
+        for (int result : found->second) {
+            if (watering(logic, result)) return;
+        }
+    }
+}
+
+bool GameMapInitialLogic::watering(GameBoardLogic* logic, SwapItemResultType result) {
+    if (!logic || result < 3 || result > SwapResult::LastMatch) return false;
+    ColorSwapGroups groups;
+    std::map<GameItemData*, AnimalTypeConfig> taken;
+    if (!SwapItemLogic::groupTryColorSwap(logic, groups, result)) {
+        taken = takeColours(logic);
+        groups.clear();
+        SwapItemLogic::groupTryColorSwap(logic, groups, result);
+    }
+    while (!groups.empty()) {
+        auto group = groupToPick(groups, result);
+        if (group == groups.end()) break;
+        std::vector<SwapItemInfo>& list = group->second;
+        std::uniform_int_distribution<size_t> draw(0, list.size() - 1);
+        size_t i = draw(sys::sharedEngine());
+        SwapItemInfo info = list[i];
+        list.erase(list.begin() + static_cast<long>(i));
+        if (list.empty()) groups.erase(group);
+        if (!info.matched()) continue;
+        paintSide(logic, info, 0);
+        paintSide(logic, info, 1);
+        return true;
+    }
+    for (const auto& [cell, color] : taken) cell->property.color = color;
+    return false;
+}
+
 bool GameMapInitialLogic::colorOnce(GameBoardLogic* logic, const std::vector<GameItemData*>& cells) {
     for (GameItemData* cell : cells) {
         bool colored = false;
@@ -207,11 +288,13 @@ bool GameMapInitialLogic::randomSetColor(GameBoardLogic* logic) {
             cell->specialType == SpecialType::None)
             cells.push_back(cell);
     }
+    // Nothing to colour: repeating the move test could not change its answer,
+    // and a dead board is left to the shuffle of the turn flow.
     if (cells.empty()) return true;
     // Without a colour to deal no attempt can succeed.
     if (logic->levelColors.empty()) return false;
     for (int attempt = 0; attempt < colorAttemptLimit; ++attempt) {
-        if (colorOnce(logic, cells)) return true;
+        if (colorOnce(logic, cells) && !RefreshItemLogic::checkNeedRefresh(logic)) return true;
         for (GameItemData* cell : cells) cell->property.color = AnimalColor::None;
     }
     return false;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "board/IntCoord.h"
@@ -156,6 +157,17 @@ public:
         if (i < 0 || size.width <= 0) return result;
         for (int k = 0; k < size.height && i + k * size.width < static_cast<int>(items.size()); ++k) {
             result.push_back(items[i + k * size.width]);
+        }
+        return result;
+    }
+
+    // The items that pass the filter, by key; each list in storage order.
+    template <class K>
+    std::map<K, Slice> group(const std::function<K(T&)>& key,
+                             const std::function<bool(T&)>& filter = nullptr) {
+        std::map<K, Slice> result;
+        for (T& item : items) {
+            if (!filter || filter(item)) result[key(item)].push_back(item);
         }
         return result;
     }

@@ -23,7 +23,6 @@ using LogicHandler = void (*)(GameBoardLogic*, GameBoardActionDataSet*);
 
 constexpr int DELETED_BY_MATCH_FRAMES = 12;
 constexpr TileConst INGREDIENT = 8;
-constexpr TileConst HONEY_PUDDLE = 160;
 
 bool isRunning(const GameBoardActionDataSet* r) {
     return r->state == GameBoardActionDataSet::Running;
@@ -78,7 +77,7 @@ bool DestroyItemLogic::_destroyExecutor(GameBoardLogic* logic) {
         // A handler may have removed a later record of the copy.
         if (!logic->actions.contains(record)) continue;
         runLogicAction(logic, record);
-        if (logic->actions.contains(record)) viewStep(logic, logic->view, record);
+        if (logic->actions.contains(record)) playView(logic, record);
     }
     return !records.empty();
 }
@@ -108,24 +107,35 @@ void DestroyItemLogic::runLogicAction(GameBoardLogic* logic, GameBoardActionData
         {T::BombSpecialColor_ItemDeleted, &runGameItemSpecialBombColorAction_ItemDeleted},
         {T::BombSpecialColorColorDelay, &runGameItemSpecialBombColorColorAction_Delay},
         {T::BombSpecialColorColor_ItemDeleted, &runGameItemSpecialBombColorColorAction_ItemDeleted},
-        {T::IceDec, &removeOnOver},
-        {T::MossBreak, &removeOnOver},
-        {T::GreyFurballDestroy, &greyFurballDestroyed},
-        {T::HoneyPuddleDec, &honeyPuddleDestroyed},
-        {T::DandelionLevelup, &removeWhenDone},
-        {T::CrystalBottleLevelup, &removeWhenDone},
-        {T::LockDec, &blockerBreak},
-        {T::DigJewelDec, &blockerBreak},
-        {T::FenceDec, &blockerBreak},
-        {T::RafflesiaLevelup, &blockerBreak},
-        {T::ChestBreak, &blockerBreak},
-        {T::Break, &blockerBreak},
+        {T::IceDec, &runningGameItemActionIceDec},
+        {T::LockDec, &runGameItemSpecialLockDec},
+        {T::GreyFurballDestroy, &runGameItemSpecialGreyFurballDestroy},
+        {T::DigJewelDec, &runGameItemDigJewelDecLogic},
+        {T::HoneyPuddleDec, &runGameItemHoneyPuddleDec},
+        {T::FenceDec, &runGameItemFenceDec},
+        {T::RafflesiaLevelup, &runGameItemRafflesiaLevelup},
+        {T::DandelionLevelup, &runGameItemDandelionLevelup},
+        {T::CrystalBottleLevelup, &runGameItemCrystalBottleLevelup},
+        {T::ChestBreak, &runGameItemChestBreak},
+        {T::MossBreak, &runGameItemMossBreak},
+        {T::Break, &runGameItemBreak},
     };
     auto it = HANDLERS.find(record->type);
     if (it != HANDLERS.end()) it->second(logic, record);
 }
 
+// With a view the headless table plays the records, as the board's sprites
+// would; without one the records' model parts run here, never both.
+void DestroyItemLogic::playView(GameBoardLogic* logic, GameBoardActionDataSet* record) {
+    if (logic->view) {
+        runViewAction(logic->view, record);
+    } else {
+        viewStep(logic, nullptr, record);
+    }
+}
+
 void DestroyItemLogic::runViewAction(GameBoardView* view, GameBoardActionDataSet* record) {
+    if (view && view->getHeadless().play(GameBoardActionArray::Destroy, record)) return;
     viewStep(view ? view->getLogic() : nullptr, view, record);
 }
 
@@ -143,8 +153,6 @@ void DestroyItemLogic::viewStep(GameBoardLogic* logic, GameBoardView* view, Game
             break;
         case T::BombSpecialColorColorDelay:
         case T::BombSpecialColorColor_ItemDeleted:
-        case T::DandelionLevelup:
-        case T::CrystalBottleLevelup:
             start(record);
             break;
         case T::IceDec:
@@ -154,11 +162,12 @@ void DestroyItemLogic::viewStep(GameBoardLogic* logic, GameBoardView* view, Game
         case T::HoneyPuddleDec:
         case T::FenceDec:
         case T::RafflesiaLevelup:
+        case T::DandelionLevelup:
+        case T::CrystalBottleLevelup:
         case T::ChestBreak:
         case T::MossBreak:
         case T::Break:
-            // The blockers' break animations are not built yet: they start and finish at once.
-            if (start(record) && record->status.empty()) record->status = "over";
+            if (logic) breakWithoutView(logic, record);
             break;
         default:
             break;
@@ -193,7 +202,8 @@ void DestroyItemLogic::runGameItemSpecialBombColorAction_ItemDeleted(GameBoardLo
 void DestroyItemLogic::runGameItemSpecialBombColorColorAction_Delay(GameBoardLogic* logic,
                                                                     GameBoardActionDataSet* record) {
     if (!isDone(record)) return;
-    eng::logDebug("BombItemLogic::tryCoverByBirdBird %s: not built yet", std::string(record->from).c_str());
+    BombItemLogic::tryCoverByBirdBird(logic, record->from.row, record->from.column, record->factor,
+                                      record->mode != 0);
     std::function<void()> callback = record->callback;
     logic->actions.erase(record);
     if (callback) callback();
@@ -247,36 +257,6 @@ void DestroyItemLogic::collectIngredient(GameBoardLogic* logic, GameBoardView* v
                    record->from.page};
     logic->tryDoOrderList(below, {INGREDIENT, 0}, 1, choice == 0 ? 2 : 1, ItemStatus::None);
     record->status = "over";
-}
-
-void DestroyItemLogic::removeOnOver(GameBoardLogic* logic, GameBoardActionDataSet* record) {
-    if (record->isStatus("over")) logic->actions.erase(record);
-}
-
-void DestroyItemLogic::removeWhenDone(GameBoardLogic* logic, GameBoardActionDataSet* record) {
-    if (isDone(record)) logic->actions.erase(record);
-}
-
-void DestroyItemLogic::greyFurballDestroyed(GameBoardLogic* logic, GameBoardActionDataSet* record) {
-    if (!record->isStatus("over")) return;
-    logic->matchCheckQueue.push_back(record->from);
-    logic->setNeedCheckFalling(false);
-    logic->actions.erase(record);
-}
-
-void DestroyItemLogic::honeyPuddleDestroyed(GameBoardLogic* logic, GameBoardActionDataSet* record) {
-    if (!record->isStatus("over")) return;
-    record->status.clear();
-    logic->tryDoOrderList(record->from, {HONEY_PUDDLE, 0}, 1, 0, ItemStatus::None);
-    logic->actions.erase(record);
-}
-
-// Stand-in for the blockers' own break steps: reached, logged and ended, so
-// the board can settle.
-void DestroyItemLogic::blockerBreak(GameBoardLogic* logic, GameBoardActionDataSet* record) {
-    eng::logDebug("DestroyItemLogic: break record type %d at %s: not built yet",
-                  static_cast<int>(record->type), std::string(record->from).c_str());
-    logic->actions.erase(record);
 }
 
 void DestroyItemLogic::emptyCell(GameBoardLogic* logic, const IntCoord& c) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/IntCoord.h"
+#include "board/TileConst.h"
 
 class GameBoardActionDataSet;
 class GameBoardLogic;
@@ -31,18 +32,38 @@ public:
                                                                    GameBoardActionDataSet* record);
     static void runningGameItem_CollectIngredient(GameBoardLogic* logic, GameBoardActionDataSet* record);
 
+    // Blocker breaks: the model change was made by the hit; these finish it.
+    static void runningGameItemActionIceDec(GameBoardLogic* logic, GameBoardActionDataSet* record);
+    static void runGameItemSpecialLockDec(GameBoardLogic* logic, GameBoardActionDataSet* record);
+    static void runGameItemSpecialGreyFurballDestroy(GameBoardLogic* logic, GameBoardActionDataSet* record);
+    static void runGameItemDigJewelDecLogic(GameBoardLogic* logic, GameBoardActionDataSet* record);
+    static void runGameItemHoneyPuddleDec(GameBoardLogic* logic, GameBoardActionDataSet* record);
+    static void runGameItemFenceDec(GameBoardLogic* logic, GameBoardActionDataSet* record);
+    static void runGameItemRafflesiaLevelup(GameBoardLogic* logic, GameBoardActionDataSet* record);
+    static void runGameItemDandelionLevelup(GameBoardLogic* logic, GameBoardActionDataSet* record);
+    static void runGameItemCrystalBottleLevelup(GameBoardLogic* logic, GameBoardActionDataSet* record);
+    static void runGameItemChestBreak(GameBoardLogic* logic, GameBoardActionDataSet* record);
+    static void runGameItemMossBreak(GameBoardLogic* logic, GameBoardActionDataSet* record);
+    static void runGameItemBreak(GameBoardLogic* logic, GameBoardActionDataSet* record);
+    // A view that waits this many frames for a break sprite gives up: the record ends as if played.
+    static constexpr int SPRITE_WAIT_LIMIT = 60;
+
     static void runGameItemDeletedByMatchAction(GameBoardView* view, GameBoardActionDataSet* record);
     static void runGameItemActionBombSpecialColor_ItemDeleted(GameBoardView* view,
                                                               GameBoardActionDataSet* record);
     static void runGameItemActionCollectIngredient(GameBoardView* view, GameBoardActionDataSet* record);
 
 private:
+    // The break records' view side when the level has no view: their model
+    // parts (goal counts) run and the record ends without a look.
+    static void breakWithoutView(GameBoardLogic* logic, GameBoardActionDataSet* record);
+    static void finishBreak(GameBoardLogic* logic, GameBoardActionDataSet* record);
+    static void breakOnOver(GameBoardLogic* logic, GameBoardActionDataSet* record);
+    static void breakTimed(GameBoardLogic* logic, GameBoardActionDataSet* record);
+    static void butterflyLands(GameBoardLogic* logic, GameBoardActionDataSet* record);
+    static void count(GameBoardLogic* logic, const IntCoord& c, TileConst kind);
+    static void playView(GameBoardLogic* logic, GameBoardActionDataSet* record);
     static void viewStep(GameBoardLogic* logic, GameBoardView* view, GameBoardActionDataSet* record);
     static void collectIngredient(GameBoardLogic* logic, GameBoardView* view, GameBoardActionDataSet* record);
-    static void removeOnOver(GameBoardLogic* logic, GameBoardActionDataSet* record);
-    static void removeWhenDone(GameBoardLogic* logic, GameBoardActionDataSet* record);
-    static void greyFurballDestroyed(GameBoardLogic* logic, GameBoardActionDataSet* record);
-    static void honeyPuddleDestroyed(GameBoardLogic* logic, GameBoardActionDataSet* record);
-    static void blockerBreak(GameBoardLogic* logic, GameBoardActionDataSet* record);
     static void emptyCell(GameBoardLogic* logic, const IntCoord& c);
 };

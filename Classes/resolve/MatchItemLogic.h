@@ -15,6 +15,16 @@ class GameItemData;
 // cell each group's special piece forms on and carries the groups out.
 class MatchItemLogic {
 public:
+    // --- the colour a plain animal needs for its strongest match ---
+    // (priority, colour): 6 down to -6, ordered by priority then colour.
+    using ColorNeedKey = std::pair<int, AnimalTypeConfig>;
+    using ColorNeedGroups = std::map<ColorNeedKey, std::vector<GameItemData*>>;
+    static ColorNeedGroups groupMostNeedOfColor(GameBoardLogic* logic, bool flag);
+    static AnimalTypeConfig checkMostNeedOfColor(GameBoardLogic* logic, const IntCoord& c);
+    // The cells that would match with that colour at c, c itself left out.
+    static std::vector<IntCoord> matchCoords(GameBoardLogic* logic, const IntCoord& c,
+                                             AnimalTypeConfig color);
+
     // One match check over the queued cells; true when a group was registered.
     static bool checkPossibleMatch(GameBoardLogic* logic);
     // Registers the vertical and horizontal lines of that colour through c.

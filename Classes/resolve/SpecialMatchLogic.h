@@ -9,7 +9,8 @@
 class GameBoardLogic;
 
 // The combined effects of two specials swapped together, or of a bird and a
-// plain piece. Stand-in: the calls are logged and change nothing yet.
+// plain piece: each pair becomes the records of one combined effect, its
+// points and its goals.
 class SpecialMatchLogic {
 public:
     using Pair = std::array<IntCoord, 2>;

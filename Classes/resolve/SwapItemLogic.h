@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -42,6 +44,30 @@ public:
                                    const DirectionLists& lists);
     // Trial exchange of the pieces; a second call undoes the first.
     static void swap(GameBoardLogic* logic, const Pair& pair);
+
+    // --- colour planning of a first move (set-up) ---
+    using ColorSwapGroups = std::map<SwapItemResultType, std::vector<SwapItemInfo>>;
+    // False when a swap of at least `wanted` exists or no uncoloured piece can
+    // be swapped; else fills the groups with the trials and answers whether any.
+    // Every piece keeps its colour.
+    static bool groupTryColorSwap(GameBoardLogic* logic, ColorSwapGroups& groups, SwapItemResultType wanted);
+    static void groupTryColorSwap(GameBoardLogic* logic, ColorSwapGroups& groups, SwapItemResultType wanted,
+                                  SwapItemInfo& info);
+    // Rating with uncoloured pieces matching any colour, trimmed to `wanted`.
+    static SwapItemResultType tryColorSwap(GameBoardLogic* logic, SwapItemResultType wanted,
+                                           SwapItemInfo& info);
+
+    // --- search of every possible swap (grouper in SwapItemLogicGrouper.h) ---
+    class Grouper;
+    using Scorer = std::function<unsigned long(SwapItemInfo&, std::set<GameItemData*>&)>;
+    // Rates the pairs of the visible page (or of the grouper's cells); true when any group.
+    static bool groupTrySwap(GameBoardLogic* logic, Grouper& grouper, bool record,
+                             const std::vector<IntCoord>& excluded);
+    // The best swap of the highest result; equal top scores are drawn at random.
+    static bool mostSwap(GameBoardLogic* logic, SwapItemInfo& info, const Scorer& scorer);
+    // Collects the items a candidate would affect; answers their number.
+    static unsigned long covers(GameBoardLogic* logic, SwapItemResultType result, const SwapItemInfo& info,
+                                std::set<GameItemData*>& items);
 
     // --- execution ---
     // 1 when the pair was handled as a special pair or makes a match, else 0.

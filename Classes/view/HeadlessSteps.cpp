@@ -190,11 +190,23 @@ void HeadlessSteps::countMoss(GameBoardView* view, GameBoardActionDataSet* recor
     count(view, record, 301);
 }
 
+namespace {
+
+// The moves the break adds come from the item's grade, not from its main kind.
+int addedMoves(GameBoardView* view, const GameBoardActionDataSet* record) {
+    GameItemData* cell = cellAt(view, record->from);
+    TileConst grade = cell ? cell->property.tile : 0;
+    if (grade < 65 || grade > 74) grade = record->kind;
+    return grade - 64;
+}
+
+}  // namespace
+
 void HeadlessSteps::breakStarted(GameBoardView* view, GameBoardActionDataSet* record) {
     bool addStep = record->kind >= 65 && record->kind <= 74;
     if (addStep && view->getForm()) {
         eng::Vec2 from = view->convertToWorld(view->getGameItemPosInView(record->from));
-        view->getForm()->playAddMoveFlyEffect(from, record->kind - 64, nullptr);
+        view->getForm()->playAddMoveFlyEffect(from, addedMoves(view, record), nullptr);
     }
     if (record->broken && !record->sprite) {
         if (ItemView* item = view->getItemView(record->from)) item->takeItemSprite(TileLayer::Main);

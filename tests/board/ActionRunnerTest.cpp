@@ -135,14 +135,20 @@ TEST_F(ActionRunnerTest, SpecialMixQueuesItsCellWhenItsFramesAreOver) {
     EXPECT_TRUE(logic->needCheckFalling);
 }
 
-TEST_F(ActionRunnerTest, FurballMarkerStaysEvenWhenDone) {
+// Nothing reads the furball hit markers: they must not pile up over a level.
+TEST_F(ActionRunnerTest, FurballMarkersAreDroppedInTheNextPass) {
     load("1");
-    Record* marker = started(Type::FurballHitBySpecial, 1.0f);
-    Record* done = started(Type::FurballHitBySpecial, 1.0f);
-    done->state = Record::Done;
-    run(20);
-    EXPECT_TRUE(held(marker));
-    EXPECT_TRUE(held(done));
+    Record* lasting = started(Type::Score, 30.0f);
+    for (Type type : {Type::FurballHitBySpecial, Type::FurballHitByMatch}) {
+        Record* fresh = Record::create(type, 1.0f, std::vector<IntCoord>{IntCoord{0, 0}});
+        logic->actions.append(Actions::Main, fresh);
+        Record* done = started(type, 1.0f);
+        done->state = Record::Done;
+        run();
+        EXPECT_FALSE(held(fresh)) << static_cast<int>(type);
+        EXPECT_FALSE(held(done)) << static_cast<int>(type);
+    }
+    EXPECT_TRUE(held(lasting));
 }
 
 // ---- steps ----
@@ -172,7 +178,7 @@ TEST_F(ActionRunnerTest, CollectFloorFinishesAtItsFirstStepWhateverItsStatus) {
     }
 }
 
-TEST_F(ActionRunnerTest, GoldFloorCountsItsGoalButDropsItsCallback) {
+TEST_F(ActionRunnerTest, GoldFloorCountsItsGoalAndRunsItsCallbackOnce) {
     load("1[gold]");
     logic->targets.targets.push_back(GameTarget("4_7", 5));
     int calls = 0;
@@ -183,7 +189,8 @@ TEST_F(ActionRunnerTest, GoldFloorCountsItsGoalButDropsItsCallback) {
     gold->status = "over";
     run();
     EXPECT_FALSE(held(gold));
-    EXPECT_EQ(calls, 0);
+    run(3);
+    EXPECT_EQ(calls, 1);
     EXPECT_EQ(logic->targets.targets.front().count, 1);
 }
 
@@ -458,18 +465,17 @@ TEST_F(ActionRunnerTest, WormHoleQueuesByTheMatchabilityAfterTheExchange) {
 
 TEST_F(ActionRunnerTest, MagicLampFinishesItsRecordBeforeItFires) {
     load("lamp2/3");
-    size_t linesAtFinish = 0;
+    bool firedAtFinish = true;
     Record* lamp = started(Type::MagicLampRecover, -1.0f);
-    lamp->callback = [&]() { linesAtFinish = eng::Log::lines().size(); };
+    lamp->callback = [&]() { firedAtFinish = !logic->actions.list(Actions::Special).empty(); };
     run();
-    EXPECT_FALSE(held(lamp));
-    std::vector<eng::LogLine> lines = eng::Log::lines();
-    size_t fired = lines.size();
-    for (size_t i = 0; i < lines.size(); ++i)
-        if (lines[i].text.find("bombItemToChange") != std::string::npos) fired = i;
-    ASSERT_LT(fired, lines.size()) << "the lamp did not fire";
-    EXPECT_GE(fired, linesAtFinish);
-    EXPECT_NE(lines[fired].text.find("kind 55"), std::string::npos) << lines[fired].text;
+    // The fired record may take the lamp record's freed address: look at the list itself.
+    EXPECT_TRUE(logic->actions.list(Actions::Main).empty());
+    EXPECT_FALSE(firedAtFinish);
+    std::vector<Record*> fired = logic->actions.snapshot(Actions::Special);
+    ASSERT_EQ(fired.size(), 1u) << "the lamp did not fire";
+    EXPECT_EQ(fired.front()->type, Type::BombSpecialColumn) << "grade 82 fires as a column";
+    EXPECT_EQ(fired.front()->from, (IntCoord{0, 0}));
 }
 
 // ---- gun ----

@@ -55,10 +55,11 @@ TEST(DestroyItemLogic, MarkedSpecialGetsARecordAndIsSetOff) {
     DestroyItemLogic::update(board.logic);
     ASSERT_EQ(destroyList(board).size(), 1u);
     EXPECT_EQ(destroyList(board).front()->value, 3);
-    bool setOff = false;
-    for (const auto& line : eng::Log::lines())
-        setOff |= line.text.find("BombItemLogic::BombItem ") != std::string::npos;
-    EXPECT_TRUE(setOff);
+    const auto& effects = board.logic->actions.list(GameBoardActionArray::Special);
+    ASSERT_EQ(effects.size(), 1u) << "the line goes off";
+    EXPECT_EQ(effects.front()->type, GameItemActionType::BombSpecialLine);
+    EXPECT_EQ(effects.front()->from, (IntCoord{0, 0, 0}));
+    EXPECT_TRUE(board.at(0, 0)->bombed);
 }
 
 TEST(DestroyItemLogic, CellsUnderChestOrCrystalBottleAreLeftAlone) {

@@ -11,6 +11,13 @@
 
 namespace {
 
+std::vector<const GameBoardActionDataSet*> recordsOf(const MatchBoard& board, GameItemActionType type) {
+    std::vector<const GameBoardActionDataSet*> found;
+    for (const GameBoardActionDataSet* r : board.logic->actions.list(GameBoardActionArray::Main))
+        if (r->type == type) found.push_back(r);
+    return found;
+}
+
 struct ShapeCase {
     const char* name;
     const char* board;
@@ -71,7 +78,7 @@ TEST(MatchItemLogic, SpecialPieceRecordAndColours) {
     board.logic->lastActionCells = {{1, 0, 0}};
     board.queueAll();
     MatchItemLogic::checkPossibleMatch(board.logic);
-    const auto& main = board.logic->actions.list(GameBoardActionArray::Main);
+    const auto main = recordsOf(board, GameItemActionType::SpecialMix);
     ASSERT_EQ(main.size(), 1u);
     const GameBoardActionDataSet* mix = main.front();
     EXPECT_EQ(mix->type, GameItemActionType::SpecialMix);
@@ -138,7 +145,10 @@ TEST(MatchItemLogic, LineInAMovedVisiblePageIsFoundWhole) {
     EXPECT_TRUE(MatchItemLogic::checkPossibleMatch(board.logic));
     for (int r : {4, 5, 6}) EXPECT_EQ(board.at(r, 0)->status, ItemStatus::Matched) << r;
     EXPECT_EQ(board.at(2, 0)->status, ItemStatus::None);
-    EXPECT_TRUE(board.logic->actions.list(GameBoardActionArray::Main).empty());
+    EXPECT_TRUE(recordsOf(board, GameItemActionType::SpecialMix).empty());
+    const auto scores = recordsOf(board, GameItemActionType::Score);
+    ASSERT_EQ(scores.size(), 1u) << "one plain group";
+    EXPECT_EQ(scores.front()->value, 30);
 }
 
 TEST(MatchItemLogic, SwapPlacesThePieceOnTheMovedCellOfTheLine) {
@@ -177,7 +187,11 @@ TEST(MatchItemLogic, GroupWithoutEliminableCellFormsNothing) {
     board.queueAll();
     EXPECT_TRUE(MatchItemLogic::checkPossibleMatch(board.logic));
     EXPECT_EQ(board.marks(), "- - - -\n- - - -\n");
-    EXPECT_TRUE(board.logic->actions.list(GameBoardActionArray::Main).empty());
+    EXPECT_TRUE(recordsOf(board, GameItemActionType::SpecialMix).empty());
+    // Only the lockers score: the group has no merge cell to score on.
+    const auto scores = recordsOf(board, GameItemActionType::Score);
+    ASSERT_EQ(scores.size(), 4u);
+    for (const GameBoardActionDataSet* r : scores) EXPECT_EQ(r->value, 100);
 }
 
 TEST(MatchItemLogic, OnlyCascadesRaiseTheDropEvent) {
@@ -204,19 +218,16 @@ TEST(MatchItemLogic, OnlyCascadesRaiseTheDropEvent) {
 
 namespace {
 
-bool loggedText(const char* text) {
-    for (const auto& line : eng::Log::lines())
-        if (line.text.find(text) != std::string::npos) return true;
-    return false;
-}
-
 TEST(MatchItemLogic, MergeCellHoldingALinePieceSetsItOffFirst) {
     MatchBoard board("2 1L 1 1 1\n3 2 3 2 3");
     board.logic->lastActionCells = {{0, 1, 0}};
     board.queueAll();
     MatchItemLogic::checkPossibleMatch(board.logic);
-    EXPECT_TRUE(loggedText("bombItemToChange (1,0,0)")) << "set off through the bombs";
-    EXPECT_TRUE(loggedText("MatchCoverLogic::doEffect"));
+    const auto& effects = board.logic->actions.list(GameBoardActionArray::Special);
+    ASSERT_EQ(effects.size(), 1u) << "set off through the bombs";
+    EXPECT_EQ(effects.front()->type, GameItemActionType::BombSpecialLine);
+    EXPECT_EQ(effects.front()->from, (IntCoord{0, 1, 0}));
+    EXPECT_EQ(effects.front()->special, 1) << "the match took the piece";
     EXPECT_EQ(board.at(0, 1)->specialType, SpecialType::Column);
     EXPECT_FALSE(board.at(0, 1)->bombed);
 }

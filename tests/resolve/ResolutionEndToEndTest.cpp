@@ -89,13 +89,12 @@ TEST(ResolutionEndToEnd, OneSwapResolvesThroughACascadeToAStableBoard) {
     EXPECT_EQ(logic->targets.targets[0].count, 3);
     EXPECT_EQ(logic->targets.targets[1].count, 3);
     EXPECT_EQ(logic->targets.targets[2].count, 0);
-    // Group points come from the match cover effects, which are not built yet.
-    EXPECT_EQ(logic->score, 0);
+    // Swap group: 3 plain pieces x combo 1 x 10; cascade group: 3 x combo 2 x 10.
+    EXPECT_EQ(logic->score, 30 + 60);
     EXPECT_EQ(logic->movesUsed, 1);
 
     // Plain pieces only: no special piece, bomb or cover effect on a cell took part.
     for (const GameItemData* cell : logic->book.items) EXPECT_EQ(cell->specialType, SpecialType::None);
-    EXPECT_FALSE(logged("MatchCoverLogic::doEffect "));
     EXPECT_FALSE(logged("bombItemToChange"));
     EXPECT_FALSE(logged("BombItemLogic::BombItem "));
     EXPECT_FALSE(logged("SpecialMatchLogic"));

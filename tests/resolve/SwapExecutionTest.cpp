@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "board/GameBoardActionDataSet.h"
 #include "board/GameBoardActionRunner.h"
 #include "board/GameMode.h"
 #include "resolve/SwapBoard.h"
@@ -25,19 +26,6 @@ public:
     std::vector<IntCoord>* cells;
 };
 
-// The log lines of the combinations reached, which are still stand-ins.
-std::vector<std::string> combinationsReached() {
-    std::vector<std::string> found;
-    for (const eng::LogLine& line : eng::Log::lines()) {
-        const std::string prefix = "SpecialMatchLogic::";
-        size_t start = line.text.find(prefix);
-        if (start == std::string::npos) continue;
-        size_t end = line.text.find(" is not available");
-        found.push_back(line.text.substr(start + prefix.size(), end - start - prefix.size()));
-    }
-    return found;
-}
-
 class SwapExecution : public ::testing::Test {
 protected:
     void load(const std::string& notation) {
@@ -55,6 +43,16 @@ protected:
             if (cell->matchSign != 0) return false;
         }
         return board->logic->matchGroups.empty() && board->logic->mergePositions.empty();
+    }
+
+    // The combination records the swap left on the special list: type, from, to.
+    std::vector<std::string> combinationsReached() const {
+        std::vector<std::string> found;
+        for (GameBoardActionDataSet* record : board->logic->actions.list(GameBoardActionArray::Special)) {
+            found.push_back(std::to_string(static_cast<int>(record->type)) + " " + std::string(record->from) +
+                            " " + std::string(record->to));
+        }
+        return found;
     }
 
     std::unique_ptr<SwapBoard> board;
@@ -115,7 +113,8 @@ TEST_F(SwapExecution, OffBoardPairDoesNothing) {
     EXPECT_EQ(print(), before);
 }
 
-// Cells in the log read (column,row,page).
+// Records read type, from, to; cells read (column,row,page). A bird with a plain
+// piece is marked colour-marked at once.
 struct SpecialCase {
     const char* name;
     const char* board;
@@ -124,25 +123,25 @@ struct SpecialCase {
 };
 
 const SpecialCase SPECIAL_CASES[] = {
-    {"bird then plain", "1B 2", "2 1B", {"birdAndColor (1,0,0) (0,0,0)"}},
-    {"plain then bird", "2 1B", "1B 2", {"birdAndColor (0,0,0) (1,0,0)"}},
-    {"bird then butterfly", "1B bfly/3", "bfly/3 1B", {"birdAndButterfly (1,0,0) (0,0,0)"}},
-    {"butterfly then bird", "bfly/3 1B", "1B bfly/3", {"birdAndButterfly (0,0,0) (1,0,0)"}},
-    {"bird then lamp", "1B lamp/2", "lamp/2 1B", {"birdAndColor (1,0,0) (0,0,0)"}},
-    {"birds", "2B 3B", "3B 2B", {"birdAndBird (1,0,0) (0,0,0)"}},
-    {"bird then wrap", "2B 3W", "3W 2B", {"birdAndWrap (1,0,0) (0,0,0)"}},
-    {"wrap then bird", "2W 3B", "3B 2W", {"birdAndWrap (0,0,0) (1,0,0)"}},
-    {"bird then column", "2B 3C", "3C 2B", {"birdAndLine (1,0,0) (0,0,0)"}},
-    {"line then bird", "2L 3B", "3B 2L", {"birdAndLine (0,0,0) (1,0,0)"}},
-    {"wrap onto line", "2W 3L", "3L 2W", {"specialSwapBombWithCollide (1,0,0) (0,0,0)"}},
-    {"line onto wrap", "3L 2W", "2W 3L", {"specialSwapBombWithCollide (1,0,0) (0,0,0)"}},
-    {"wraps", "2W 3W", "3W 2W", {"specialSwapBombWithCollide (1,0,0) (0,0,0)"}},
-    {"line and column", "2L 3C", "3C 2L", {"specialSwapBombWithCollide (1,0,0) (0,0,0)"}},
-    {"butterflies", "bfly/2 bfly/3", "bfly/3 bfly/2", {"specialSwapBombWithCollide (1,0,0) (0,0,0)"}},
-    {"butterfly then wrap", "bfly/2 3W", "bfly/2 3W", {"specialSwapBombWithCollide (1,0,0) (0,0,0)"}},
-    {"butterfly then line", "bfly/2 3L", "bfly/2 3L", {"specialSwapBombWithCollide (1,0,0) (0,0,0)"}},
-    {"column then butterfly", "3C bfly/2", "3C bfly/2", {"specialSwapBombWithCollide (1,0,0) (0,0,0)"}},
-    {"wrap then butterfly", "3W bfly/2", "3W bfly/2", {"specialSwapBombWithCollide (1,0,0) (0,0,0)"}},
+    {"bird then plain", "1B 2", "2 1B\ncell r0c1 status=7", {"22 (1,0,0) (0,0,0)"}},
+    {"plain then bird", "2 1B", "1B 2\ncell r0c0 status=7", {"22 (0,0,0) (1,0,0)"}},
+    {"bird then butterfly", "1B bfly/3", "bfly/3 1B", {"61 (1,0,0) (0,0,0)"}},
+    {"butterfly then bird", "bfly/3 1B", "1B bfly/3", {"61 (0,0,0) (1,0,0)"}},
+    {"bird then lamp", "1B lamp/2", "lamp/2 1B\ncell r0c1 status=7", {"22 (1,0,0) (0,0,0)"}},
+    {"birds", "2B 3B", "3B 2B", {"29 (1,0,0) (0,0,0)"}},
+    {"bird then wrap", "2B 3W", "3W 2B", {"26 (1,0,0) (0,0,0)"}},
+    {"wrap then bird", "2W 3B", "3B 2W", {"26 (0,0,0) (1,0,0)"}},
+    {"bird then column", "2B 3C", "3C 2B", {"24 (1,0,0) (0,0,0)"}},
+    {"line then bird", "2L 3B", "3B 2L", {"24 (0,0,0) (1,0,0)"}},
+    {"wrap onto line", "2W 3L", "3L 2W", {"34 (1,0,0) (0,0,0)"}},
+    {"line onto wrap", "3L 2W", "2W 3L", {"34 (1,0,0) (0,0,0)"}},
+    {"wraps", "2W 3W", "3W 2W", {"34 (1,0,0) (0,0,0)"}},
+    {"line and column", "2L 3C", "3C 2L", {"34 (1,0,0) (0,0,0)"}},
+    {"butterflies", "bfly/2 bfly/3", "bfly/3 bfly/2", {"34 (1,0,0) (0,0,0)"}},
+    {"butterfly then wrap", "bfly/2 3W", "bfly/2 3W", {"34 (1,0,0) (0,0,0)"}},
+    {"butterfly then line", "bfly/2 3L", "bfly/2 3L", {"34 (1,0,0) (0,0,0)"}},
+    {"column then butterfly", "3C bfly/2", "3C bfly/2", {"34 (1,0,0) (0,0,0)"}},
+    {"wrap then butterfly", "3W bfly/2", "3W bfly/2", {"34 (1,0,0) (0,0,0)"}},
     {"bird then uncoloured butterfly", "2B bfly", "2B bfly", {}},
     {"uncoloured butterfly then bird", "bfly 2B", "bfly 2B", {}},
 };

@@ -78,13 +78,13 @@ TEST(FrameDriver, ADriveThatDoesNotSettleNamesTheRecordsStillOpen) {
     m3test::FrameDriver driver;
     ASSERT_TRUE(driver.load(leveljson::level(8)));
     driver.logic->actions.append(GameBoardActionArray::Main,
-                                 GameBoardActionDataSet::create(GameItemActionType::FurballHitBySpecial, 1.0f,
+                                 GameBoardActionDataSet::create(static_cast<GameItemActionType>(94), 1.0f,
                                                                 std::vector<IntCoord>{IntCoord{2, 3, 0}}));
     driver.start();
     ::testing::AssertionResult result = driver.runUntil([] { return false; }, 10, "miracle");
     ASSERT_FALSE(result);
     const std::string message = result.message();
     EXPECT_NE(message.find("no miracle after 10 frames"), std::string::npos) << message;
-    EXPECT_NE(message.find("main list: type 49"), std::string::npos) << message;
+    EXPECT_NE(message.find("main list: type 94"), std::string::npos) << message;
     EXPECT_NE(message.find("from (3,2,0)"), std::string::npos) << message;
 }

@@ -19,6 +19,15 @@ std::string Arguments::takeOption(const std::string& name) {
     return std::string();
 }
 
+bool Arguments::takeFlag(const std::string& name) {
+    for (size_t i = 0; i < words.size(); ++i) {
+        if (words[i] != name) continue;
+        words.erase(words.begin() + static_cast<long>(i));
+        return true;
+    }
+    return false;
+}
+
 std::string Arguments::takeFirst() {
     if (words.empty()) return std::string();
     std::string first = words.front();

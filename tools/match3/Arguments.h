@@ -14,6 +14,9 @@ public:
     std::string takeOption(const std::string& name);
     bool hasMissingValue() const { return missingValue; }
 
+    // Whether the word `name` was given; it is removed.
+    bool takeFlag(const std::string& name);
+
     // The first word, removed; empty when there is none.
     std::string takeFirst();
 

@@ -4,14 +4,18 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "LevelSetupCommand.h"
 #include "app/StartupConfig.h"
 #include "board/BoardNotation.h"
 #include "board/LevelManager.h"
 
 int LevelsCommand::run(Arguments& arguments) {
     std::string file = arguments.takeOption("--file");
-    if (arguments.hasMissingValue() || arguments.positional().size() > 1) {
-        std::fprintf(stderr, "usage: match3 levels [N] [--file PATH]\n");
+    bool setup = arguments.takeFlag("--setup");
+    std::string seed = arguments.takeOption("--seed");
+    bool badSetup = (setup && arguments.positional().size() != 1) || (!seed.empty() && !setup);
+    if (arguments.hasMissingValue() || arguments.positional().size() > 1 || badSetup) {
+        std::fprintf(stderr, "usage: match3 levels [N [--setup [--seed S]]] [--file PATH]\n");
         return UNREADABLE;
     }
     if (!file.empty()) {
@@ -26,6 +30,7 @@ int LevelsCommand::run(Arguments& arguments) {
         return UNREADABLE;
     }
     if (arguments.positional().empty()) return listAll(*store);
+    if (setup) return LevelSetupCommand::run(*store, arguments.positional()[0], seed);
     return printOne(*store, arguments.positional()[0]);
 }
 

@@ -17,7 +17,10 @@ struct Command {
 };
 
 const Command COMMANDS[] = {
-    {"levels", "levels [N] [--file PATH]   check every level, or print level N's board", &LevelsCommand::run},
+    {"levels",
+     "levels [N [--setup [--seed S]]] [--file PATH]   check every level, print level N's board, "
+     "or set it up",
+     &LevelsCommand::run},
     {"engine", "engine                     run the engine for one second of frames", &EngineCommand::run},
 };
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "resolve/SwapItemInfo.h"
+#include "resolve/SwapItemLogic.h"
+#include "resolve/SwapItemResultType.h"
+
+class GameItemData;
+
+// The candidates of a search grouped by result, and the cells searched from.
+class SwapItemLogic::Grouper {
+public:
+    using Groups = std::map<SwapItemResultType, std::vector<SwapItemInfo>>;
+    using Enumeration = std::vector<std::pair<SwapItemResultType, std::vector<SwapItemInfo>>>;
+
+    Groups groups;
+    // Empty: search from every visible cell; filled: from these only.
+    std::set<GameItemData*> cells;
+
+    // Some working swap moves the item and matches with it (or is a pair).
+    bool matchAbled(const GameItemData* item) const;
+    // As matchAbled, or the item is matched by some working swap.
+    bool matcheEffected(const GameItemData* item) const;
+    void enumerate(Enumeration& out) const;
+    void enumerate_ascending(Enumeration& out) const;
+    void enumerate_descending(Enumeration& out) const;
+};

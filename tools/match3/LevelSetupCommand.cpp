@@ -1,0 +1,93 @@
+#include "LevelSetupCommand.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <set>
+
+#include "board/BoardNotation.h"
+#include "board/GameBoardLogic.h"
+#include "board/LevelManager.h"
+#include "engine/Log.h"
+#include "os/Seam.h"
+#include "resolve/SwapItemLogic.h"
+#include "resolve/SwapItemLogicGrouper.h"
+
+namespace {
+
+bool parseNumber(const std::string& word, long& value) {
+    char* end = nullptr;
+    value = std::strtol(word.c_str(), &end, 10);
+    return !word.empty() && end != word.c_str() && *end == '\0';
+}
+
+// The first error the set-up logged: the cause, before the logic gives up.
+std::string firstError() {
+    for (const auto& line : eng::Log::lines()) {
+        if (line.level == eng::LogLevel::Error) return line.text;
+    }
+    return "the board could not be set up";
+}
+
+// The working swaps of the visible page, each pair of cells once, and the one
+// the hint would show.
+struct SwapSummary {
+    size_t count = 0;
+    SwapItemInfo best;
+    SwapItemResultType result = SwapResult::None;
+};
+
+SwapSummary summarizeSwaps(GameBoardLogic* logic) {
+    SwapSummary summary;
+    SwapItemLogic::Grouper grouper;
+    if (!SwapItemLogic::groupTrySwap(logic, grouper, false, {})) return summary;
+    std::set<std::set<IntCoord>> pairs;
+    for (const auto& [result, infos] : grouper.groups) {
+        if (result < SwapResult::FirstMatch) continue;
+        for (const SwapItemInfo& info : infos) pairs.insert({info.cells[0], info.cells[1]});
+    }
+    summary.count = pairs.size();
+    if (summary.count == 0 || !SwapItemLogic::mostSwap(logic, summary.best, nullptr)) return summary;
+    summary.result = SwapItemLogic::trySwap(logic, summary.best.cells, true);
+    return summary;
+}
+
+}  // namespace
+
+int LevelSetupCommand::run(LevelManager& store, const std::string& number, const std::string& seed) {
+    long levelNumber = 0;
+    long seedValue = 0;
+    if (!seed.empty() && (!parseNumber(seed, seedValue) || seedValue < 1 || seedValue > 0x7fffffffL)) {
+        std::fprintf(stderr, "the seed must be a whole number from 1, not %s\n", seed.c_str());
+        return NOT_SET_UP;
+    }
+    Level* level = parseNumber(number, levelNumber) ? store.get(static_cast<int>(levelNumber)) : nullptr;
+    if (level == nullptr) {
+        std::fprintf(stderr, "no level %s in the level file\n", number.c_str());
+        return NOT_SET_UP;
+    }
+    if (!level->load()) {
+        std::printf("cannot set up level %d: %s\n", level->totalLevel, level->errors.c_str());
+        return NOT_SET_UP;
+    }
+    if (seedValue > 0) {
+        level->randomSeed = static_cast<int>(seedValue);
+        sys::Seam::seedAll(static_cast<unsigned>(seedValue));
+    }
+    eng::Log::clear();
+    std::unique_ptr<GameBoardLogic> logic(GameBoardLogic::create(level, 0));
+    if (!logic) {
+        std::printf("cannot set up level %d: %s\n", level->totalLevel, firstError().c_str());
+        return NOT_SET_UP;
+    }
+    std::printf("%s", BoardNotation::print(logic->book).c_str());
+    SwapSummary swaps = summarizeSwaps(logic.get());
+    if (swaps.result == SwapResult::None) {
+        std::printf("swaps=0 best=none result=0\n");
+        return SET_UP;
+    }
+    const SwapItemLogic::Pair& best = swaps.best.cells;
+    std::printf("swaps=%zu best=%d,%d-%d,%d result=%d\n", swaps.count, best[0].row, best[0].column,
+                best[1].row, best[1].column, swaps.result);
+    return SET_UP;
+}

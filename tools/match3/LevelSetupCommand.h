@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+class LevelManager;
+
+// `match3 levels N --setup [--seed S]`: sets level N up as the game would and
+// prints the board with its count of possible swaps and the best one.
+class LevelSetupCommand {
+public:
+    static constexpr int SET_UP = 0;
+    static constexpr int NOT_SET_UP = 1;
+
+    static int run(LevelManager& store, const std::string& number, const std::string& seed);
+};
