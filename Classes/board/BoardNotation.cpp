@@ -439,6 +439,7 @@ private:
         for (const auto& entry : cell.routes) {
             std::string line = "route " + coordText(cell.coord, page_.origin.page) + " " +
                                std::to_string(entry.first) + " type=" + std::to_string(entry.second.type);
+            if (entry.second.step != 0) line += " step=" + std::to_string(entry.second.step);
             if (!entry.second.next.isnpos())
                 line += " next=" + coordText(entry.second.next, page_.origin.page);
             if (!entry.second.previous.isnpos()) {
@@ -967,9 +968,9 @@ private:
     bool applyRouteField(const std::string& word, GameItemData::ItemRoute& route) {
         size_t eq = word.find('=');
         std::string key = word.substr(0, eq), value = eq == std::string::npos ? "" : word.substr(eq + 1);
-        if (key == "type") {
+        if (key == "type" || key == "step") {
             Cursor in(value);
-            if (in.readInt(route.type) && in.done()) return true;
+            if (in.readInt(key == "type" ? route.type : route.step) && in.done()) return true;
         } else if (key == "next" || key == "prev") {
             if (readCoord(value, origin_.page, key == "next" ? route.next : route.previous)) return true;
         }

@@ -25,11 +25,12 @@ public:
     // One link of a route laid over the cell.
     struct ItemRoute {
         int type = 0;
+        int step = 0;  // cells walked per move, for the routes that move items
         IntCoord next = IntCoord::NPOS;
         IntCoord previous = IntCoord::NPOS;
 
         bool operator==(const ItemRoute& o) const {
-            return type == o.type && next == o.next && previous == o.previous;
+            return type == o.type && step == o.step && next == o.next && previous == o.previous;
         }
     };
 

@@ -61,6 +61,7 @@ void linkRoute(GameBoardLogic* logic, int number, const Level::Route& route, std
     for (size_t i = 0; i + 1 < coords.size(); ++i) {
         GameItemData::ItemRoute& link = logic->book.get(coords[i])->routes[number];
         link.type = route.type;
+        link.step = route.step;
         link.next = coords[i + 1];
     }
     if (!route.reverse) return;
@@ -68,6 +69,7 @@ void linkRoute(GameBoardLogic* logic, int number, const Level::Route& route, std
     for (size_t i = 0; i + 1 < coords.size(); ++i) {
         GameItemData::ItemRoute& link = logic->book.get(coords[i])->routes[number];
         link.type = route.type;
+        link.step = route.step;
         link.previous = coords[i + 1];
     }
 }

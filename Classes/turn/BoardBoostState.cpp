@@ -1,5 +1,10 @@
 #include "turn/BoardBoostState.h"
 
+#include <algorithm>
+
+#include "board/GameBoardLogic.h"
+#include "resolve/TargetLogic.h"
+
 void BoardBoostState::onEnter() {
     BaseStableState::onEnter();
     next = nullptr;
@@ -14,7 +19,25 @@ void BoardBoostState::onExit() {
     exitTurn();
 }
 
+namespace {
+constexpr int MAX_ROWS = 3;
+}
+
 int BoardBoostState::play() {
-    // The rule is not played yet: nothing qualifies, so the turn hands on.
-    return 0;
+    const GameItemBook& book = logic->book;
+    if (book.view.items.empty() || book.items.empty()) return 0;
+    if (book.view.items.size() == book.items.size()) return 0;
+    if (book.view.items.back() == book.items.back()) return 0;
+    // The board waits while a goal still has its items on the page.
+    if (TargetLogic::has(logic)) return 0;
+    int originIndex = book.index(book.view.origin);
+    if (originIndex < 0 || book.size.width <= 0) return 0;
+    int rows = book.size.height - book.view.size.height - originIndex / book.size.width;
+    rows = std::min(rows, MAX_ROWS);
+    if (rows <= 0) return 0;
+    auto* record = GameBoardActionDataSet::create(GameItemActionType::BoardBoost, -1.0f);
+    record->value = rows;
+    record->callback = completion();
+    logic->actions.append(GameBoardActionArray::Main, record);
+    return 1;
 }

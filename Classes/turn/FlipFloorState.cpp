@@ -1,5 +1,7 @@
 #include "turn/FlipFloorState.h"
 
+#include "board/GameBoardLogic.h"
+
 void FlipFloorState::onEnter() {
     BaseStableState::onEnter();
     next = nullptr;
@@ -14,7 +16,28 @@ void FlipFloorState::onExit() {
     exitTurn();
 }
 
+namespace {
+constexpr TileConst FLIP_FLOOR = 150;
+}
+
 int FlipFloorState::play() {
-    // The rule is not played yet: nothing qualifies, so the turn hands on.
-    return 0;
+    // Counted once per level: a board without flip floors never gains any.
+    if (boardCount < 0) {
+        boardCount = 0;
+        logic->forEachItems([this](GameItemData* cell) { boardCount += cell->has(FLIP_FLOOR) ? 1 : 0; },
+                            true);
+    }
+    if (boardCount == 0) return 0;
+    int records = 0;
+    for (GameItemData* cell : logic->book.view.items) {
+        if (cell == nullptr || !cell->exists || !cell->has(FLIP_FLOOR)) continue;
+        cell->flip();
+        auto* record =
+            GameBoardActionDataSet::create(GameItemActionType::FlipFloor, GameBoardActionDataSet::NO_TIMEOUT,
+                                           std::vector<IntCoord>{cell->coord});
+        record->callback = completion();
+        logic->actions.append(GameBoardActionArray::Main, record);
+        ++records;
+    }
+    return records;
 }

@@ -1,5 +1,7 @@
 #include "turn/GunRotateState.h"
 
+#include "board/GameBoardLogic.h"
+
 void GunRotateState::onEnter() {
     BaseStableState::onEnter();
     next = nullptr;
@@ -15,6 +17,15 @@ void GunRotateState::onExit() {
 }
 
 int GunRotateState::play() {
-    // The rule is not played yet: nothing qualifies, so the turn hands on.
-    return 0;
+    int records = 0;
+    for (GameItemData* cell : logic->book.view.items) {
+        if (cell == nullptr || !cell->exists || cell->kind != 320 || cell->vacant) continue;
+        auto* record =
+            GameBoardActionDataSet::create(GameItemActionType::GunRotate, GameBoardActionDataSet::NO_TIMEOUT,
+                                           std::vector<IntCoord>{cell->coord});
+        record->callback = completion();
+        logic->actions.append(GameBoardActionArray::Main, record);
+        ++records;
+    }
+    return records;
 }

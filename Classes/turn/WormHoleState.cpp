@@ -1,5 +1,7 @@
 #include "turn/WormHoleState.h"
 
+#include "board/GameBoardLogic.h"
+
 void WormHoleState::onEnter() {
     BaseStableState::onEnter();
     next = nullptr;
@@ -14,7 +16,29 @@ void WormHoleState::onExit() {
     exitTurn();
 }
 
+namespace {
+constexpr TileConst WORM_HOLE = 86;
+}
+
 int WormHoleState::play() {
-    // The rule is not played yet: nothing qualifies, so the turn hands on.
-    return 0;
+    // Counted once per level, like the flip floors.
+    if (boardCount < 0) {
+        boardCount = 0;
+        logic->forEachItems([this](GameItemData* cell) { boardCount += cell->has(WORM_HOLE) ? 1 : 0; }, true);
+    }
+    if (boardCount == 0) return 0;
+    int records = 0;
+    for (GameItemData* cell : logic->book.view.items) {
+        if (cell == nullptr || !cell->exists || !cell->has(WORM_HOLE)) continue;
+        // An entrance without a linked partner has nothing to exchange with.
+        const GameItemProperty* hole = cell->layer(WORM_HOLE);
+        if (hole == nullptr || hole->coords.empty()) continue;
+        auto* record = GameBoardActionDataSet::create(
+            GameItemActionType::WormHoleSwap, GameBoardActionDataSet::NO_TIMEOUT,
+            std::vector<IntCoord>{cell->coord, hole->coords.front()});
+        record->callback = completion();
+        logic->actions.append(GameBoardActionArray::Main, record);
+        ++records;
+    }
+    return records;
 }

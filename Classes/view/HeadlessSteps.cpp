@@ -8,6 +8,7 @@
 #include "board/GamePlayConfig.h"
 #include "engine/Node.h"
 #include "screens/UIFormGame.h"
+#include "sprites/TileSprite.h"
 #include "view/BoardViewAction.h"
 #include "view/GameBoardView.h"
 
@@ -80,6 +81,15 @@ void HeadlessSteps::bottleLeaves(GameBoardView* view, GameBoardActionDataSet* re
     logic->matchCheckQueue.push_back(record->from);
     logic->checkItemBlock(record->from);
     logic->setNeedCheckFalling(false);
+}
+
+// The hop has no look: the furball sprite the logic handed over goes straight
+// to the target cell.
+void HeadlessSteps::furballLands(GameBoardView* view, GameBoardActionDataSet* record) {
+    ItemView* target = view->getItemView(record->to);
+    if (!target || !record->sprite) return;
+    target->setItemSprite(record->sprite, TileLayer::Furball, eng::Vec2());
+    record->sprite = nullptr;
 }
 
 void HeadlessSteps::crownBreaks(GameBoardView* view, GameBoardActionDataSet* record) {

@@ -16,6 +16,7 @@ public:
     static void markCollected(GameBoardView* view, GameBoardActionDataSet* record);
     static void conveyorStart(GameBoardView* view, GameBoardActionDataSet* record);
     static void bottleLeaves(GameBoardView* view, GameBoardActionDataSet* record);
+    static void furballLands(GameBoardView* view, GameBoardActionDataSet* record);
     static void crownBreaks(GameBoardView* view, GameBoardActionDataSet* record);
     static void itemTransform(GameBoardView* view, GameBoardActionDataSet* record);
     static void addStepFly(GameBoardView* view, GameBoardActionDataSet* record);

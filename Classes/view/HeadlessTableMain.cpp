@@ -28,7 +28,7 @@ void HeadlessTable::addMainEntries(Map& map) {
     put(T::PassRefreshItemFlying, E{S::New, {effect(0, &HeadlessSteps::reshuffleFlight)}});
     put(T::CrystalChange, E{S::New, {}});
     put(T::VenomSpread, E{S::New, {word(LOOK, "over")}});
-    put(T::FurballTransfer, E{S::New, {word(NEXT, "over")}});
+    put(T::FurballTransfer, E{S::New, {effect(NEXT, &HeadlessSteps::furballLands, "over")}});
     put(T::FurballHitBySpecial, E{S::LogicOnly, {}});
     put(T::FurballHitByMatch, E{S::LogicOnly, {}});
     put(T::BlackCuteBallUpdate, E{S::New, {word(NEXT, "over")}});

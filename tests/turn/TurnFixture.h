@@ -26,7 +26,8 @@ protected:
     void SetUp() override {
         sys::Seam::seedAll(11);
         eng::AudioEngine::reset();
-        build("1 2 3 1\n2 3 1 2\n3 1 2 3\n");
+        // No line yet, one swap away from one: the settled turn hands play back.
+        build("1 1 2 3\n2 3 1 2\n3 1 2 3\n");
     }
 
     void TearDown() override {

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "board/GameBoardLogic.h"
+#include "board/LevelJson.h"
+#include "os/Seam.h"
+#include "resolve/SwapItemLogic.h"
+#include "support/FrameDriver.h"
+
+namespace {
+
+constexpr int OPENING = 600;
+constexpr int FRAME_BUDGET = 900;
+constexpr int MOVES = 10;
+
+// Moss, venom, furballs and spiders under a row of producers, so cleared cells refill.
+std::string blockerLevel() {
+    std::vector<leveljson::Cell> cells;
+    for (int column = 0; column < 9; ++column) cells.push_back({0, column, {1, Tile::AnimalProducer}});
+    cells.push_back({5, 2, {1, Tile::Moss}});
+    cells.push_back({5, 3, {1, Tile::Moss}});
+    cells.push_back({6, 6, {Tile::Poison}});
+    cells.push_back({7, 6, {Tile::Poison}});
+    cells.push_back({3, 3, {1, Tile::Furball}});
+    cells.push_back({3, 5, {1, Tile::Furball}});
+    cells.push_back({7, 1, {Tile::Spider}});
+    cells.push_back({8, 7, {Tile::Spider}});
+    return leveljson::level(8, "\"moveLimit\":30,\"orderList\":[{\"k\":\"1_3\",\"v\":999}],\"tileMap\":" +
+                                   leveljson::tileMapWith(cells));
+}
+
+// The first swap of the page, in page order, that makes a match or pairs two specials.
+bool findMatchingSwap(GameBoardLogic* logic, std::array<IntCoord, 2>& pair) {
+    static const std::array<IntCoord, 2> sides = {IntCoord{1, 0, 0}, IntCoord{0, 1, 0}};
+    for (GameItemData* cell : logic->book.view.items) {
+        if (cell == nullptr || !cell->exists) continue;
+        for (const IntCoord& step : sides) {
+            SwapItemLogic::Pair candidate{cell->coord, cell->coord + step};
+            if (!logic->book.get(candidate[1])) continue;
+            if (SwapItemLogic::trySwap(logic, candidate, true) < SwapResult::FirstMatch) continue;
+            pair = candidate;
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST(SettledTurnEndToEnd, BlockerLevelSettlesAfterEveryMove) {
+    sys::Seam::seedAll(7);
+    m3test::FrameDriver driver;
+    ASSERT_TRUE(driver.load(blockerLevel()));
+    driver.start();
+    ASSERT_TRUE(driver.runUntilSettled(OPENING));
+    GameBoardLogic* logic = driver.logic;
+
+    for (int move = 0; move < MOVES; ++move) {
+        SCOPED_TRACE("move " + std::to_string(move));
+        ASSERT_EQ(logic->playStatus, GamePlayStatusPlaying);
+        std::array<IntCoord, 2> pair;
+        ASSERT_TRUE(findMatchingSwap(logic, pair)) << "a live board has a move after every settled turn";
+        const int movesLeft = logic->movesLeft;
+        logic->swapedItemAndMatch(pair);
+        logic->setNeedCheckFalling(true);
+        ASSERT_TRUE(driver.runUntilSettled(FRAME_BUDGET)) << driver.openRecords();
+        EXPECT_EQ(logic->movesLeft, movesLeft - 1);
+        EXPECT_FALSE(logic->moveRulesPending) << "the turn list ran to its end";
+        for (int list = 0; list < GameBoardActionArray::LIST_COUNT; ++list) {
+            EXPECT_TRUE(logic->actions.list(list).empty()) << "list " << list;
+        }
+    }
+}
+
+}  // namespace
