@@ -11,6 +11,7 @@
 #include "board/GamePlayConfig.h"
 #include "board/TileConst.h"
 #include "board/TileSide.h"
+#include "resolve/CoverRecords.h"
 #include "resolve/DestroyItemLogic.h"
 #include "resolve/GameExtandPlayLogic.h"
 #include "resolve/MatchItemLogic.h"
@@ -24,12 +25,7 @@ namespace {
 using Type = GameItemActionType;
 constexpr float WAIT = static_cast<float>(GameBoardActionDataSet::NO_TIMEOUT);
 
-GameBoardActionDataSet* add(GameBoardLogic* logic, Type type, float frames, const IntCoord& c,
-                            int list = GameBoardActionArray::Destroy) {
-    GameBoardActionDataSet* record = GameBoardActionDataSet::create(type, frames, std::vector<IntCoord>{c});
-    logic->actions.append(list, record);
-    return record;
-}
+using coverRecords::add;
 
 // One neighbour of a match and the number of matched cells beside it.
 struct Around {
@@ -39,10 +35,7 @@ struct Around {
 };
 
 GameBoardActionDataSet* addBreak(const Around& a, float frames, bool broken) {
-    GameBoardActionDataSet* record = add(a.logic, Type::Break, frames, a.cell->coord);
-    record->kind = a.cell->kind;
-    record->broken = broken;
-    return record;
+    return coverRecords::addBreak(a.logic, a.cell, frames, broken);
 }
 
 void score(const Around& a, int points) {

@@ -11,6 +11,7 @@
 #include "board/GameItemData.h"
 #include "board/TileConst.h"
 #include "board/TileSide.h"
+#include "resolve/CoverRecords.h"
 #include "resolve/DestroyItemLogic.h"
 #include "resolve/GameExtandPlayLogic.h"
 #include "resolve/ScoreCountLogic.h"
@@ -37,18 +38,10 @@ struct Outcome {
     bool goldFloorStep = false;
 };
 
-GameBoardActionDataSet* add(GameBoardLogic* logic, Type type, float frames, const IntCoord& c,
-                            int list = GameBoardActionArray::Destroy) {
-    GameBoardActionDataSet* record = GameBoardActionDataSet::create(type, frames, std::vector<IntCoord>{c});
-    logic->actions.append(list, record);
-    return record;
-}
+using coverRecords::add;
 
 GameBoardActionDataSet* addBreak(const Hit& h, float frames, bool broken) {
-    GameBoardActionDataSet* record = add(h.logic, Type::Break, frames, h.cell->coord);
-    record->kind = h.cell->kind;
-    record->broken = broken;
-    return record;
+    return coverRecords::addBreak(h.logic, h.cell, frames, broken);
 }
 
 void score(const Hit& h, int points) {
