@@ -1,35 +1,74 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
+#include "board/IntCoord.h"
 #include "engine/Vec2.h"
+#include "turn/BaseInteraction.h"
 #include "turn/GamePropsType.h"
 #include "turn/InteractionSuggestType.h"
 
+class GameBoardLogic;
 class GameBoardView;
+namespace zub {
+class UIFormGame;
+}
 
-// Routes board touches to the selected interaction. Until the interactions
-// land it holds none: it suggests nothing and has nothing to hide.
+// The board's input hub: one interaction per booster id, one of them current,
+// touches routed to it, and the hint search over them.
 class InteractionController {
 public:
+    using Factory = std::function<BaseInteraction*()>;
+
     static std::shared_ptr<InteractionController> create(GameBoardView* view);
 
     explicit InteractionController(GameBoardView* view) : _view(view) {}
-    virtual ~InteractionController() = default;
+    virtual ~InteractionController();
+    InteractionController(const InteractionController&) = delete;
+    InteractionController& operator=(const InteractionController&) = delete;
 
-    // The booster suggested, or 0 when nothing is shown.
+    void init(GameBoardView* view);
+    void addInteraction(GamePropsType first, GamePropsType last, const Factory& factory);
+    BaseInteraction* getInteraction(GamePropsType type) const;
+    BaseInteraction* getCurrentInteraction() const { return _current; }
+    void setInteraction(GamePropsType type);
+
+    bool onUsePropsBegan(GamePropsType type);
+    void onUsePropsEnded(GamePropsType type, const std::vector<IntCoord>& cells);
+    void onUsePropsCancelled(GamePropsType type, bool byTouch);
+    bool onSwaped(SwapItemResultType result, const std::vector<IntCoord>& cells,
+                  const std::function<void(bool)>& proceed);
+
+    // The booster shown, or 0 when nothing is.
     virtual GamePropsType showSuggest(const std::vector<InteractionSuggestType>& types,
                                       const std::vector<GamePropsType>& props);
-    virtual void hideSuggest() {}
-    virtual void update(float /*dt*/) {}
+    virtual void hideSuggest();
+    virtual void update(float dt);
     // Board touches at world points; true when the touch is claimed.
-    virtual bool onTouchBegan(const eng::Vec2& /*world*/) { return false; }
-    virtual void onTouchMoved(const eng::Vec2& /*world*/) {}
-    virtual void onTouchEnded(const eng::Vec2& /*world*/) {}
+    virtual bool onTouchBegan(const eng::Vec2& world);
+    virtual void onTouchMoved(const eng::Vec2& world);
+    virtual void onTouchEnded(const eng::Vec2& world);
+
+    // Booster effects come later: every id but the plain swap is refused.
+    bool useProps(GamePropsType type, const std::vector<IntCoord>& cells);
 
     GameBoardView* getView() const { return _view; }
+    GameBoardView* getBoardView() const { return _view; }
+    GameBoardLogic* getBoardLogic() const;
+
+    std::function<void(GamePropsType)> usedCallback;
+    std::function<void(GamePropsType)> cancelledCallback;
 
 private:
+    void hideShownSuggest();
+    // Null when the level runs without its form.
+    zub::UIFormGame* form() const;
+
     GameBoardView* _view = nullptr;
+    std::map<GamePropsType, std::unique_ptr<BaseInteraction>> _interactions;
+    BaseInteraction* _current = nullptr;
+    BaseInteraction* _suggesting = nullptr;
 };

@@ -59,6 +59,7 @@ bool GameBoardView::initWith(GameBoardLogic* logic, zub::UIFormGame* form) {
     hideAllItem();
     // Stands in for the sprites' animations, which run whether or not the level updates.
     schedule([this](float) { _headless.tick(); }, HEADLESS_TIMER);
+    _controller = InteractionController::create(this);
     return true;
 }
 

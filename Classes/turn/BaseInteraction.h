@@ -1,0 +1,77 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "board/IntCoord.h"
+#include "engine/Vec2.h"
+#include "resolve/SwapItemResultType.h"
+#include "turn/GamePropsType.h"
+#include "turn/InteractionSuggestType.h"
+
+class GameBoardLogic;
+class GameBoardView;
+class GameItemData;
+class InteractionController;
+
+// One way of acting on the board: the plain swap or the aim of a booster.
+class BaseInteraction {
+public:
+    struct Property {
+        GamePropsType propsType = 0;
+        int subType = 0;
+        int value = 0;
+        std::vector<IntCoord> coords;
+        std::vector<IntCoord> extraCoords;
+    };
+
+    BaseInteraction() = default;
+    virtual ~BaseInteraction() = default;
+    BaseInteraction(const BaseInteraction&) = delete;
+    BaseInteraction& operator=(const BaseInteraction&) = delete;
+
+    virtual void init(InteractionController* controller, GamePropsType type);
+    virtual void update(float dt);
+    virtual void onEnter() {}
+    virtual void onExit() {}
+    virtual bool onTouchBegan(const eng::Vec2& /*world*/) { return false; }
+    virtual void onTouchMoved(const eng::Vec2& /*world*/) {}
+    virtual void onTouchEnded(const eng::Vec2& /*world*/) {}
+    virtual void onCompleted(bool byTouch);
+    virtual void onCancelled(bool byTouch);
+    virtual bool onSwaped(SwapItemResultType, const std::vector<IntCoord>&,
+                          const std::function<void(bool)>&) {
+        return false;
+    }
+    virtual bool hasSuggest(InteractionSuggestType) { return false; }
+    virtual void showSuggest() {}
+    virtual void hideSuggest() {}
+    virtual void clearSuggest() { suggestions.clear(); }
+    virtual bool needSuggestGrouper(InteractionSuggestType) { return false; }
+    virtual bool isUseEnabled(const std::vector<IntCoord>&) { return true; }
+    virtual void onUse(const std::vector<IntCoord>&) {}
+    virtual void initialize() {}
+    virtual void updateEffect() {}
+    virtual bool isItemVisible(const IntCoord& c) const;
+    virtual bool isSwapEnabled(const IntCoord& c) const;
+
+    Property& addSuggest(const IntCoord& c);
+
+    InteractionController* controller = nullptr;
+    GameBoardView* boardView = nullptr;
+    GameBoardLogic* logic = nullptr;
+    Property selection;
+    bool needsTouch = true;
+    bool selectSuggestOnEnter = false;
+    bool finishOnComplete = false;
+    std::vector<Property> suggestions;
+    bool suggestEnabled = false;
+    int suggestRepeat = 0;
+    float suggestInterval = 0.0f;
+    float suggestCountdown = 0.0f;
+
+protected:
+    // The view hands out its logic only while that level is the current one.
+    void refreshLogic();
+    GameItemData* itemAt(const IntCoord& c) const;
+};

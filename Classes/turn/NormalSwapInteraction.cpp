@@ -1,0 +1,151 @@
+#include "turn/NormalSwapInteraction.h"
+
+#include "board/GameBoardActionDataSet.h"
+#include "board/GameBoardEvent.h"
+#include "board/GameBoardLogic.h"
+#include "board/GameItemActionType.h"
+#include "resolve/SwapItemLogic.h"
+#include "turn/FallingMatchState.h"
+#include "turn/InteractionController.h"
+#include "turn/StateMachine.h"
+#include "turn/SwapState.h"
+#include "view/GameBoardView.h"
+#include "view/ItemView.h"
+#include "view/TileZOrder.h"
+
+namespace {
+
+constexpr float SWAP_FRAMES = 6.0f;
+constexpr float SWAP_BACK_FRAMES = 8.0f;
+
+}  // namespace
+
+NormalSwapInteraction::NormalSwapInteraction() {
+    suggestRepeat = -1;
+    suggestInterval = SUGGEST_INTERVAL;
+    suggestCountdown = 0.0f;
+    needsTouch = true;
+}
+
+IntCoord NormalSwapInteraction::cellAt(const eng::Vec2& world) const {
+    return boardView ? boardView->touchAt(world) : IntCoord::NPOS;
+}
+
+bool NormalSwapInteraction::onTouchBegan(const eng::Vec2& world) {
+    refreshLogic();
+    selection.coords.clear();
+    IntCoord c = cellAt(world);
+    if (!isItemVisible(c) || !isSwapEnabled(c)) return false;
+    selection.coords.push_back(c);
+    return true;
+}
+
+void NormalSwapInteraction::onTouchMoved(const eng::Vec2& world) {
+    refreshLogic();
+    if (selection.coords.size() != 1 || !logic) return;
+    IntCoord c = cellAt(world);
+    if (c == selection.coords.front() || !isItemVisible(c)) return;
+    SwapItemResultType r = SwapItemLogic::trySwap(logic, {selection.coords.front(), c}, false);
+    if (r == 0) return;
+    selection.coords.push_back(c);
+    onCompleted(true);
+}
+
+void NormalSwapInteraction::onTouchEnded(const eng::Vec2& /*world*/) {}
+
+void NormalSwapInteraction::queueSwap(int type, float frames, const std::array<IntCoord, 2>& pair) {
+    GameBoardActionDataSet* record =
+        GameBoardActionDataSet::create(static_cast<GameItemActionType>(type), frames, pair);
+    if (type == static_cast<int>(GameItemActionType::SwapItem)) {
+        record->callback = [this, pair]() { completeSwap(pair); };
+    }
+    logic->actions.append(GameBoardActionArray::Swap, record);
+    if (logic->stateMachine) logic->stateMachine->onSwapBegan();
+}
+
+void NormalSwapInteraction::onUse(const std::vector<IntCoord>& cells) {
+    refreshLogic();
+    if (!logic || cells.size() < 2) return;
+    std::array<IntCoord, 2> pair = {cells[0], cells[1]};
+    SwapItemResultType r = SwapItemLogic::trySwap(logic, pair, false);
+    if (r == -1) queueSwap(static_cast<int>(GameItemActionType::SwapItemFun), SWAP_FRAMES, pair);
+    if (r == 1) queueSwap(static_cast<int>(GameItemActionType::SwapItem), SWAP_FRAMES, pair);
+}
+
+void NormalSwapInteraction::completeSwap(const std::array<IntCoord, 2>& pair) {
+    SwapItemInfo info(pair, true);
+    SwapItemResultType r = SwapItemLogic::trySwap(logic, info, true);
+    auto proceed = [this, r, info](bool accepted) { swapAfterAction(accepted, r, info); };
+    if (controller && controller->onSwaped(r, {pair[0], pair[1]}, proceed)) return;
+    proceed(true);
+}
+
+void NormalSwapInteraction::swapAfterAction(bool accepted, SwapItemResultType r, const SwapItemInfo& info) {
+    if (r < 2 || !accepted) {
+        queueSwap(static_cast<int>(GameItemActionType::SwapItemFailed), SWAP_BACK_FRAMES, info.cells);
+        return;
+    }
+    if (r <= 16) {
+        for (size_t side = 0; side < 2; ++side) {
+            if (info.kinds[side] == 0) continue;
+            GameBoardEvent event(GameBoardEvent::EVENT_SWAP_COMPOUND_EFFECTS);
+            event.addItem(info.kinds[side]);
+            event.positions.push_back(logic->getGameItemWorldPosInView(info.cells[side]));
+            event.dispatch();
+        }
+    } else {
+        GameBoardEvent event(GameBoardEvent::EVENT_SWAP_SPECIAL_EFFECTS);
+        for (size_t side = 0; side < 2; ++side) {
+            if (info.kinds[side] != 0) event.addItem(info.kinds[side]);
+        }
+        event.positions.push_back(logic->getGameItemWorldPosInView(info.cells[1]));
+        event.dispatch();
+    }
+    logic->swapedItemAndMatch(info.cells);
+    swapBoardView(info.cells);
+    logic->setNeedCheckFalling(false);
+    StateMachine* machine = logic->stateMachine;
+    if (machine && machine->swapState) machine->swapState->nextState = machine->fallingMatchState;
+}
+
+void NormalSwapInteraction::swapBoardView(const std::array<IntCoord, 2>& pair) {
+    if (!boardView) return;
+    ItemView* first = boardView->getItemView(pair[0]);
+    ItemView* second = boardView->getItemView(pair[1]);
+    if (!first || !second) return;
+    for (TileZOrder layer : {TileLayer::Main, TileLayer::Chest, TileLayer::CrystalBottle}) {
+        first->swapItemSprite(layer, second);
+    }
+}
+
+bool NormalSwapInteraction::hasSuggest(InteractionSuggestType type) {
+    refreshLogic();
+    if (!suggestions.empty()) return true;
+    // Goal-targeted hints need the target groupers, which no event fills yet.
+    if (type != 0 || !logic) return false;
+    SwapItemInfo best;
+    if (!SwapItemLogic::mostSwap(logic, best, SwapItemLogic::Scorer())) return false;
+    Property hint;
+    hint.coords = {best.cells[0], best.cells[1]};
+    hint.extraCoords = best.actors(1);
+    suggestions.push_back(hint);
+    return true;
+}
+
+void NormalSwapInteraction::showSuggest() {
+    refreshLogic();
+    suggestCountdown = suggestInterval;
+    if (suggestions.empty() || !logic) return;
+    const Property& hint = suggestions.front();
+    if (hint.coords.size() < 2) return;
+    logic->adviseCells = hint.extraCoords;
+    logic->adviseCells.push_back(hint.coords[0]);
+    logic->adviseDirection = hint.coords[1] - hint.coords[0];
+    logic->showEliminateAdvise();
+}
+
+void NormalSwapInteraction::hideSuggest() {
+    refreshLogic();
+    suggestions.clear();
+    if (logic) logic->hideEliminateAdvise();
+}

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "board/GameBoardLogic.h"
+#include "board/LevelJson.h"
+#include "os/Seam.h"
+#include "resolve/SwapItemLogic.h"
+#include "support/FrameDriver.h"
+#include "turn/InteractionController.h"
+#include "view/GameBoardView.h"
+
+namespace {
+
+constexpr int OPENING = 600;
+constexpr int FRAME_BUDGET = 900;
+
+std::string plainLevel() {
+    std::vector<leveljson::Cell> cells;
+    for (int column = 0; column < 9; ++column) cells.push_back({0, column, {1, Tile::AnimalProducer}});
+    return leveljson::level(8, "\"moveLimit\":30,\"orderList\":[{\"k\":\"1_3\",\"v\":999}],\"tileMap\":" +
+                                   leveljson::tileMapWith(cells));
+}
+
+bool findMatchingSwap(GameBoardLogic* logic, std::array<IntCoord, 2>& pair) {
+    static const std::array<IntCoord, 2> sides = {IntCoord{1, 0, 0}, IntCoord{0, 1, 0}};
+    for (GameItemData* cell : logic->book.view.items) {
+        if (cell == nullptr || !cell->exists) continue;
+        for (const IntCoord& step : sides) {
+            SwapItemLogic::Pair candidate{cell->coord, cell->coord + step};
+            if (!logic->book.get(candidate[1])) continue;
+            if (SwapItemLogic::trySwap(logic, candidate, true) < SwapResult::FirstMatch) continue;
+            pair = candidate;
+            return true;
+        }
+    }
+    return false;
+}
+
+class TouchInteractionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        sys::Seam::seedAll(11);
+        ASSERT_TRUE(driver.load(plainLevel()));
+        driver.start();
+        ASSERT_TRUE(driver.runUntilSettled(OPENING));
+        logic = driver.logic;
+        ASSERT_TRUE(findMatchingSwap(logic, pair));
+    }
+    void TearDown() override { sys::Seam::reset(); }
+
+    eng::Vec2 world(const IntCoord& c) const {
+        return driver.view->convertToWorld(driver.view->getGameItemPosInView(c));
+    }
+    size_t swapRecords() const { return logic->actions.list(GameBoardActionArray::Swap).size(); }
+
+    m3test::FrameDriver driver;
+    GameBoardLogic* logic = nullptr;
+    std::array<IntCoord, 2> pair;
+};
+
+TEST_F(TouchInteractionTest, BoardViewOwnsAController) {
+    ASSERT_NE(driver.view->getInteractionController(), nullptr);
+    InteractionController* controller = driver.view->getInteractionController();
+    EXPECT_NE(controller->getInteraction(0), nullptr);
+    ASSERT_NE(controller->getInteraction(10004), nullptr);
+    EXPECT_FALSE(controller->getInteraction(10004)->suggestEnabled);
+    EXPECT_FALSE(controller->onUsePropsBegan(10004)) << "booster aims come later and are refused";
+    EXPECT_EQ(controller->getCurrentInteraction(), controller->getInteraction(0));
+}
+
+TEST_F(TouchInteractionTest, TapAloneQueuesNothing) {
+    EXPECT_TRUE(driver.view->handleTouchBegin(world(pair[0])));
+    driver.view->handleTouchEnd(world(pair[0]));
+    EXPECT_EQ(swapRecords(), 0u);
+    EXPECT_TRUE(logic->waiting);
+}
+
+TEST_F(TouchInteractionTest, DragToNonNeighbourQueuesNothing) {
+    IntCoord far = pair[0] + (pair[1] - pair[0]) + (pair[1] - pair[0]) + (pair[1] - pair[0]);
+    ASSERT_TRUE(driver.view->handleTouchBegin(world(pair[0])));
+    driver.view->handleTouchMove(world(far));
+    EXPECT_EQ(swapRecords(), 0u);
+    EXPECT_TRUE(logic->waiting);
+}
+
+TEST_F(TouchInteractionTest, DragToNeighbourPlaysTheMoveAndClosesTheBoard) {
+    const int movesLeft = logic->movesLeft;
+    ASSERT_TRUE(driver.view->handleTouchBegin(world(pair[0])));
+    driver.view->handleTouchMove(world(pair[1]));
+    ASSERT_EQ(swapRecords(), 1u);
+    GameBoardActionDataSet* record = logic->actions.list(GameBoardActionArray::Swap).front();
+    EXPECT_EQ(record->type, GameItemActionType::SwapItem);
+    EXPECT_EQ(record->from, pair[0]);
+    EXPECT_EQ(record->to, pair[1]);
+    EXPECT_FALSE(driver.view->handleTouchBegin(world(pair[1]))) << "a busy board takes no touch";
+    ASSERT_TRUE(
+        driver.runUntil([this, movesLeft]() { return logic->movesLeft != movesLeft || swapRecords() == 0; },
+                        FRAME_BUDGET, "the swap plays"));
+    ASSERT_TRUE(driver.runUntilSettled(FRAME_BUDGET)) << driver.openRecords();
+    EXPECT_EQ(logic->movesLeft, movesLeft - 1);
+}
+
+TEST_F(TouchInteractionTest, HintNamesAWorkingSwap) {
+    InteractionController* controller = driver.view->getInteractionController();
+    controller->hideSuggest();
+    EXPECT_EQ(controller->showSuggest({0}, {}), 0) << "the plain swap answers with id 0";
+    BaseInteraction* swap = controller->getInteraction(0);
+    ASSERT_EQ(swap->suggestions.size(), 1u);
+    const std::vector<IntCoord>& coords = swap->suggestions.front().coords;
+    ASSERT_EQ(coords.size(), 2u);
+    EXPECT_GE(SwapItemLogic::trySwap(logic, {coords[0], coords[1]}, false), 1);
+    EXPECT_FALSE(logic->adviseCells.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TouchInteractionTest, DragAcrossAFenceBumpsBackWithoutSpendingAMove) {
+    const int movesLeft = logic->movesLeft;
+    GameItemData* first = logic->book.get(pair[0]);
+    first->fence.setSide(pair[1].row != pair[0].row ? TileSideBottom : TileSideRight, 181);
+    ASSERT_EQ(SwapItemLogic::trySwap(logic, {pair[0], pair[1]}, false), -1);
+    ASSERT_TRUE(driver.view->handleTouchBegin(world(pair[0])));
+    driver.view->handleTouchMove(world(pair[1]));
+    ASSERT_EQ(swapRecords(), 1u);
+    EXPECT_EQ(logic->actions.list(GameBoardActionArray::Swap).front()->type, GameItemActionType::SwapItemFun);
+    ASSERT_TRUE(driver.runUntil([this]() { return swapRecords() == 0 && logic->waiting; }, FRAME_BUDGET,
+                                "the swap back"));
+    EXPECT_EQ(logic->movesLeft, movesLeft);
+}
+
+TEST_F(TouchInteractionTest, HintAppearsAfterAPauseWhileTheBoardWaits) {
+    logic->hideEliminateAdvise();
+    driver.view->getInteractionController()->hideSuggest();
+    const int start = driver.framesRun();
+    ASSERT_TRUE(driver.runUntil([this]() { return !logic->adviseCells.empty(); }, 60 * 30, "the hint"));
+    EXPECT_GT(driver.framesRun() - start, 1) << "not at once";
+    const std::vector<IntCoord>& coords =
+        driver.view->getInteractionController()->getInteraction(0)->suggestions.front().coords;
+    ASSERT_EQ(coords.size(), 2u);
+    EXPECT_GE(SwapItemLogic::trySwap(logic, {coords[0], coords[1]}, false), 1);
+}
+
+}  // namespace
