@@ -9,6 +9,7 @@
 #include "os/Seam.h"
 #include "resolve/SwapItemLogic.h"
 #include "support/FrameDriver.h"
+#include "support/MatchingSwap.h"
 
 namespace {
 
@@ -32,21 +33,7 @@ std::string blockerLevel() {
                                    leveljson::tileMapWith(cells));
 }
 
-// The first swap of the page, in page order, that makes a match or pairs two specials.
-bool findMatchingSwap(GameBoardLogic* logic, std::array<IntCoord, 2>& pair) {
-    static const std::array<IntCoord, 2> sides = {IntCoord{1, 0, 0}, IntCoord{0, 1, 0}};
-    for (GameItemData* cell : logic->book.view.items) {
-        if (cell == nullptr || !cell->exists) continue;
-        for (const IntCoord& step : sides) {
-            SwapItemLogic::Pair candidate{cell->coord, cell->coord + step};
-            if (!logic->book.get(candidate[1])) continue;
-            if (SwapItemLogic::trySwap(logic, candidate, true) < SwapResult::FirstMatch) continue;
-            pair = candidate;
-            return true;
-        }
-    }
-    return false;
-}
+using m3test::findMatchingSwap;
 
 TEST(SettledTurnEndToEnd, BlockerLevelSettlesAfterEveryMove) {
     sys::Seam::seedAll(7);
