@@ -2,29 +2,18 @@
 // routes, colours without a ready line but with a move.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 
+#include "BenchLevels.h"
 #include "board/GameBoardLogic.h"
 #include "board/LevelManager.h"
-#include "engine/FileUtils.h"
 #include "os/Seam.h"
 
 namespace {
 
-constexpr int FIRST_LEVEL = 1;
-constexpr int LAST_LEVEL = 14;
-
-LevelManager& bundledLevels() {
-    static LevelManager* store = [] {
-        auto root = std::filesystem::path(__FILE__).parent_path().parent_path() / "assets";
-        eng::FileUtils::getInstance()->setAssetsRoot(root.string());
-        auto* made = new LevelManager();
-        made->initialize();
-        return made;
-    }();
-    return *store;
-}
+using m3bench::bundledLevels;
+using m3bench::FIRST_LEVEL;
+using m3bench::LAST_LEVEL;
 
 void BM_BoardSetup(benchmark::State& state) {
     Level* level = bundledLevels().get(static_cast<int>(state.range(0)));

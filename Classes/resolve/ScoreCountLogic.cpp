@@ -26,7 +26,12 @@ void playNumbered(const char* pattern, int number) {
 }  // namespace
 
 void ScoreCountLogic::addScoreToTotal(GameBoardLogic* logic, int points) {
-    if (logic) logic->score += points;
+    if (!logic) return;
+    logic->score += points;
+    // Nothing else counts the score goal, and a goal that never fills could
+    // never be passed: it follows the score, up to its total.
+    GameTarget* goal = logic->targets.get(Tile::Score);
+    if (goal) goal->count = std::min(goal->total, std::max(goal->count, logic->score));
 }
 
 void ScoreCountLogic::addCombo(GameBoardLogic* logic, int groups) {

@@ -2,8 +2,8 @@
 
 class GameBoardLogic;
 
-// The automatic move of the auto-play test mode. Until the hint search
-// lands there is no move to choose, so it makes none.
+// Plays one move by itself: the board's best swap, preferring swaps that hit
+// or border poison, handed to the controller exactly as a drag would be.
 class AutoAttackLogic {
 public:
     static void attack(GameBoardLogic* logic);

@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "board/LevelManager.h"
 #include "engine/FileUtils.h"
@@ -64,6 +65,25 @@ TEST_F(BundledLevels, TogetherTheyUseTheMainMechanics) {
     EXPECT_EQ(seen, (std::set<std::string>{"10 rows", "11 rows", "Dropdown", "butterfly", "cannonRules",
                                            "dropRules", "fence", "ice", "locker", "portal", "route", "score",
                                            "special", "wall", "worm hole"}));
+}
+
+// Without a source at the top of each column a cleared board never fills up
+// again and no level can be finished.
+TEST_F(BundledLevels, TheTopCellOfEveryColumnRefillsIt) {
+    const std::vector<TileConst> sources = {38,  39,  40,  104, 105, 106, 311, 312, 313, 314,
+                                            315, 316, 317, 318, 319, 12,  53,  59,  87};
+    for (auto& [number, level] : store.levels) {
+        ASSERT_TRUE(level.load()) << number;
+        const GameTileBook& tiles = level.tiles;
+        for (int column = 0; column < tiles.width; ++column) {
+            for (int row = 0; row < tiles.height; ++row) {
+                const GameTile* tile = tiles.at(row, column);
+                if (!tile || tile->empty() || tile->hasAny(Tile::NoCell)) continue;
+                EXPECT_TRUE(tile->hasAny(sources)) << "level " << number << " column " << column;
+                break;
+            }
+        }
+    }
 }
 
 }  // namespace

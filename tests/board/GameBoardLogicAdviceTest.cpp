@@ -246,22 +246,26 @@ TEST_F(AdviceTest, AutoPlayStopsOnAnUnsettledBoard) {
     EXPECT_EQ(eng::MessageBox::shown()[0].title, std::string(IntCoord({1, 2, 0})));
 }
 
-TEST_F(AdviceTest, AutoPlayMovesAfterItsDelay) {
-    auto attacks = [] {
-        int n = 0;
-        for (const auto& line : eng::Log::lines()) n += line.text.find("auto-play") != std::string::npos;
-        return n;
-    };
+TEST(GameBoardLogicAdvice, AutoPlayMovesAtOnceOrAfterItsDelay) {
+    LogicStage stage;
+    stage.board(R"(
+        1 1 2 1
+        2 3 4 2
+        3 4 2 3
+    )");
+    stage.view->setTouchEnabled(true);
+    // Without a turn machine the queued swaps stay on their list: one per move.
+    auto attacks = [&] { return stage.logic->actions.list(GameBoardActionArray::Swap).size(); };
     GamePlayConfig::attack.enabled = true;
     GamePlayConfig::attack.delay = 0;
-    logic()->startWaitingOperation();
-    EXPECT_EQ(attacks(), 1);
+    stage.logic->startWaitingOperation();
+    EXPECT_EQ(attacks(), 1u);
     GamePlayConfig::attack.delay = 2;
-    logic()->startWaitingOperation();
+    stage.logic->startWaitingOperation();
     LogicStage::frames(100);
-    EXPECT_EQ(attacks(), 1);
+    EXPECT_EQ(attacks(), 1u);
     LogicStage::frames(30);
-    EXPECT_EQ(attacks(), 2);
+    EXPECT_EQ(attacks(), 2u);
 }
 
 TEST(GameBoardLogicAdvice, PreLevelBoostersArePlayedFromTheSettledBoard) {

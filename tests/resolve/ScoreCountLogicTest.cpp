@@ -92,3 +92,24 @@ TEST(ScoreCountLogic, StarsFromThresholds) {
 }
 
 }  // namespace
+
+namespace {
+
+// The score goal fills with the score and stops at its total, so a level
+// with it can be passed; other goals are left alone.
+TEST(ScoreCountLogic, TheScoreGoalFollowsTheScore) {
+    MatchBoard board("1");
+    GameTargetBook& goals = board.logic->targets;
+    goals.targets = {GameTarget("10000", 800), GameTarget("1_3", 5)};
+    ScoreCountLogic::addScoreToTotal(board.logic, 300);
+    EXPECT_EQ(goals.targets[0].count, 300);
+    EXPECT_FALSE(goals.finished());
+    ScoreCountLogic::addScoreToTotal(board.logic, 600);
+    EXPECT_EQ(board.logic->score, 900);
+    EXPECT_EQ(goals.targets[0].count, 800);
+    EXPECT_EQ(goals.targets[1].count, 0);
+    goals.targets[1].count = 5;
+    EXPECT_TRUE(goals.finished());
+}
+
+}  // namespace

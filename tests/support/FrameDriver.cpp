@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "app/HeadlessPlay.h"
 #include "board/GameBoardLogic.h"
 #include "board/GameMapInitialLogic.h"
 #include "board/GamePlayConfig.h"
@@ -29,12 +30,6 @@ namespace {
 
 // The in-level form holds the board at this depth.
 constexpr int BOARD_Z = 67;
-const char* const LIST_NAMES[] = {"main", "special", "destroy", "swap", "booster", "falling"};
-
-std::string cellText(const IntCoord& c) {
-    return c.isnpos() ? "-" : std::string(c);
-}
-
 }  // namespace
 
 FrameDriver::FrameDriver() {
@@ -123,17 +118,7 @@ std::string FrameDriver::where() const {
 }
 
 std::string FrameDriver::openRecords() const {
-    if (!logic) return "  (no level)\n";
-    std::ostringstream text;
-    for (int list = 0; list < GameBoardActionArray::LIST_COUNT; ++list) {
-        for (const GameBoardActionDataSet* record : logic->actions.list(list)) {
-            text << "  " << LIST_NAMES[list] << " list: type " << static_cast<int>(record->type) << ", state "
-                 << record->state << ", frames " << record->frames << ", status \"" << record->status
-                 << "\", from " << cellText(record->from) << ", to " << cellText(record->to) << "\n";
-        }
-    }
-    std::string result = text.str();
-    return result.empty() ? "  (none)\n" : result;
+    return HeadlessPlay::openRecords(logic);
 }
 
 }  // namespace m3test

@@ -6,6 +6,7 @@
 #include "Arguments.h"
 #include "EngineCommand.h"
 #include "LevelsCommand.h"
+#include "PlayCommand.h"
 #include "engine/FileUtils.h"
 
 namespace {
@@ -21,6 +22,10 @@ const Command COMMANDS[] = {
      "levels [N [--setup [--seed S]]] [--file PATH]   check every level, print level N's board, "
      "or set it up",
      &LevelsCommand::run},
+    {"play",
+     "play N [--seed S] [--moves K] [--board] [--quiet] [--swap r,c-r2,c2 ...]   play level N "
+     "without a screen",
+     &PlayCommand::run},
     {"engine", "engine                     run the engine for one second of frames", &EngineCommand::run},
 };
 

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "board/IntCoord.h"
+
+class GameBoardLogic;
+class GameBoardView;
+class Level;
+
+// A level played without a screen: its logic and board view on the running
+// scene, driven one engine frame at a time, each move made by auto-play or
+// given as a swap and handed to the interaction controller as a drag ends.
+// The program, the play tests and the benchmark all play through it.
+class HeadlessPlay {
+public:
+    using Swap = std::array<IntCoord, 2>;
+    enum class Outcome { Playing, Won, Lost };
+    // A move that takes longer than this to settle is stuck.
+    static constexpr int SETTLE_FRAMES = 5000;
+
+    HeadlessPlay() = default;
+    ~HeadlessPlay();
+    HeadlessPlay(const HeadlessPlay&) = delete;
+    HeadlessPlay& operator=(const HeadlessPlay&) = delete;
+
+    // Sets the level up on the running scene (one is started when there is
+    // none). A seed above 0 replaces the level's own and pins every random
+    // source and clock, so that a run repeats exactly. False when the level
+    // cannot be set up.
+    bool start(Level* level, unsigned seed);
+
+    // Frames until the board waits for a move or the level has ended; false
+    // when that takes more than maxFrames.
+    bool settle(int maxFrames = SETTLE_FRAMES);
+    // After the last move: frames until the level is won or lost.
+    bool finish(int maxFrames = SETTLE_FRAMES);
+
+    // One move of auto-play; false when the board offers none.
+    bool autoMove(Swap& played);
+    // One given swap; false when the cells cannot be swapped.
+    bool playSwap(const Swap& swap);
+
+    bool waiting() const;
+    bool playing() const;
+    Outcome outcome() const;
+    int stars() const;
+    int framesRun() const { return _frames; }
+    int movesMade() const { return _moves; }
+
+    GameBoardLogic* logic() const { return _logic.get(); }
+    GameBoardView* view() const { return _view; }
+
+    // One line per record still on the logic's lists.
+    static std::string openRecords(const GameBoardLogic* logic);
+    static const char* outcomeName(Outcome outcome);
+
+private:
+    bool settled() const;
+    bool decided() const;
+    bool runUntil(bool (HeadlessPlay::*done)() const, int maxFrames);
+    bool swapQueued() const;
+
+    std::unique_ptr<GameBoardLogic> _logic;
+    GameBoardView* _view = nullptr;
+    int _frames = 0;
+    int _moves = 0;
+};
