@@ -1,8 +1,35 @@
 #include "turn/BaseInteraction.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <random>
+
 #include "board/GameBoardLogic.h"
 #include "board/GameItemData.h"
+#include "os/Clock.h"
+#include "os/Random.h"
+#include "resolve/TargetLogic.h"
 #include "turn/InteractionController.h"
+
+namespace {
+
+// Seeded from the clock, so the cut differs from one use to the next.
+template <class T>
+void clockShuffle(std::vector<T>& list) {
+    uint32_t seed = sys::tickMicros() % std::minstd_rand::modulus;
+    std::minstd_rand generator(seed == 0 ? 1 : seed);
+    for (size_t i = 0; i + 1 < list.size(); ++i) {
+        std::uniform_int_distribution<size_t> draw(0, list.size() - 1 - i);
+        size_t distance = draw(generator);
+        if (distance != 0) std::swap(list[i], list[i + distance]);
+    }
+}
+
+size_t limitOf(int count) {
+    return count < 0 ? 0 : static_cast<size_t>(count);
+}
+
+}  // namespace
 
 void BaseInteraction::init(InteractionController* owner, GamePropsType type) {
     selection.propsType = type;
@@ -45,6 +72,56 @@ bool BaseInteraction::isItemVisible(const IntCoord& c) const {
 bool BaseInteraction::isSwapEnabled(const IntCoord& c) const {
     GameItemData* item = itemAt(c);
     return item && item->kind != 0 && item->canBeSwap();
+}
+
+void BaseInteraction::addSuggestFromSuggestGrouper(InteractionSuggestType type) {
+    if (!controller) return;
+    const TargetLogic::Grouper& grouper = controller->getSuggestGrouper(type);
+    for (const auto& entry : grouper.entries) {
+        for (const TargetLogic::Group& group : entry.second.groups) {
+            for (const GameItemData* item : group) {
+                if (item && isUseEnabled({item->coord})) addSuggest(*item);
+            }
+        }
+    }
+}
+
+bool BaseInteraction::randomEffect(int count) {
+    if (selection.coords.empty()) {
+        if (suggestions.empty()) return false;
+        std::uniform_int_distribution<size_t> pick(0, suggestions.size() - 1);
+        const Property& hint = suggestions[pick(sys::sharedEngine())];
+        selection.coords = hint.coords;
+        selection.extraCoords = hint.extraCoords;
+        suggestions.clear();
+    }
+    if (selection.coords.empty()) return false;
+    size_t limit = limitOf(count);
+    if (limit >= selection.coords.size()) return true;
+    clockShuffle(selection.coords);
+    selection.coords.resize(limit);
+    return true;
+}
+
+bool BaseInteraction::randomSuggest(int count) {
+    if (suggestions.empty()) return false;
+    size_t limit = limitOf(count);
+    if (limit >= suggestions.size()) return true;
+    clockShuffle(suggestions);
+    suggestions.resize(limit);
+    return true;
+}
+
+void BaseInteraction::onDisabled() {
+    if (!selection.coords.empty()) onDisabled(selection.coords.front());
+}
+
+void BaseInteraction::onDisabled(const IntCoord& /*c*/) {
+    // No floating label can be drawn yet, so the refusal stays silent.
+}
+
+BaseInteraction::Property& BaseInteraction::addSuggest(const GameItemData& item) {
+    return addSuggest(item.coord);
 }
 
 BaseInteraction::Property& BaseInteraction::addSuggest(const IntCoord& c) {

@@ -48,14 +48,24 @@ public:
     virtual void hideSuggest() {}
     virtual void clearSuggest() { suggestions.clear(); }
     virtual bool needSuggestGrouper(InteractionSuggestType) { return false; }
+    // Hints at the goal items of the controller's target grouper for the type.
+    virtual void addSuggestFromSuggestGrouper(InteractionSuggestType type);
     virtual bool isUseEnabled(const std::vector<IntCoord>&) { return true; }
     virtual void onUse(const std::vector<IntCoord>&) {}
     virtual void initialize() {}
+    // Takes a random hint as the aim when there is none, then keeps at most count cells of it.
+    virtual bool randomEffect(int count);
+    // Keeps at most count hints, drawn at random.
+    virtual bool randomSuggest(int count);
     virtual void updateEffect() {}
     virtual bool isItemVisible(const IntCoord& c) const;
     virtual bool isSwapEnabled(const IntCoord& c) const;
+    virtual void onDisabled();
+    // The "Can't use it here" feedback at the cell.
+    virtual void onDisabled(const IntCoord& c);
 
     Property& addSuggest(const IntCoord& c);
+    Property& addSuggest(const GameItemData& item);
 
     InteractionController* controller = nullptr;
     GameBoardView* boardView = nullptr;

@@ -1,6 +1,10 @@
 #include "turn/InteractionController.h"
 
+#include "board/GameBoardEvent.h"
 #include "board/GameBoardLogic.h"
+#include "board/GameItemData.h"
+#include "resolve/SwapItemLogic.h"
+#include "resolve/SwapItemLogicGrouper.h"
 #include "screens/UIFormGame.h"
 #include "turn/NormalSwapInteraction.h"
 #include "turn/RefusedInteraction.h"
@@ -10,6 +14,31 @@ namespace {
 
 const std::vector<GamePropsType> BOOSTERS = {10004, 10005, 10007, 10006, 10002, 10100, 10009, 10001, 10010};
 const std::vector<GamePropsType> DEFAULT_SUGGEST_ORDER = {10006, 10007, 10005, 10004, 10009, 10002, 0};
+constexpr InteractionSuggestType MATCHABLE_GOALS = 2;
+constexpr InteractionSuggestType UNTOUCHED_GOALS = 3;
+// A streak tip names its goal in the first of exactly this many items.
+constexpr size_t STREAK_TIP_ITEMS = 3;
+
+// Every swap of the board, rated once and only when the first item asks.
+class LazySwaps {
+public:
+    explicit LazySwaps(GameBoardLogic* logic) : _logic(logic) {}
+    const SwapItemLogic::Grouper& get() {
+        if (!_built) SwapItemLogic::groupTrySwap(_logic, _grouper, true, {});
+        _built = true;
+        return _grouper;
+    }
+
+private:
+    GameBoardLogic* _logic;
+    SwapItemLogic::Grouper _grouper;
+    bool _built = false;
+};
+
+TargetLogic::Key streakGoal(const GameBoardEvent* event) {
+    const GameBoardEvent::Item& first = event->items.front();
+    return {first.first, first.second.color};
+}
 
 }  // namespace
 
@@ -19,31 +48,56 @@ std::shared_ptr<InteractionController> InteractionController::create(GameBoardVi
     return controller;
 }
 
-InteractionController::~InteractionController() = default;
+InteractionController::~InteractionController() {
+    GameBoardEvent::cancel(GameBoardEvent::EVENT_PROPS_TIP_FOR_STREAK_BEGAN);
+    GameBoardEvent::cancel(GameBoardEvent::EVENT_PROPS_TIP_FOR_STREAK_ENDED);
+    _current = nullptr;
+    _suggesting = nullptr;
+    interactions.clear();
+}
 
 void InteractionController::init(GameBoardView* view) {
     _view = view;
-    _interactions[0].reset(new NormalSwapInteraction());
-    for (GamePropsType id : BOOSTERS) _interactions[id].reset(new RefusedInteraction());
+    interactions[0].reset(new NormalSwapInteraction());
+    for (GamePropsType id : BOOSTERS) interactions[id].reset(new RefusedInteraction());
     addInteraction(10090, 10098, []() { return new RefusedInteraction(); });
-    for (auto& entry : _interactions) entry.second->init(this, entry.first);
+    for (auto& entry : interactions) entry.second->init(this, entry.first);
     setInteraction(0);
-    BaseInteraction* swap = _interactions[0].get();
+    BaseInteraction* swap = interactions[0].get();
     swap->suggestEnabled = true;
     swap->selectSuggestOnEnter = true;
     swap->finishOnComplete = true;
+    registerEvents();
+}
+
+void InteractionController::registerEvents() {
+    GameBoardEvent::regist(GameBoardEvent::EVENT_PROPS_TIP_FOR_STREAK_ENDED,
+                           [this](GameBoardEvent* event) { onStreakEnded(event); });
+    GameBoardEvent::regist(GameBoardEvent::EVENT_PROPS_TIP_FOR_STREAK_BEGAN,
+                           [this](GameBoardEvent* event) { onStreakBegan(event); });
+}
+
+void InteractionController::onStreakEnded(GameBoardEvent* event) {
+    if (!event || event->items.size() != STREAK_TIP_ITEMS) return;
+    suggestGrouper.kinds[UNTOUCHED_GOALS] = {streakGoal(event)};
+}
+
+void InteractionController::onStreakBegan(GameBoardEvent* event) {
+    if (!event || event->items.size() != STREAK_TIP_ITEMS) return;
+    suggestGrouper.kinds[UNTOUCHED_GOALS].clear();
+    suggestGrouper.kinds[MATCHABLE_GOALS] = {streakGoal(event)};
 }
 
 void InteractionController::addInteraction(GamePropsType first, GamePropsType last, const Factory& factory) {
     for (GamePropsType id = first; id <= last; ++id) {
         std::unique_ptr<BaseInteraction> made(factory());
-        if (made && !_interactions.count(id)) _interactions[id] = std::move(made);
+        if (made && !interactions.count(id)) interactions[id] = std::move(made);
     }
 }
 
 BaseInteraction* InteractionController::getInteraction(GamePropsType type) const {
-    auto it = _interactions.find(type);
-    return it == _interactions.end() ? nullptr : it->second.get();
+    auto it = interactions.find(type);
+    return it == interactions.end() ? nullptr : it->second.get();
 }
 
 GameBoardLogic* InteractionController::getBoardLogic() const {
@@ -100,6 +154,14 @@ void InteractionController::onUsePropsEnded(GamePropsType type, const std::vecto
     setInteraction(0);
 }
 
+void InteractionController::onCompleted() {
+    if (_current) _current->onCompleted(false);
+}
+
+void InteractionController::onCancelled() {
+    if (_current) _current->onCancelled(false);
+}
+
 void InteractionController::onUsePropsCancelled(GamePropsType type, bool byTouch) {
     if (byTouch && cancelledCallback) cancelledCallback(type);
     if (zub::UIFormGame* form = this->form()) form->clearBlackBottom();
@@ -108,7 +170,7 @@ void InteractionController::onUsePropsCancelled(GamePropsType type, bool byTouch
 
 bool InteractionController::onSwaped(SwapItemResultType result, const std::vector<IntCoord>& cells,
                                      const std::function<void(bool)>& proceed) {
-    for (auto& entry : _interactions) {
+    for (auto& entry : interactions) {
         BaseInteraction* interaction = entry.second.get();
         if (interaction->suggestEnabled && interaction->onSwaped(result, cells, proceed)) return true;
     }
@@ -116,7 +178,7 @@ bool InteractionController::onSwaped(SwapItemResultType result, const std::vecto
 }
 
 void InteractionController::update(float dt) {
-    for (auto& entry : _interactions) entry.second->update(dt);
+    for (auto& entry : interactions) entry.second->update(dt);
 }
 
 bool InteractionController::onTouchBegan(const eng::Vec2& world) {
@@ -141,12 +203,14 @@ GamePropsType InteractionController::showSuggest(const std::vector<InteractionSu
     if (_suggesting) return _suggesting->selection.propsType;
     const std::vector<GamePropsType>& order = props.empty() ? DEFAULT_SUGGEST_ORDER : props;
     for (InteractionSuggestType type : types) {
+        // Goals move between searches; a grouper is only good for one search.
+        auto stale = suggestGrouper.targets.find(type);
+        if (stale != suggestGrouper.targets.end()) stale->second.entries.clear();
         for (GamePropsType id : order) {
             BaseInteraction* interaction = getInteraction(id);
             if (!interaction || !interaction->suggestEnabled) continue;
             interaction->clearSuggest();
-            // No target grouper can be built until goal hints exist.
-            if (interaction->needSuggestGrouper(type)) continue;
+            if (interaction->needSuggestGrouper(type) && !makeSuggestGrouper(type)) continue;
             if (!interaction->hasSuggest(type)) continue;
             interaction->showSuggest();
             _suggesting = interaction;
@@ -154,6 +218,60 @@ GamePropsType InteractionController::showSuggest(const std::vector<InteractionSu
         }
     }
     return 0;
+}
+
+TargetLogic::Grouper& InteractionController::getSuggestGrouper(InteractionSuggestType type) {
+    return suggestGrouper.targets[type];
+}
+
+bool InteractionController::makeSuggestGrouper(InteractionSuggestType type) {
+    TargetLogic::Grouper& grouper = getSuggestGrouper(type);
+    if (!grouper.entries.empty()) return true;
+    GameBoardLogic* logic = getBoardLogic();
+    if (!logic) return false;
+    bool grouped = false;
+    if (type == MATCHABLE_GOALS)
+        grouped = groupMatchable(logic, grouper);
+    else if (type == UNTOUCHED_GOALS)
+        grouped = groupUntouched(logic, grouper);
+    else
+        grouped = TargetLogic::group(logic, grouper, TargetLogic::KeyFilter(), {}) != 0;
+    if (!grouped) grouper.entries.clear();
+    return grouped;
+}
+
+const std::vector<TargetLogic::Key>* InteractionController::goalKinds(InteractionSuggestType type) const {
+    auto found = suggestGrouper.kinds.find(type);
+    return found == suggestGrouper.kinds.end() || found->second.empty() ? nullptr : &found->second;
+}
+
+// The named goals' items that some swap moves into a match.
+bool InteractionController::groupMatchable(GameBoardLogic* logic, TargetLogic::Grouper& grouper) {
+    const std::vector<TargetLogic::Key>* kinds = goalKinds(MATCHABLE_GOALS);
+    if (!kinds) return false;
+    LazySwaps swaps(logic);
+    TargetLogic::ItemFilter filter = [&swaps](GameItemData* item) {
+        const SwapItemLogic::Grouper& grouper = swaps.get();
+        return !item->hasChest() && grouper.matchAbled(item);
+    };
+    return TargetLogic::group(logic, grouper, filter, *kinds) != 0;
+}
+
+// The named goals' items, unless some swap already reaches one of them.
+bool InteractionController::groupUntouched(GameBoardLogic* logic, TargetLogic::Grouper& grouper) {
+    const std::vector<TargetLogic::Key>* kinds = goalKinds(UNTOUCHED_GOALS);
+    if (!kinds) return false;
+    LazySwaps swaps(logic);
+    bool reached = false;
+    TargetLogic::ItemFilter filter = [&swaps, &reached](GameItemData* item) {
+        if (reached) return false;
+        const SwapItemLogic::Grouper& grouper = swaps.get();
+        if (item->hasChest()) return false;
+        reached = grouper.matcheEffected(item);
+        return !reached;
+    };
+    unsigned long grouped = TargetLogic::group(logic, grouper, filter, *kinds);
+    return !reached && grouped != 0;
 }
 
 bool InteractionController::useProps(GamePropsType type, const std::vector<IntCoord>& /*cells*/) {

@@ -7,10 +7,12 @@
 
 #include "board/IntCoord.h"
 #include "engine/Vec2.h"
+#include "resolve/TargetLogic.h"
 #include "turn/BaseInteraction.h"
 #include "turn/GamePropsType.h"
 #include "turn/InteractionSuggestType.h"
 
+class GameBoardEvent;
 class GameBoardLogic;
 class GameBoardView;
 namespace zub {
@@ -22,6 +24,13 @@ class UIFormGame;
 class InteractionController {
 public:
     using Factory = std::function<BaseInteraction*()>;
+
+    // The goal items grouped for a hint type, and the goal kinds the streak
+    // tips name for the goal-aimed hint types.
+    struct SuggestGrouper {
+        std::map<InteractionSuggestType, TargetLogic::Grouper> targets;
+        std::map<InteractionSuggestType, std::vector<TargetLogic::Key>> kinds;
+    };
 
     static std::shared_ptr<InteractionController> create(GameBoardView* view);
 
@@ -39,6 +48,8 @@ public:
     bool onUsePropsBegan(GamePropsType type);
     void onUsePropsEnded(GamePropsType type, const std::vector<IntCoord>& cells);
     void onUsePropsCancelled(GamePropsType type, bool byTouch);
+    void onCompleted();
+    void onCancelled();
     bool onSwaped(SwapItemResultType result, const std::vector<IntCoord>& cells,
                   const std::function<void(bool)>& proceed);
 
@@ -46,6 +57,10 @@ public:
     virtual GamePropsType showSuggest(const std::vector<InteractionSuggestType>& types,
                                       const std::vector<GamePropsType>& props);
     virtual void hideSuggest();
+    // Fills the type's target grouper unless it holds groups already; false when it stays empty.
+    bool makeSuggestGrouper(InteractionSuggestType type);
+    // The type's target grouper, inserted empty when missing.
+    TargetLogic::Grouper& getSuggestGrouper(InteractionSuggestType type);
     virtual void update(float dt);
     // Board touches at world points; true when the touch is claimed.
     virtual bool onTouchBegan(const eng::Vec2& world);
@@ -61,14 +76,23 @@ public:
 
     std::function<void(GamePropsType)> usedCallback;
     std::function<void(GamePropsType)> cancelledCallback;
+    SuggestGrouper suggestGrouper;
+    // Walked in ascending id order everywhere. An entry that is current or shown must stay while it is.
+    std::map<GamePropsType, std::unique_ptr<BaseInteraction>> interactions;
 
 private:
+    void registerEvents();
+    void onStreakEnded(GameBoardEvent* event);
+    void onStreakBegan(GameBoardEvent* event);
+    // Null when the streak tips named no goal for the type.
+    const std::vector<TargetLogic::Key>* goalKinds(InteractionSuggestType type) const;
+    bool groupMatchable(GameBoardLogic* logic, TargetLogic::Grouper& grouper);
+    bool groupUntouched(GameBoardLogic* logic, TargetLogic::Grouper& grouper);
     void hideShownSuggest();
     // Null when the level runs without its form.
     zub::UIFormGame* form() const;
 
     GameBoardView* _view = nullptr;
-    std::map<GamePropsType, std::unique_ptr<BaseInteraction>> _interactions;
     BaseInteraction* _current = nullptr;
     BaseInteraction* _suggesting = nullptr;
 };

@@ -4,7 +4,9 @@
 #include "board/GameBoardEvent.h"
 #include "board/GameBoardLogic.h"
 #include "board/GameItemActionType.h"
+#include "os/Random.h"
 #include "resolve/SwapItemLogic.h"
+#include "resolve/SwapItemLogicGrouper.h"
 #include "turn/FallingMatchState.h"
 #include "turn/InteractionController.h"
 #include "turn/StateMachine.h"
@@ -37,6 +39,7 @@ bool NormalSwapInteraction::onTouchBegan(const eng::Vec2& world) {
     IntCoord c = cellAt(world);
     if (!isItemVisible(c) || !isSwapEnabled(c)) return false;
     selection.coords.push_back(c);
+    runAnimalTouchAction(TOUCH_SCALE, false);
     return true;
 }
 
@@ -48,10 +51,26 @@ void NormalSwapInteraction::onTouchMoved(const eng::Vec2& world) {
     SwapItemResultType r = SwapItemLogic::trySwap(logic, {selection.coords.front(), c}, false);
     if (r == 0) return;
     selection.coords.push_back(c);
+    runAnimalTouchAction(1.0f, true);
     onCompleted(true);
 }
 
-void NormalSwapInteraction::onTouchEnded(const eng::Vec2& /*world*/) {}
+void NormalSwapInteraction::onTouchEnded(const eng::Vec2& /*world*/) {
+    runAnimalTouchAction(1.0f, false);
+}
+
+void NormalSwapInteraction::runAnimalTouchAction(float scale, bool immediately) {
+    if (selection.coords.empty() || !boardView) return;
+    if (ItemView* view = boardView->getItemView(selection.coords.front()))
+        view->playAnimalTouchEffect(scale, immediately);
+}
+
+void NormalSwapInteraction::addSwapAction(GameBoardActionDataSet* record) {
+    refreshLogic();
+    if (!logic || !record) return;
+    logic->actions.append(GameBoardActionArray::Swap, record);
+    if (logic->stateMachine) logic->stateMachine->onSwapBegan();
+}
 
 void NormalSwapInteraction::queueSwap(int type, float frames, const std::array<IntCoord, 2>& pair) {
     GameBoardActionDataSet* record =
@@ -121,14 +140,46 @@ void NormalSwapInteraction::swapBoardView(const std::array<IntCoord, 2>& pair) {
 bool NormalSwapInteraction::hasSuggest(InteractionSuggestType type) {
     refreshLogic();
     if (!suggestions.empty()) return true;
-    // Goal-targeted hints need the target groupers, which no event fills yet.
-    if (type != 0 || !logic) return false;
-    SwapItemInfo best;
-    if (!SwapItemLogic::mostSwap(logic, best, SwapItemLogic::Scorer())) return false;
+    if (!logic) return false;
+    SwapItemInfo chosen;
+    chosen.recording = true;
+    bool found = false;
+    if (controller && !controller->getSuggestGrouper(type).entries.empty())
+        found = pickTargetSwap(controller->getSuggestGrouper(type), chosen);
+    else if (type == 0)
+        found = SwapItemLogic::mostSwap(logic, chosen, SwapItemLogic::Scorer());
+    if (!found) return false;
     Property hint;
-    hint.coords = {best.cells[0], best.cells[1]};
-    hint.extraCoords = best.actors(1);
+    hint.coords = {chosen.cells[0], chosen.cells[1]};
+    hint.extraCoords = chosen.actors(1);
     suggestions.push_back(hint);
+    return true;
+}
+
+bool NormalSwapInteraction::pickTargetSwap(const TargetLogic::Grouper& goals, SwapItemInfo& chosen) {
+    TargetLogic::ItemSet targets;
+    goals.targets(targets);
+    SwapItemLogic::Grouper swaps;
+    SwapItemLogic::groupTrySwap(logic, swaps, true, {});
+    SwapItemLogic::Grouper::Enumeration groups;
+    swaps.enumerate_descending(groups);
+    auto isTarget = [this, &targets](const IntCoord& c) { return targets.count(logic->book.get(c)) != 0; };
+    std::vector<const SwapItemInfo*> candidates;
+    for (const auto& group : groups) {
+        if (group.first < SwapResult::FirstMatch) continue;
+        bool pair = group.first >= SwapResult::FirstPair;
+        for (const SwapItemInfo& info : group.second) {
+            for (unsigned long side = 0; side < 2; ++side) {
+                // The goal item itself has to move into the match.
+                if (isTarget(info.cells[side]) && (pair || info.matched(1 - side)))
+                    candidates.push_back(&info);
+            }
+        }
+        if (!pair && !candidates.empty()) break;
+    }
+    if (candidates.empty()) return false;
+    std::uniform_int_distribution<size_t> pick(0, candidates.size() - 1);
+    chosen = *candidates[pick(sys::sharedEngine())];
     return true;
 }
 

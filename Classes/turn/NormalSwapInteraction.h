@@ -1,12 +1,16 @@
 #pragma once
 
 #include "resolve/SwapItemInfo.h"
+#include "resolve/TargetLogic.h"
 #include "turn/BaseInteraction.h"
+
+class GameBoardActionDataSet;
 
 // The plain move: a drag from a piece into a neighbouring cell, and the move hint.
 class NormalSwapInteraction : public BaseInteraction {
 public:
     static constexpr float SUGGEST_INTERVAL = 8.5f;
+    static constexpr float TOUCH_SCALE = 1.2f;
 
     NormalSwapInteraction();
 
@@ -21,8 +25,13 @@ public:
 
     void swapAfterAction(bool accepted, SwapItemResultType result, const SwapItemInfo& info);
     void swapBoardView(const std::array<IntCoord, 2>& pair);
+    // The touch feedback on the piece of the first selected cell.
+    void runAnimalTouchAction(float scale, bool immediately);
+    void addSwapAction(GameBoardActionDataSet* record);
 
 private:
+    // A random swap that moves one of the grouped goal items into a match.
+    bool pickTargetSwap(const TargetLogic::Grouper& goals, SwapItemInfo& chosen);
     IntCoord cellAt(const eng::Vec2& world) const;
     void queueSwap(int type, float frames, const std::array<IntCoord, 2>& pair);
     void completeSwap(const std::array<IntCoord, 2>& pair);

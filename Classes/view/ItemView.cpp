@@ -8,6 +8,7 @@
 #include "engine/FadeOut.h"
 #include "engine/InstantActions.h"
 #include "engine/Node.h"
+#include "engine/ScaleTo.h"
 #include "engine/Sequence.h"
 #include "sprites/TileSprite.h"
 #include "view/GameBoardView.h"
@@ -23,6 +24,8 @@ bool isClippedLayer(TileZOrder layer) {
 
 // The hint's move action on a piece.
 constexpr int ADVISE_MOVE_TAG = 10001;
+constexpr int TOUCH_SCALE_TAG = 10;
+constexpr float TOUCH_SCALE_TIME = 0.15f;
 
 constexpr float OPENING_FADE = 0.45f;
 constexpr float CLOSING_FADE = 0.3f;
@@ -165,6 +168,21 @@ void ItemView::showAdviseEffect(GameBoardView* /*board*/, const IntCoord& direct
     adviseShown = true;
     adviseDirection = direction;
     adviseLast = arrow;
+}
+
+void ItemView::playAnimalTouchEffect(float scale, bool immediately) {
+    eng::Node* piece = _layers[TileLayer::Main];
+    if (!piece) return;
+    piece->stopActionByTag(TOUCH_SCALE_TAG);
+    if (immediately) {
+        piece->setScale(scale);
+        piece->setLocalZOrder(TileLayer::Main);
+        return;
+    }
+    eng::Action* grow = eng::ScaleTo::create(TOUCH_SCALE_TIME, scale);
+    grow->setTag(TOUCH_SCALE_TAG);
+    piece->runAction(grow);
+    piece->setLocalZOrder(scale - 1.0f < 0.00001f ? TileLayer::Main : TileLayer::Flying);
 }
 
 void ItemView::stopAdviseEffect() {

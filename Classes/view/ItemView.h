@@ -74,6 +74,8 @@ public:
     void playElasticEffect() {}
     void playAnimalDestroyEffect(GameBoardView* /*board*/, int /*unused*/, bool /*immediately*/) {}
     void playAnimalScaleEffect() {}
+    // Scales the touched piece; lifted above its neighbours while larger than normal.
+    void playAnimalTouchEffect(float scale, bool immediately);
 
     const IntCoord& getCoord() const { return _coord; }
     GameItemData* getCell() const { return _cell; }

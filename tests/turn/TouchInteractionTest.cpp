@@ -6,6 +6,7 @@
 
 #include "board/GameBoardLogic.h"
 #include "board/LevelJson.h"
+#include "engine/Node.h"
 #include "os/Seam.h"
 #include "resolve/SwapItemLogic.h"
 #include "support/FrameDriver.h"
@@ -131,6 +132,51 @@ TEST_F(TouchInteractionTest, HintAppearsAfterAPauseWhileTheBoardWaits) {
         driver.view->getInteractionController()->getInteraction(0)->suggestions.front().coords;
     ASSERT_EQ(coords.size(), 2u);
     EXPECT_GE(SwapItemLogic::trySwap(logic, {coords[0], coords[1]}, false), 1);
+}
+
+// The touched piece grows and is lifted above its neighbours until the
+// touch ends; a drag that makes a swap sets it back at once.
+class TouchEffectTest : public TouchInteractionTest {
+protected:
+    void SetUp() override {
+        TouchInteractionTest::SetUp();
+        piece = eng::Node::create();
+        driver.view->addChild(piece, TileLayer::Main);
+        driver.view->getItemView(pair[0])->storeItemSprite(TileLayer::Main, piece);
+    }
+    void TearDown() override {
+        // A played swap carries the piece over to the other cell.
+        for (const IntCoord& c : pair) {
+            ItemView* view = driver.view->getItemView(c);
+            if (view->getItemSprite(TileLayer::Main) == piece)
+                view->storeItemSprite(TileLayer::Main, nullptr);
+        }
+        piece->removeFromParent();
+        TouchInteractionTest::TearDown();
+    }
+
+    eng::Node* piece = nullptr;
+};
+
+TEST_F(TouchEffectTest, TouchLiftsThePieceAndTheEndLetsItDown) {
+    ASSERT_TRUE(driver.view->handleTouchBegin(world(pair[0])));
+    driver.frames(20);
+    EXPECT_FLOAT_EQ(piece->getScale(), 1.2f);
+    EXPECT_EQ(piece->getLocalZOrder(), TileLayer::Flying);
+    driver.view->handleTouchEnd(world(pair[0]));
+    EXPECT_EQ(piece->getLocalZOrder(), TileLayer::Main);
+    driver.frames(20);
+    EXPECT_FLOAT_EQ(piece->getScale(), 1.0f);
+}
+
+TEST_F(TouchEffectTest, SwapSetsThePieceBackAtOnce) {
+    ASSERT_TRUE(driver.view->handleTouchBegin(world(pair[0])));
+    driver.frames(3);
+    driver.view->handleTouchMove(world(pair[1]));
+    EXPECT_FLOAT_EQ(piece->getScale(), 1.0f);
+    EXPECT_EQ(piece->getLocalZOrder(), TileLayer::Main);
+    driver.frames(20);
+    EXPECT_FLOAT_EQ(piece->getScale(), 1.0f) << "the grow was stopped, not left to run on";
 }
 
 }  // namespace
