@@ -55,9 +55,13 @@ bool HeadlessPlay::start(Level* level, unsigned seed) {
     return true;
 }
 
-bool HeadlessPlay::waiting() const {
-    StateMachine* machine = _logic ? _logic->stateMachine : nullptr;
+bool HeadlessPlay::isWaiting(const GameBoardLogic* logic) {
+    const StateMachine* machine = logic ? logic->stateMachine : nullptr;
     return machine && machine->currentState == machine->waitingState;
+}
+
+bool HeadlessPlay::waiting() const {
+    return isWaiting(_logic.get());
 }
 
 bool HeadlessPlay::playing() const {

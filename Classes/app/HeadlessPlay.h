@@ -53,6 +53,8 @@ public:
     GameBoardLogic* logic() const { return _logic.get(); }
     GameBoardView* view() const { return _view; }
 
+    // Whether the logic's turn machine waits for a move.
+    static bool isWaiting(const GameBoardLogic* logic);
     // One line per record still on the logic's lists.
     static std::string openRecords(const GameBoardLogic* logic);
     static const char* outcomeName(Outcome outcome);

@@ -28,11 +28,19 @@ struct PlayRun {
     std::vector<int> frameCounts;
 };
 
+// The bundled level file, read once; each run plays a copy of its record.
+LevelManager& bundledLevels() {
+    static LevelManager* store = [] {
+        auto* made = new LevelManager();
+        made->initialize();
+        return made;
+    }();
+    return *store;
+}
+
 std::vector<int> bundledLevelNumbers() {
-    LevelManager store;
     std::vector<int> numbers;
-    if (!store.initialize()) return numbers;
-    for (const auto& entry : store.levels) numbers.push_back(entry.first);
+    for (const auto& entry : bundledLevels().levels) numbers.push_back(entry.first);
     return numbers;
 }
 
@@ -69,8 +77,7 @@ PlayRun play(int number, unsigned seed, const std::vector<HeadlessPlay::Swap>* s
     m3test::startFreshScene();
     PlayRun run;
     {
-        LevelManager store;
-        Level* record = store.initialize() ? store.get(number) : nullptr;
+        Level* record = bundledLevels().get(number);
         std::unique_ptr<Level> level(record ? new Level(*record) : nullptr);
         HeadlessPlay game;
         run.refused = !level || !game.start(level.get(), seed);

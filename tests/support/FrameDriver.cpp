@@ -76,8 +76,7 @@ void FrameDriver::frames(int n) {
 }
 
 bool FrameDriver::isWaiting() const {
-    StateMachine* machine = logic ? logic->stateMachine : nullptr;
-    return machine && machine->currentState == machine->waitingState;
+    return HeadlessPlay::isWaiting(logic);
 }
 
 bool FrameDriver::settled() const {

@@ -8,7 +8,6 @@
 #include "board/GameItemData.h"
 #include "board/LevelJson.h"
 #include "os/Seam.h"
-#include "resolve/SwapItemLogic.h"
 #include "support/FrameDriver.h"
 #include "support/MatchingSwap.h"
 #include "view/GameBoardView.h"
@@ -55,17 +54,7 @@ std::string plainLevel() {
 
 // A neighbour pair that may be swapped but makes nothing.
 bool findIdleSwap(GameBoardLogic* logic, Pair& pair) {
-    for (GameItemData* cell : logic->book.view.items) {
-        if (!cell || !cell->exists) continue;
-        for (const IntCoord& step : {IntCoord{1, 0, 0}, IntCoord{0, 1, 0}}) {
-            Pair candidate{cell->coord, cell->coord + step};
-            if (!logic->book.get(candidate[1])) continue;
-            if (SwapItemLogic::trySwap(logic, candidate, true) != SwapResult::Allowed) continue;
-            pair = candidate;
-            return true;
-        }
-    }
-    return false;
+    return m3test::findSwapRated(logic, pair, [](SwapItemResultType r) { return r == SwapResult::Allowed; });
 }
 
 class TouchSequence : public ::testing::TestWithParam<TouchCase> {

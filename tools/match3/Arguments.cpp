@@ -1,5 +1,7 @@
 #include "Arguments.h"
 
+#include <cstdlib>
+
 Arguments::Arguments(int argc, char** argv, int first) {
     for (int i = first; i < argc; ++i) words.emplace_back(argv[i]);
 }
@@ -33,4 +35,14 @@ std::string Arguments::takeFirst() {
     std::string first = words.front();
     words.erase(words.begin());
     return first;
+}
+
+bool Arguments::parseNumber(const std::string& word, long& value) {
+    char* end = nullptr;
+    value = std::strtol(word.c_str(), &end, 10);
+    return !word.empty() && end != word.c_str() && *end == '\0';
+}
+
+bool Arguments::parseSeed(const std::string& word, long& value) {
+    return parseNumber(word, value) && value >= 1 && value <= 0x7fffffffL;
 }

@@ -22,6 +22,11 @@ public:
 
     const std::vector<std::string>& positional() const { return words; }
 
+    // A whole decimal number and nothing else.
+    static bool parseNumber(const std::string& word, long& value);
+    // A seed: a number from 1 that fits the level file's int.
+    static bool parseSeed(const std::string& word, long& value);
+
 private:
     std::vector<std::string> words;
     bool missingValue = false;

@@ -1,10 +1,10 @@
 #include "LevelSetupCommand.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <set>
 
+#include "Arguments.h"
 #include "board/BoardNotation.h"
 #include "board/GameBoardLogic.h"
 #include "board/LevelManager.h"
@@ -14,12 +14,6 @@
 #include "resolve/SwapItemLogicGrouper.h"
 
 namespace {
-
-bool parseNumber(const std::string& word, long& value) {
-    char* end = nullptr;
-    value = std::strtol(word.c_str(), &end, 10);
-    return !word.empty() && end != word.c_str() && *end == '\0';
-}
 
 // The first error the set-up logged: the cause, before the logic gives up.
 std::string firstError() {
@@ -57,11 +51,12 @@ SwapSummary summarizeSwaps(GameBoardLogic* logic) {
 int LevelSetupCommand::run(LevelManager& store, const std::string& number, const std::string& seed) {
     long levelNumber = 0;
     long seedValue = 0;
-    if (!seed.empty() && (!parseNumber(seed, seedValue) || seedValue < 1 || seedValue > 0x7fffffffL)) {
+    if (!seed.empty() && !Arguments::parseSeed(seed, seedValue)) {
         std::fprintf(stderr, "the seed must be a whole number from 1, not %s\n", seed.c_str());
         return NOT_SET_UP;
     }
-    Level* level = parseNumber(number, levelNumber) ? store.get(static_cast<int>(levelNumber)) : nullptr;
+    Level* level =
+        Arguments::parseNumber(number, levelNumber) ? store.get(static_cast<int>(levelNumber)) : nullptr;
     if (level == nullptr) {
         std::fprintf(stderr, "no level %s in the level file\n", number.c_str());
         return NOT_SET_UP;

@@ -1,9 +1,9 @@
 #include "LevelsCommand.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 
+#include "Arguments.h"
 #include "LevelSetupCommand.h"
 #include "app/StartupConfig.h"
 #include "board/BoardNotation.h"
@@ -74,9 +74,8 @@ int LevelsCommand::listAll(LevelManager& store) {
 }
 
 int LevelsCommand::printOne(LevelManager& store, const std::string& word) {
-    char* end = nullptr;
-    long number = std::strtol(word.c_str(), &end, 10);
-    Level* level = end != word.c_str() && *end == '\0' ? store.get(static_cast<int>(number)) : nullptr;
+    long number = 0;
+    Level* level = Arguments::parseNumber(word, number) ? store.get(static_cast<int>(number)) : nullptr;
     if (level == nullptr) {
         std::fprintf(stderr, "no level %s in the level file\n", word.c_str());
         return SOME_REFUSED;

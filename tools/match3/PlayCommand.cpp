@@ -1,7 +1,6 @@
 #include "PlayCommand.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <sstream>
 
@@ -13,12 +12,6 @@
 #include "board/LevelManager.h"
 
 namespace {
-
-bool parseLong(const std::string& word, long& value) {
-    char* end = nullptr;
-    value = std::strtol(word.c_str(), &end, 10);
-    return !word.empty() && end != word.c_str() && *end == '\0';
-}
 
 std::string cellText(const IntCoord& c) {
     return std::to_string(c.row) + "," + std::to_string(c.column);
@@ -47,11 +40,10 @@ bool PlayCommand::parse(Arguments& arguments, Options& options) {
     options.board = arguments.takeFlag("--board");
     options.quiet = arguments.takeFlag("--quiet");
     if (arguments.hasMissingValue() || arguments.positional().empty()) return false;
-    if (!seed.empty() && (!parseLong(seed, options.seed) || options.seed < 1 || options.seed > 0x7fffffffL))
-        return false;
-    if (!moves.empty() && (!parseLong(moves, options.moves) || options.moves < 0)) return false;
+    if (!seed.empty() && !Arguments::parseSeed(seed, options.seed)) return false;
+    if (!moves.empty() && (!Arguments::parseNumber(moves, options.moves) || options.moves < 0)) return false;
     long number = 0;
-    if (!parseLong(arguments.takeFirst(), number)) return false;
+    if (!Arguments::parseNumber(arguments.takeFirst(), number)) return false;
     options.level = static_cast<int>(number);
     options.scripted = !firstSwap.empty();
     std::vector<std::string> words;
