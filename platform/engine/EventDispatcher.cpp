@@ -131,30 +131,28 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
     if (listener && listener->_registered) unregister(listener);
 }
 
-void EventDispatcher::removeEventListenersForType(EventListener::Type type) {
-    std::vector<EventListener*> doomed;
+// Collected first: unregistering edits the lists being walked.
+void EventDispatcher::removeListenersIf(const std::function<bool(const EventListener*)>& doomed) {
+    std::vector<EventListener*> found;
     for (auto& [id, list] : _listeners)
         for (EventListener* l : list)
-            if (l->_type == type) doomed.push_back(l);
-    for (EventListener* l : doomed) unregister(l);
+            if (doomed(l)) found.push_back(l);
+    for (EventListener* l : found) unregister(l);
+}
+
+void EventDispatcher::removeEventListenersForType(EventListener::Type type) {
+    removeListenersIf([type](const EventListener* l) { return l->_type == type; });
 }
 
 void EventDispatcher::removeCustomEventListeners(const std::string& eventName) {
-    auto it = _listeners.find(eventName);
-    if (it == _listeners.end()) return;
-    std::vector<EventListener*> doomed;
-    for (EventListener* l : it->second)
-        if (l->_type == EventListener::Type::CUSTOM) doomed.push_back(l);
-    for (EventListener* l : doomed) unregister(l);
+    removeListenersIf([&eventName](const EventListener* l) {
+        return l->_type == EventListener::Type::CUSTOM && l->_listenerID == eventName;
+    });
 }
 
 void EventDispatcher::removeEventListenersForTarget(Node* target, bool recursive) {
     if (!target) return;
-    std::vector<EventListener*> doomed;
-    for (auto& [id, list] : _listeners)
-        for (EventListener* l : list)
-            if (l->_node == target) doomed.push_back(l);
-    for (EventListener* l : doomed) unregister(l);
+    removeListenersIf([target](const EventListener* l) { return l->_node == target; });
     if (!recursive) return;
     std::vector<Node*> children = target->getChildren();
     for (Node* child : children) removeEventListenersForTarget(child, true);
@@ -178,9 +176,7 @@ void EventDispatcher::resumeEventListenersForTarget(Node* target, bool recursive
 }
 
 void EventDispatcher::removeAllEventListeners() {
-    std::vector<EventListener*> doomed;
-    for (auto& [id, list] : _listeners) doomed.insert(doomed.end(), list.begin(), list.end());
-    for (EventListener* l : doomed) unregister(l);
+    removeListenersIf([](const EventListener*) { return true; });
     _input->reset();
 }
 

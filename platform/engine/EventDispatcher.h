@@ -71,6 +71,7 @@ private:
 
     bool addListener(EventListener* listener, Node* node, int fixedPriority);
     void unregister(EventListener* listener);
+    void removeListenersIf(const std::function<bool(const EventListener*)>& doomed);
     void setPausedForTarget(Node* target, bool recursive, bool paused);
     std::vector<Entry> orderedListeners(const std::string& listenerID, EventListener::Type type) const;
     bool isLive(const Entry& entry) const;

@@ -140,9 +140,7 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
 }
 
 bool FileUtils::isDirectoryExist(const std::string& path) const {
-    std::string full = isAbsolutePath(path) ? path : _assetsRoot + path;
-    struct stat st;
-    return ::stat(full.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    return isFolder(isAbsolutePath(path) ? path : _assetsRoot + path);
 }
 
 bool FileUtils::isAbsolutePath(const std::string& path) const {
@@ -152,6 +150,11 @@ bool FileUtils::isAbsolutePath(const std::string& path) const {
 bool FileUtils::isRegularFile(const std::string& path) {
     struct stat st;
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool FileUtils::isFolder(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 std::string FileUtils::withSlash(const std::string& path) {
@@ -187,8 +190,7 @@ std::string FileUtils::defaultWritablePath() {
 
 std::string FileUtils::getWritablePath() const {
     std::string path = _writablePath.empty() ? defaultWritablePath() : _writablePath;
-    struct stat st;
-    if (::stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+    if (!isFolder(path)) {
         std::error_code error;
         std::filesystem::create_directories(path, error);
         if (error) logWarn("FileUtils: cannot create %s: %s", path.c_str(), error.message().c_str());
@@ -220,8 +222,7 @@ bool FileUtils::createDirectory(const std::string& path) {
     std::string full = resolveWriteTarget(path);
     std::error_code error;
     std::filesystem::create_directories(full, error);
-    struct stat st;
-    return ::stat(full.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    return isFolder(full);
 }
 
 }  // namespace eng

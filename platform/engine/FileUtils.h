@@ -74,6 +74,7 @@ private:
     static std::string withSlash(const std::string& path);
     static std::string defaultWritablePath();
     static bool isRegularFile(const std::string& path);
+    static bool isFolder(const std::string& path);
 
     void takeSettingsFrom(const FileUtils& other);
     std::string resolveWriteTarget(const std::string& path) const;

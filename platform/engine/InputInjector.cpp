@@ -19,8 +19,12 @@ void InputInjector::reset() {
 }
 
 void InputInjector::dispatch(EventTouch::EventCode code, Touch* touch) {
-    EventTouch event(code, {touch});
-    _dispatcher->dispatchEvent(&event);
+    touch->retain();  // kept through the dispatch even if a handler resets the injector
+    {
+        EventTouch event(code, {touch});
+        _dispatcher->dispatchEvent(&event);
+    }
+    touch->release();
 }
 
 void InputInjector::touchBegan(int id, const Vec2& location) {
@@ -29,9 +33,7 @@ void InputInjector::touchBegan(int id, const Vec2& location) {
     auto* touch = new Touch();
     touch->setTouchInfo(id, location);
     _touches[id] = touch;
-    touch->retain();  // kept through the dispatch even if a handler resets the injector
     dispatch(EventTouch::EventCode::BEGAN, touch);
-    touch->release();
 }
 
 void InputInjector::touchMoved(int id, const Vec2& location) {
@@ -39,9 +41,7 @@ void InputInjector::touchMoved(int id, const Vec2& location) {
     if (it == _touches.end()) return;
     Touch* touch = it->second;
     touch->setTouchInfo(id, location);
-    touch->retain();
     dispatch(EventTouch::EventCode::MOVED, touch);
-    touch->release();
 }
 
 void InputInjector::finishTouch(int id, const Vec2& location, EventTouch::EventCode code) {

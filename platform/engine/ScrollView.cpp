@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Director.h"
+#include "engine/ActionCreate.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerTouchOneByOne.h"
 #include "engine/Touch.h"
@@ -33,12 +33,7 @@ ScrollView* ScrollView::create() {
 
 ScrollView* ScrollView::create(const Size& viewSize, Node* container) {
     auto* view = new ScrollView();
-    if (!view->initWithViewSize(viewSize, container)) {
-        delete view;
-        return nullptr;
-    }
-    view->autorelease();
-    return view;
+    return finishCreate(view, view->initWithViewSize(viewSize, container));
 }
 
 bool ScrollView::init() {
@@ -174,7 +169,7 @@ void ScrollView::setMaxScale(float scale) {
 
 void ScrollView::setTouchEnabled(bool enabled) {
     if (enabled == isTouchEnabled()) return;
-    EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+    EventDispatcher* dispatcher = getEventDispatcher();
     _dragging = false;
     if (!enabled) {
         dispatcher->removeEventListener(_touchListener);

@@ -52,14 +52,6 @@ bool textToDouble(const std::string& text, double& out) {
     return end == text.c_str() + text.size();
 }
 
-bool numberToInt(double v, int& out) {
-    if (std::isnan(v)) return false;
-    out = v >= static_cast<double>(INT_MAX)   ? INT_MAX
-          : v <= static_cast<double>(INT_MIN) ? INT_MIN
-                                              : static_cast<int>(v);
-    return true;
-}
-
 std::string shortestText(double v) {
     char buffer[64];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
@@ -82,18 +74,11 @@ bool readBool(const Value& v, bool& out) {
 }
 
 bool readInt(const Value& v, int& out) {
-    switch (v.getType()) {
-        case Value::Type::INTEGER:
-            out = v.asInt();
-            return true;
-        case Value::Type::BOOLEAN:
-            out = v.asBool() ? 1 : 0;
-            return true;
-        case Value::Type::FLOAT:
-        case Value::Type::DOUBLE:
-            return numberToInt(v.asDouble(), out);
-        default:
-            break;
+    if (v.isNumber() || v.getType() == Value::Type::BOOLEAN) {
+        // NaN has no int; the rest truncate and clamp as Value does.
+        if (std::isnan(v.asDouble())) return false;
+        out = v.asInt();
+        return true;
     }
     long long parsed = 0;
     if (!textToLong(v.asString(), parsed) || parsed < INT_MIN || parsed > INT_MAX) return false;
