@@ -59,6 +59,20 @@ bool fits(const InputStream& stream, uint64_t count, uint64_t minBytes) {
     return count * minBytes <= stream.remaining();
 }
 
+// Opens a checked file, parses its body and logs a refusal with the file's name.
+template <class Parse>
+bool loadChecked(const std::string& path, Parse parse) {
+    std::vector<unsigned char> body;
+    std::string error;
+    bool ok = openChecked(path, body, error);
+    if (ok) {
+        InputStream stream(std::move(body));
+        ok = parse(stream, error);
+    }
+    if (!ok) eng::logError("EditorDataManager: refused %s: %s", path.c_str(), error.c_str());
+    return ok;
+}
+
 }  // namespace
 
 bool EditorDataManager::readHeader(InputStream& stream, const char magic[4], std::string& error) {
@@ -178,21 +192,13 @@ bool EditorDataManager::checkTrailer(InputStream& stream, std::string& error) {
 
 bool EditorDataManager::initGameDataWithFile(const std::string& path) {
     _tables.clear();
-    std::vector<unsigned char> body;
-    std::string error;
     Tables tables;
-    bool ok = openChecked(path, body, error);
-    if (ok) {
-        InputStream stream(std::move(body));
-        ok = readHeader(stream, GAMEDATA_MAGIC, error) && readTables(stream, tables, error) &&
-             checkTrailer(stream, error) && checkLinks(tables, error);
-    }
-    if (!ok) {
-        eng::logError("EditorDataManager: refused %s: %s", path.c_str(), error.c_str());
-        return false;
-    }
-    _tables = std::move(tables);
-    return true;
+    const bool ok = loadChecked(path, [&tables](InputStream& stream, std::string& error) {
+        return readHeader(stream, GAMEDATA_MAGIC, error) && readTables(stream, tables, error) &&
+               checkTrailer(stream, error) && checkLinks(tables, error);
+    });
+    if (ok) _tables = std::move(tables);
+    return ok;
 }
 
 bool EditorDataManager::readVariates(InputStream& stream, std::vector<int16_t>& system,
@@ -225,20 +231,13 @@ bool EditorDataManager::readVariates(InputStream& stream, std::vector<int16_t>& 
 bool EditorDataManager::initSystemVariatesAndQuestVarWithFile(const std::string& path) {
     _systemVariates.clear();
     _questVariates.clear();
-    std::vector<unsigned char> body;
-    std::string error;
     std::vector<int16_t> system;
     std::map<int, QuestVariate> quest;
-    bool ok = openChecked(path, body, error);
-    if (ok) {
-        InputStream stream(std::move(body));
-        ok = readHeader(stream, QUESTVAR_MAGIC, error) && readVariates(stream, system, quest, error) &&
-             checkTrailer(stream, error);
-    }
-    if (!ok) {
-        eng::logError("EditorDataManager: refused %s: %s", path.c_str(), error.c_str());
-        return false;
-    }
+    const bool ok = loadChecked(path, [&system, &quest](InputStream& stream, std::string& error) {
+        return readHeader(stream, QUESTVAR_MAGIC, error) && readVariates(stream, system, quest, error) &&
+               checkTrailer(stream, error);
+    });
+    if (!ok) return false;
     _systemVariates = std::move(system);
     _questVariates = std::move(quest);
     return true;

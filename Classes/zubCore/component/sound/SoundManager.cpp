@@ -8,8 +8,21 @@
 namespace qz {
 
 namespace {
+
 const char* const SOUND_FOLDER = "sounds/";
+
+// Silenced and paused rather than stopped, so that switching back on resumes where it was.
+void mute(int id) {
+    eng::AudioEngine::setVolume(id, 0.0f);
+    eng::AudioEngine::pause(id);
 }
+
+void unmute(int id, float volume) {
+    eng::AudioEngine::setVolume(id, volume);
+    eng::AudioEngine::resume(id);
+}
+
+}  // namespace
 
 SoundManager::SoundManager() {
     eng::Director::getInstance()->getScheduler()->scheduleUpdate(this, 0, false,
@@ -64,11 +77,8 @@ int SoundManager::playSound(const std::string& name, bool loop, float volume,
         id = eng::AudioEngine::play(name, loop, _soundVolume * volume, profile);
     }
     if (loop) {
-        if (!_soundOn && id != -1) {
-            // Started muted so that switching sound on resumes it.
-            eng::AudioEngine::setVolume(id, 0.0f);
-            eng::AudioEngine::pause(id);
-        }
+        // Started muted so that switching sound on resumes it.
+        if (!_soundOn && id != -1) mute(id);
         _loopingSounds[name] = id;
     }
     return id;
@@ -110,26 +120,20 @@ void SoundManager::setMusicStop() {
 }
 
 void SoundManager::setMusicPause() {
-    if (!_musicOn) return;
-    eng::AudioEngine::setVolume(_musicId, 0.0f);
-    eng::AudioEngine::pause(_musicId);
+    if (_musicOn) mute(_musicId);
 }
 
 void SoundManager::setMusicResume() {
-    if (!_musicOn) return;
-    eng::AudioEngine::setVolume(_musicId, _musicVolume);
-    eng::AudioEngine::resume(_musicId);
+    if (_musicOn) unmute(_musicId, _musicVolume);
 }
 
 void SoundManager::setMusicCanPlay(bool on) {
     if (on == _musicOn) return;
     _musicOn = on;
     if (on) {
-        eng::AudioEngine::setVolume(_musicId, _musicVolume);
-        eng::AudioEngine::resume(_musicId);
+        unmute(_musicId, _musicVolume);
     } else {
-        eng::AudioEngine::setVolume(_musicId, 0.0f);
-        eng::AudioEngine::pause(_musicId);
+        mute(_musicId);
     }
 }
 
@@ -138,11 +142,9 @@ void SoundManager::setSoundCanPlay(bool on) {
     _soundOn = on;
     for (const auto& looping : _loopingSounds) {
         if (on) {
-            eng::AudioEngine::setVolume(looping.second, _soundVolume);
-            eng::AudioEngine::resume(looping.second);
+            unmute(looping.second, _soundVolume);
         } else {
-            eng::AudioEngine::setVolume(looping.second, 0.0f);
-            eng::AudioEngine::pause(looping.second);
+            mute(looping.second);
         }
     }
 }

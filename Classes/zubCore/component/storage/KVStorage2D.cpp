@@ -152,20 +152,20 @@ bool KVStorage2D::remove(uint32_t key0, uint32_t key1) {
     return true;
 }
 
+void KVStorage2D::markDeleted(uint32_t key0, const Row& row) {
+    for (const auto& value : row) _pending[OptBlockKey{key0, value.first}] = OptBlock{OptBlock::DELETE, {}};
+}
+
 bool KVStorage2D::remove(uint32_t key0) {
     auto row = _values.find(key0);
     if (row == _values.end()) return false;
-    for (const auto& value : row->second)
-        _pending[OptBlockKey{key0, value.first}] = OptBlock{OptBlock::DELETE, {}};
+    markDeleted(key0, row->second);
     _values.erase(row);
     return true;
 }
 
 bool KVStorage2D::removeAll() {
-    for (const auto& row : _values) {
-        for (const auto& value : row.second)
-            _pending[OptBlockKey{row.first, value.first}] = OptBlock{OptBlock::DELETE, {}};
-    }
+    for (const auto& row : _values) markDeleted(row.first, row.second);
     _values.clear();
     return true;
 }
@@ -178,10 +178,7 @@ void KVStorage2D::reset() {
 
 void KVStorage2D::import(uint32_t key0, uint32_t key1, const std::string& value) {
     _values[key0][key1] = value;
-    if (!_database) return;
-    SQLiteQuery query("INSERT OR REPLACE INTO " + _tableName + "(key0, key1, value) VALUES(:1, :2, :3);");
-    query.bindBlob(1, std::to_string(key0)).bindBlob(2, std::to_string(key1)).bindBlob(3, value);
-    _database->execute(query);
+    if (_database) writeOperation(OptBlockKey{key0, key1}, OptBlock{OptBlock::WRITE, value});
 }
 
 bool KVStorage2D::writeOperation(const OptBlockKey& key, const OptBlock& block) {

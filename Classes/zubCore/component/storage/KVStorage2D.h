@@ -70,6 +70,7 @@ private:
     void open();
     void load();
     bool writeOperation(const OptBlockKey& key, const OptBlock& block);
+    void markDeleted(uint32_t key0, const Row& row);
     const std::string* find(uint32_t key0, uint32_t key1) const;
 
     std::string _tableName;
