@@ -165,10 +165,7 @@ int naturalLayerCounter(TileConst key) {
 
 // The tarot card's far corner, as the level build sets it.
 std::vector<IntCoord> naturalLayerCoords(TileConst key, const GameItemProperty& p, const IntCoord& at) {
-    static const int CORNERS[5][2] = {{1, 0}, {0, 1}, {2, 1}, {1, 2}, {2, 2}};
-    if (key != 60 || p.tile < 60 || p.tile > 64) return {};
-    const int* c = CORNERS[p.tile - 60];
-    return {IntCoord{at.row + c[0], at.column + c[1], at.page}};
+    return key == 60 ? GameItemData::tarotCorner(at, p.tile) : std::vector<IntCoord>{};
 }
 
 void deriveFlags(GameItemData& cell) {

@@ -71,9 +71,8 @@ void GameBoardLogic::startAutoAttack() {
 
 void GameBoardLogic::stopWaitingOperation() {
     waiting = false;
+    stopAIPropAdvise();
     if (!view) return;
-    view->stopAllActionsByTag(ADVICE_OTHER_TAG);
-    view->stopAllActionsByTag(ADVICE_TAG);
     if (InteractionController* controller = view->getInteractionController()) controller->hideSuggest();
 }
 

@@ -287,9 +287,7 @@ void GameBoardLogic::resurrect(int moves) {
     form->playAddMoveEffect();
     playStatus = GamePlayStatusPlaying;
     form->setAllTouchEnable(true);
-    moveRulesPending = false;
-    checkEndAfterRefresh();
-    ScoreCountLogic::endCombo(this);
+    refreshComplete();
     GameData::getInstance()->reviveCount += 1;
 }
 
@@ -355,11 +353,7 @@ bool GameBoardLogic::useSnapshot() {
     GameBoardSnapshot entry = std::move(snapshots.back());
     snapshots.pop_back();
     restoreSnapshot(entry);
-    bool changed = false;
-    for (GameItemData* cell : book.items) {
-        if (cell && cell->checkBlock()) changed = true;
-    }
-    if (changed) blockersChanged = true;
+    checkItemBlock();
     if (view) {
         view->cleanItemView();
         view->initItemView();

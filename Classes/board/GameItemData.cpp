@@ -179,10 +179,15 @@ void GameItemData::initFloorsAndMarks(const GameTile& tile) {
     }
     TileConst tarot = tile.getAny(60, 64);
     if (tarot != 0) {
-        const int* corner = TAROT_CORNERS[tarot - 60];
         insertGrade(60, tarot);
-        layers[60].coords = {IntCoord{coord.row + corner[0], coord.column + corner[1], coord.page}};
+        layers[60].coords = tarotCorner(coord, tarot);
     }
+}
+
+std::vector<IntCoord> GameItemData::tarotCorner(const IntCoord& at, TileConst grade) {
+    if (grade < 60 || grade > 64) return {};
+    const int* corner = TAROT_CORNERS[grade - 60];
+    return {IntCoord{at.row + corner[0], at.column + corner[1], at.page}};
 }
 
 void GameItemData::initSides(const GameTile& tile) {

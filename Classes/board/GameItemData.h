@@ -52,6 +52,9 @@ public:
     void initByConfig(const IntCoord& at, const GameTile& tile, int batteryCharge = 0,
                       const std::function<int()>& gunRotation = nullptr);
     void initByAnimalDef(int def);
+    // The far corner of a tarot card of grade 60 to 64 laid at `at`, as the
+    // level build links it; empty for any other grade.
+    static std::vector<IntCoord> tarotCorner(const IntCoord& at, TileConst grade);
 
     // Main item and layers.
     GameItemProperty& set(const TileConst& k);

@@ -57,29 +57,29 @@ std::vector<IntCoord> routeCoords(const GameBoardLogic* logic, const Level::Rout
     return coords;
 }
 
-void linkRoute(GameBoardLogic* logic, int number, const Level::Route& route, std::vector<IntCoord> coords) {
+// Points each cell's link of route `number` at the cell after it in `coords`.
+void linkAlong(GameBoardLogic* logic, int number, const Level::Route& route,
+               const std::vector<IntCoord>& coords, IntCoord GameItemData::ItemRoute::*toward) {
     for (size_t i = 0; i + 1 < coords.size(); ++i) {
         GameItemData::ItemRoute& link = logic->book.get(coords[i])->routes[number];
         link.type = route.type;
         link.step = route.step;
-        link.next = coords[i + 1];
+        link.*toward = coords[i + 1];
     }
+}
+
+void linkRoute(GameBoardLogic* logic, int number, const Level::Route& route, std::vector<IntCoord> coords) {
+    linkAlong(logic, number, route, coords, &GameItemData::ItemRoute::next);
     if (!route.reverse) return;
     std::reverse(coords.begin(), coords.end());
-    for (size_t i = 0; i + 1 < coords.size(); ++i) {
-        GameItemData::ItemRoute& link = logic->book.get(coords[i])->routes[number];
-        link.type = route.type;
-        link.step = route.step;
-        link.previous = coords[i + 1];
-    }
+    linkAlong(logic, number, route, coords, &GameItemData::ItemRoute::previous);
 }
 
 void layRoad(GameBoardLogic* logic, const std::vector<IntCoord>& coords) {
     size_t n = coords.size();
     for (size_t i = 0; i < n; ++i) {
         GameItemData* cell = logic->book.get(coords[i]);
-        GameItemProperty* road = cell->layer(ROAD);
-        if (!road) road = &cell->insert(ROAD);
+        GameItemProperty* road = &cell->insert(ROAD);
         TileConst piece;
         if (i == 0)
             piece = endPiece(n > 1 ? directionOf(coords[0], coords[1]) : None);

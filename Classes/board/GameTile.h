@@ -38,7 +38,6 @@ public:
 
     void set(TileConst kind, bool on = true);
     bool empty() const { return bits.none(); }
-    const std::bitset<KIND_COUNT>& getBits() const { return bits; }
 
     // The decimal cell text of this set: "0" for no cell, "1" for a cell that
     // holds nothing. Kinds 2, 3 and 29 would read back as the ice grades.

@@ -180,9 +180,7 @@ IfRecord<T> read(const std::string& text, T& record) {
     if (text.empty()) return false;
     rapidjson::Document doc;
     if (!read(text, doc)) return false;
-    if (doc.IsNull()) return true;
-    if (doc.IsObject() || doc.IsArray()) return record.read(doc);
-    return false;
+    return read(static_cast<const rapidjson::Value&>(doc), record);
 }
 
 template <class T>

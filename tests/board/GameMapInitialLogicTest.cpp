@@ -7,6 +7,7 @@
 
 #include "LevelJson.h"
 #include "LogicStage.h"
+#include "ReadyLines.h"
 
 namespace {
 
@@ -25,25 +26,6 @@ std::string animalMap(const std::vector<leveljson::Cell>& placed) {
         text += "]";
     }
     return text + "]";
-}
-
-// Runs of three or more equal colours in a row or column of the visible page.
-int readyLines(const GameBoardLogic& logic) {
-    const Page<GameItemData*>& page = logic.book.view;
-    auto colorAt = [&](int r, int c) {
-        GameItemData* cell = page.get(IntCoord{r, c, 0});
-        return cell ? cell->property.color : 0;
-    };
-    int lines = 0;
-    for (int r = 0; r < page.size.height; ++r) {
-        for (int c = 0; c < page.size.width; ++c) {
-            int color = colorAt(r, c);
-            if (color == 0) continue;
-            if (colorAt(r, c + 1) == color && colorAt(r, c + 2) == color) ++lines;
-            if (colorAt(r + 1, c) == color && colorAt(r + 2, c) == color) ++lines;
-        }
-    }
-    return lines;
 }
 
 std::string coord(int row, int column) {
