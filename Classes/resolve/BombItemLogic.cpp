@@ -7,6 +7,7 @@
 #include "board/GameBoardLogic.h"
 #include "board/GameItemData.h"
 #include "board/RandomObject.h"
+#include "resolve/CoverRecords.h"
 #include "resolve/ProductItemLogic.h"
 #include "resolve/ScoreCountLogic.h"
 #include "resolve/SpecialCoverLogic.h"
@@ -48,15 +49,7 @@ void takeUpByDestruction(GameBoardLogic* logic, GameItemData* cell, bool pay) {
 }
 
 Record* special(GameBoardLogic* logic, T type, float frames, const IntCoord& from) {
-    Record* record = Record::create(type, frames, std::vector<IntCoord>{from});
-    logic->actions.append(GameBoardActionArray::Special, record);
-    return record;
-}
-
-Record* destroyRecord(GameBoardLogic* logic, T type, float frames, const IntCoord& from) {
-    Record* record = Record::create(type, frames, std::vector<IntCoord>{from});
-    logic->actions.append(GameBoardActionArray::Destroy, record);
-    return record;
+    return coverRecords::add(logic, type, frames, from, GameBoardActionArray::Special);
 }
 
 }  // namespace
@@ -303,14 +296,8 @@ bool levelUp(GameBoardLogic* logic, GameItemData* cell, TileConst kind, T type) 
     GameItemProperty* p = cell->kind == kind ? &cell->property : cell->layer(kind);
     if (p) ++p->counter;
     logic->addScoreAction(cell, 400, 1.0f);
-    destroyRecord(logic, type, 1, cell->coord)->value = 1;
+    coverRecords::add(logic, type, 1, cell->coord)->value = 1;
     return true;
-}
-
-void breakRecord(GameBoardLogic* logic, GameItemData* cell, float frames, bool broken) {
-    Record* record = destroyRecord(logic, T::Break, frames, cell->coord);
-    record->broken = broken;
-    record->kind = cell->kind;
 }
 
 void waveEliminates(GameBoardLogic* logic, GameItemData* cell, float factor, bool gold) {
@@ -318,7 +305,7 @@ void waveEliminates(GameBoardLogic* logic, GameItemData* cell, float factor, boo
     if (factor < 0.0f) factor = 0.0f;
     bool crystal = cell->kind == Tile::Crystal;
     logic->addScoreAction(cell, static_cast<int>(factor * (crystal ? 100.0f : 10.0f)), 1.0f);
-    Record* record = destroyRecord(logic, T::BombSpecialColorColor_ItemDeleted, 1, cell->coord);
+    Record* record = coverRecords::add(logic, T::BombSpecialColorColor_ItemDeleted, 1, cell->coord);
     record->status = "kAnimal";
     record->factor = factor;
     cell->moveTo = IntCoord::NPOS;
@@ -336,7 +323,7 @@ void waveOnCoin(GameBoardLogic* logic, GameItemData* cell, float factor) {
         cell->addItemStatus(ItemStatus::Hit);
         ProductItemLogic::shoundCome(logic, cell->kind);
     }
-    breakRecord(logic, cell, 12, broken);
+    coverRecords::addBreak(logic, cell, 12, broken);
 }
 
 void waveOnSpider(GameBoardLogic* logic, GameItemData* cell, float factor) {
@@ -347,16 +334,14 @@ void waveOnSpider(GameBoardLogic* logic, GameItemData* cell, float factor) {
     else
         cell->effectedKinds.insert(Tile::Spider);
     logic->addScoreAction(cell, static_cast<int>(factor * 5.0f), 1.0f);
-    breakRecord(logic, cell, Record::NO_TIMEOUT, broken);
+    coverRecords::addBreak(logic, cell, Record::NO_TIMEOUT, broken);
 }
 
 void waveOnHoneyJar(GameBoardLogic* logic, GameItemData* cell, float factor) {
     cell->destroy(cell->kind, 1);
     cell->addItemStatus(ItemStatus::Hit);
     logic->addScoreAction(cell, static_cast<int>(factor * 100.0f), 1.0f);
-    Record* record = destroyRecord(logic, T::Break, Record::NO_TIMEOUT, cell->coord);
-    record->broken = true;
-    record->kind = cell->kind;
+    Record* record = coverRecords::addBreak(logic, cell, Record::NO_TIMEOUT, true);
     if (logic->view) record->sprite = logic->view->eraseTileSprite(cell->coord, TileLayer::Main);
 }
 

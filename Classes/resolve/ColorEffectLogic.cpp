@@ -8,6 +8,7 @@
 #include "board/GameItemData.h"
 #include "os/Random.h"
 #include "resolve/BombItemLogic.h"
+#include "resolve/CoverRecords.h"
 #include "resolve/GameExtandPlayLogic.h"
 #include "resolve/SpecialCoverLogic.h"
 
@@ -69,9 +70,7 @@ bool waited(Record* record, int limit) {
 }
 
 Record* appendSpecial(GameBoardLogic* logic, T type, int frames, const IntCoord& from) {
-    Record* record = Record::create(type, static_cast<float>(frames), std::vector<IntCoord>{from});
-    logic->actions.append(GameBoardActionArray::Special, record);
-    return record;
+    return coverRecords::add(logic, type, static_cast<float>(frames), from, GameBoardActionArray::Special);
 }
 
 // The bird's own cell is played by a record of its own.
@@ -244,45 +243,6 @@ void butterflyLands(GameBoardLogic* logic, Record* record, GameItemData* target)
 }
 
 }  // namespace
-
-bool ColorEffectLogic::runStep(GameBoardLogic* logic, Record* record) {
-    switch (record->type) {
-        case T::BombSpecialColor:
-            runingGameItemSpecialBombColorAction(logic, record);
-            return true;
-        case T::BombSpecialColorSpreadLine:
-        case T::BombSpecialColorSpreadWrap:
-        case T::BombSpecialColorSpreadButterfly:
-            runingGameItemSpecialBombColorSpreadAction(logic, record);
-            return true;
-        case T::BombBirdSpreadFlyingLine:
-            runingGameItemSpecialBombColorSpreadAction_flying(logic, record, Tile::Line);
-            return true;
-        case T::BombBirdSpreadFlyingWrap:
-            runingGameItemSpecialBombColorSpreadAction_flying(logic, record, Tile::Wrap);
-            return true;
-        case T::BombBirdSpreadFlyingButterfly:
-            runingGameItemSpecialBombColorSpreadAction_flying(logic, record, Tile::Butterfly);
-            return true;
-        case T::BombBirdBird:
-            runingGameItemSpecialBombColorColorAction(logic, record);
-            return true;
-        case T::BombSpecialButterfly:
-            runingGameItemSpecialBombButterflyAction(logic, record);
-            return true;
-        case T::BombWrapButterfly:
-        case T::BombLineButterfly:
-            runingGameItemSpecialBombLineOrWrapButterflyAction(logic, record);
-            return true;
-        case T::BombButterflyButterfly:
-            runingGameItemSpecialBombButterflyButterflyAction(logic, record);
-            return true;
-        case T::CoverBySpecial:
-            return true;  // played by its extra step alone
-        default:
-            return false;
-    }
-}
 
 void ColorEffectLogic::runingGameItemSpecialBombColorAction(GameBoardLogic* logic, Record* record) {
     if (isEmptyOrPass(record)) {

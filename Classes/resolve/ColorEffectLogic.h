@@ -9,9 +9,6 @@ class GameBoardActionDataSet;
 // frame while their record runs; the staged-effect pass dispatches to them.
 class ColorEffectLogic {
 public:
-    // Runs the step of the record's type; false when the type is not one of these effects.
-    static bool runStep(GameBoardLogic* logic, GameBoardActionDataSet* record);
-
     static void runingGameItemSpecialBombColorAction(GameBoardLogic* logic, GameBoardActionDataSet* record);
     static void runingGameItemSpecialBombColorSpreadAction(GameBoardLogic* logic,
                                                            GameBoardActionDataSet* record);

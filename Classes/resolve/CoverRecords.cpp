@@ -21,4 +21,15 @@ GameBoardActionDataSet* addBreak(GameBoardLogic* logic, const GameItemData* cell
     return record;
 }
 
+GameBoardActionDataSet* hitRafflesia(GameBoardLogic* logic, GameItemData* anchor, const IntCoord& at) {
+    anchor->destroy(1);
+    bool gone = anchor->level(Tile::Rafflesia) == 0;
+    if (gone) anchor->addItemStatus(ItemStatus::Hit);
+    logic->addScoreAction(anchor, 500, 1.0f);
+    GameBoardActionDataSet* hit = add(logic, GameItemActionType::RafflesiaLevelup, 12.0f, at);
+    hit->value = 1;
+    hit->broken = gone;
+    return hit;
+}
+
 }  // namespace coverRecords

@@ -18,4 +18,7 @@ GameBoardActionDataSet* add(GameBoardLogic* logic, GameItemActionType type, floa
 // A break record of the cell's main kind; broken when the hit took the last grade.
 GameBoardActionDataSet* addBreak(GameBoardLogic* logic, const GameItemData* cell, float frames, bool broken);
 
+// One grade off the rafflesia whose top left cell is at, with its points and record.
+GameBoardActionDataSet* hitRafflesia(GameBoardLogic* logic, GameItemData* anchor, const IntCoord& at);
+
 }  // namespace coverRecords

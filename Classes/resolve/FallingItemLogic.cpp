@@ -190,9 +190,6 @@ void FallingItemLogic::preUpdateHelpMap(GameBoardLogic* logic) {
     logic->fallingScanList.clear();
     buildFallingColumns(logic);
     for (GameItemData* cell : logic->book.items) {
-        if (cell != nullptr) cell->fallSource = SourceNone;
-    }
-    for (GameItemData* cell : logic->book.items) {
         if (cell != nullptr) cell->fallSource = getPosFallingSourceType(logic, cell->coord);
     }
 }

@@ -10,6 +10,7 @@
 #include "board/GameBoardLogic.h"
 #include "board/GameItemData.h"
 #include "board/RandomObject.h"
+#include "resolve/CoverRecords.h"
 
 namespace {
 
@@ -86,19 +87,12 @@ void GameExtandPlayLogic::decreaseDigJewel(GameBoardLogic* logic, const IntCoord
         int points = factor == 0.0f ? DIG_JEWEL_POINTS : static_cast<int>(factor * DIG_JEWEL_POINTS);
         logic->addScoreAction(cell, points, 1.0f);
     }
-    GameBoardActionDataSet* record = GameBoardActionDataSet::create(
-        GameItemActionType::DigJewelDec, DIG_JEWEL_FRAMES, std::vector<IntCoord>{c});
-    record->broken = broken;
-    logic->actions.append(GameBoardActionArray::Destroy, record);
+    coverRecords::add(logic, GameItemActionType::DigJewelDec, DIG_JEWEL_FRAMES, c)->broken = broken;
 }
 
 void GameExtandPlayLogic::itemDestroyHandler(GameBoardLogic* logic, const IntCoord& c) {
     GameItemData* cell = logic->book.get(c);
     if (!cell || cell->level(Tile::Snow) <= 0) return;
     cell->destroy(Tile::Snow, 1);
-    GameBoardActionDataSet* record =
-        GameBoardActionDataSet::create(GameItemActionType::Break, 1, std::vector<IntCoord>{c});
-    record->broken = cell->level(Tile::Snow) == 0;
-    record->kind = cell->kind;
-    logic->actions.append(GameBoardActionArray::Destroy, record);
+    coverRecords::addBreak(logic, cell, 1, cell->level(Tile::Snow) == 0);
 }

@@ -409,13 +409,7 @@ void MatchCoverLogic::_doEffectRafflesia(GameBoardLogic* logic, const IntCoord& 
         std::vector<int>& signs = record[at];
         if (std::find(signs.begin(), signs.end(), n->matchSign) != signs.end()) continue;
         signs.push_back(n->matchSign);
-        anchor->destroy(1);
-        bool gone = anchor->level(Tile::Rafflesia) == 0;
-        if (gone) anchor->addItemStatus(ItemStatus::Hit);
-        logic->addScoreAction(anchor, 500, 1.0f);
-        GameBoardActionDataSet* hit = add(logic, Type::RafflesiaLevelup, 12.0f, at);
-        hit->value = 1;
-        hit->broken = gone;
+        coverRecords::hitRafflesia(logic, anchor, at);
     }
 }
 

@@ -426,13 +426,6 @@ bool SpecialCoverLogic::doEffectRafflesia(GameBoardLogic* logic, const IntCoord&
     GameItemData* anchor = logic->book.get(at);
     if (!anchor || anchor->status == ItemStatus::Hit || record.count(at)) return false;
     record[at] = true;
-    anchor->destroy(1);
-    bool gone = anchor->level(Tile::Rafflesia) == 0;
-    if (gone) anchor->addItemStatus(ItemStatus::Hit);
-    logic->addScoreAction(anchor, 500, 1.0f);
-    GameBoardActionDataSet* hit = add(logic, Type::RafflesiaLevelup, 12.0f, at);
-    hit->value = 1;
-    hit->broken = gone;
-    hit->callback = callback;
+    coverRecords::hitRafflesia(logic, anchor, at)->callback = callback;
     return true;
 }

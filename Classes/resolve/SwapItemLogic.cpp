@@ -372,18 +372,18 @@ bool SwapItemLogic::trySwapedMatchItem(GameBoardLogic* logic, const Pair& pair) 
     GameItemData copyB = *second;
     first->getAnimalLikeDataFrom(&copyB);
     second->getAnimalLikeDataFrom(&copyA);
-    clearMatchCheck(logic);
+    MatchItemLogic::clearMatchState(logic);
     bool lineAtFirst = MatchItemLogic::checkMatchStep1(logic, pair[0], copyB.property.color);
     bool lineAtSecond = MatchItemLogic::checkMatchStep1(logic, pair[1], copyA.property.color);
     if (!lineAtFirst && !lineAtSecond) {
         first->getAnimalLikeDataFrom(&copyA);
         second->getAnimalLikeDataFrom(&copyB);
-        clearMatchCheck(logic);
+        MatchItemLogic::clearMatchState(logic);
         return false;
     }
     logic->matchCheckQueue.push_back(pair[0]);
     logic->matchCheckQueue.push_back(pair[1]);
-    clearMatchCheck(logic);
+    MatchItemLogic::clearMatchState(logic);
     return true;
 }
 
@@ -399,12 +399,4 @@ void SwapItemLogic::swapItemData(GameBoardLogic* logic, const IntCoord& a, const
     logic->checkItemBlock(a);
     logic->checkItemBlock(b);
     FallingItemLogic::preUpdateHelpMap(logic);
-}
-
-void SwapItemLogic::clearMatchCheck(GameBoardLogic* logic) {
-    for (GameItemData* cell : logic->book.items) {
-        if (cell != nullptr) cell->matchSign = 0;
-    }
-    logic->matchGroups.clear();
-    logic->mergePositions.clear();
 }

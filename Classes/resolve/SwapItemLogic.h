@@ -85,5 +85,4 @@ private:
     static bool bothSpecial(GameBoardLogic* logic, const Pair& pair, int typeA, int typeB);
     static int butterflyPair(GameBoardLogic* logic, const Pair& pair, const GameItemData& a,
                              const GameItemData& b);
-    static void clearMatchCheck(GameBoardLogic* logic);
 };

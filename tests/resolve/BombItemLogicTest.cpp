@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "board/LevelJson.h"
 #include "board/RandomObject.h"
 #include "resolve/BombItemLogic.h"
+#include "resolve/CaseName.h"
 #include "support/FrameDriver.h"
 
 namespace {
@@ -54,12 +54,7 @@ TEST_P(BombHit, AnswersAndMarksTheCell) {
     EXPECT_EQ(cell->status, c.after);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BombHit, ::testing::ValuesIn(HIT_CASES), [](const auto& info) {
-    std::string name = info.param.name;
-    for (char& ch : name)
-        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Cases, BombHit, ::testing::ValuesIn(HIT_CASES), caseName<HitCase>);
 
 TEST(BombHit, PlainPieceScoresItsBaseTimesTheWholeFactorOnce) {
     MatchBoard board("1 3");
@@ -287,12 +282,7 @@ TEST_P(BirdBirdWave, HitsTheCellByItsFirstMatchingRow) {
     for (int64_t side : board.at(0, 1)->sideEffects) EXPECT_EQ(side, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BirdBirdWave, ::testing::ValuesIn(WAVE_CASES), [](const auto& info) {
-    std::string name = info.param.name;
-    for (char& ch : name)
-        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Cases, BirdBirdWave, ::testing::ValuesIn(WAVE_CASES), caseName<WaveCase>);
 
 TEST(BirdBirdWave, DandelionAtItsTopGradeIsLeftAlone) {
     MatchBoard board("1 3[dand]");

@@ -8,6 +8,7 @@
 #include "board/GameItemData.h"
 #include "os/Random.h"
 #include "resolve/ColorEffectLogic.h"
+#include "resolve/DestructionPlanLogic.h"
 #include "resolve/SpecialMatchLogic.h"
 #include "resolve/SwapBoard.h"
 
@@ -61,7 +62,7 @@ protected:
     int stepsUntil(Record* record, const char* word, int limit = 1000) {
         for (int i = 1; i <= limit; ++i) {
             if (!logic()->actions.contains(record)) return -1;
-            ColorEffectLogic::runStep(logic(), record);
+            DestructionPlanLogic::runningGameItemAction(logic(), record);
             if (logic()->actions.contains(record) && record->isStatus(word)) return i;
         }
         return -1;
@@ -70,7 +71,7 @@ protected:
     // Steps the record until its own step erases it; the number of steps, -1 when never.
     int stepsUntilErased(Record* record, int limit = 5000) {
         for (int i = 1; i <= limit; ++i) {
-            ColorEffectLogic::runStep(logic(), record);
+            DestructionPlanLogic::runningGameItemAction(logic(), record);
             if (!logic()->actions.contains(record)) return i;
         }
         return -1;
@@ -137,7 +138,7 @@ TEST_F(ColorEffects, BirdWithALineConvertsThePiecesAndSetsThemOffEveryTwentyFram
     for (Record* r : conversions) frames.push_back(r->frames);
     EXPECT_EQ(frames, (std::vector<int>{1, 6, 11, 16}));
     for (Record* r : conversions) {
-        ColorEffectLogic::runStep(logic(), r);
+        DestructionPlanLogic::runningGameItemAction(logic(), r);
         EXPECT_TRUE(r->isStatus("Over"));
         GameItemData* cell = logic()->book.get(r->from);
         EXPECT_TRUE(cell->specialType == SpecialType::Line || cell->specialType == SpecialType::Column);
@@ -156,16 +157,16 @@ TEST_F(ColorEffects, BirdWithALineConvertsThePiecesAndSetsThemOffEveryTwentyFram
     // The countdown stood at 3000 when "bombTime" began, so the first piece went off at once.
     ASSERT_EQ(marked(), 3);
     effect->frames = 41;
-    ColorEffectLogic::runStep(logic(), effect);
+    DestructionPlanLogic::runningGameItemAction(logic(), effect);
     EXPECT_EQ(marked(), 3);
     for (int left = 2; left >= 0; --left) {
         effect->frames = 20 * (left + 1);
-        ColorEffectLogic::runStep(logic(), effect);
+        DestructionPlanLogic::runningGameItemAction(logic(), effect);
         EXPECT_EQ(marked(), left);
         EXPECT_TRUE(effect->isStatus("bombTime"));
     }
     effect->frames = 20;
-    ColorEffectLogic::runStep(logic(), effect);
+    DestructionPlanLogic::runningGameItemAction(logic(), effect);
     EXPECT_TRUE(effect->isStatus("wait3"));
     EXPECT_EQ(stepsUntilErased(effect), 3);
 }
@@ -180,10 +181,10 @@ TEST_F(ColorEffects, BirdWithBirdDelaysEachCellByItsDistance) {
     logic()->coveredCells[at(4, 4)] = true;
 
     birds->status = "step";
-    ColorEffectLogic::runStep(logic(), birds);
+    DestructionPlanLogic::runningGameItemAction(logic(), birds);
     EXPECT_TRUE(logic()->holdFalling);
     birds->status = "over";
-    ColorEffectLogic::runStep(logic(), birds);
+    DestructionPlanLogic::runningGameItemAction(logic(), birds);
     EXPECT_TRUE(logic()->coveredCells.empty());
 
     std::vector<Record*> delays = ofType(GameBoardActionArray::Destroy, T::BombSpecialColorColorDelay);
@@ -231,10 +232,10 @@ TEST_F(ColorEffects, LineWithButterflyReleasesOneButterflyCarryingTheLine) {
     SpecialMatchLogic::lineAndButterfly(logic(), {at(0, 0), at(0, 1)}, Tile::Line);
     Record* pair = running(T::BombLineButterfly);
     ASSERT_NE(pair, nullptr);
-    ColorEffectLogic::runStep(logic(), pair);
+    DestructionPlanLogic::runningGameItemAction(logic(), pair);
     EXPECT_EQ(pair->color, 2);
     EXPECT_EQ(pair->subColor, 3);
-    ColorEffectLogic::runStep(logic(), pair);
+    DestructionPlanLogic::runningGameItemAction(logic(), pair);
     std::vector<Record*> flies = ofType(GameBoardActionArray::Special, T::BombSpecialButterfly);
     ASSERT_EQ(flies.size(), 1u);
     EXPECT_EQ(flies[0]->value, Tile::Line);
@@ -253,7 +254,7 @@ TEST_F(ColorEffects, PassIsTakenLikeAnEmptyStatus) {
             r->state = Record::Running;
             r->status = word;
             logic()->actions.append(GameBoardActionArray::Special, r);
-            ColorEffectLogic::runStep(logic(), r);
+            DestructionPlanLogic::runningGameItemAction(logic(), r);
             next.push_back(r->status);
         }
         EXPECT_EQ(next[0], next[1]) << static_cast<int>(type);
@@ -284,10 +285,10 @@ TEST_F(ColorEffects, ButterflyLanding) {
         fly->mode = 3;
         fly->to = c.to;
         logic()->actions.append(GameBoardActionArray::Special, fly);
-        ColorEffectLogic::runStep(logic(), fly);
+        DestructionPlanLogic::runningGameItemAction(logic(), fly);
         EXPECT_TRUE(logic()->actions.contains(fly)) << c.name;
         fly->status = "over";
-        ColorEffectLogic::runStep(logic(), fly);
+        DestructionPlanLogic::runningGameItemAction(logic(), fly);
         EXPECT_FALSE(logic()->actions.contains(fly)) << c.name;
         std::vector<Record*> left = list(GameBoardActionArray::Special);
         if (c.made == T::None) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "board/GameBoardActionDataSet.h"
+#include "resolve/CaseName.h"
 #include "resolve/MatchBoard.h"
 #include "resolve/MatchCoverLogic.h"
 #include "resolve/MatchItemLogic.h"
@@ -85,12 +86,7 @@ TEST_P(MatchNeighbour, HitsTheBlockerBesideTheMatch) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, MatchNeighbour, ::testing::ValuesIn(NEIGHBOUR_CASES),
-                         [](const ::testing::TestParamInfo<NeighbourCase>& info) {
-                             std::string name;
-                             for (const char* p = info.param.name; *p; ++p)
-                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                             return name;
-                         });
+                         caseName<NeighbourCase>);
 
 TEST(MatchCover, IceUnderTheMatchIsLowered) {
     MatchBoard board("1[ice3] 1[ice1] 1\n2 3 2");

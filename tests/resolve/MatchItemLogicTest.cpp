@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "board/GameBoardEvent.h"
+#include "resolve/CaseName.h"
 #include "resolve/MatchBoard.h"
 #include "resolve/MatchItemLogic.h"
 
@@ -65,13 +65,7 @@ TEST_P(MatchShapes, MarksAndSpecialPiece) {
     for (GameItemData* cell : board.logic->book.items) EXPECT_EQ(cell->matchSign, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, MatchShapes, ::testing::ValuesIn(SHAPES),
-                         [](const ::testing::TestParamInfo<ShapeCase>& info) {
-                             std::string name;
-                             for (const char* p = info.param.name; *p; ++p)
-                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Shapes, MatchShapes, ::testing::ValuesIn(SHAPES), caseName<ShapeCase>);
 
 TEST(MatchItemLogic, SpecialPieceRecordAndColours) {
     MatchBoard board("1 2 3\n1 3 2\n1 2 3\n1 3 2\n2 4 5");

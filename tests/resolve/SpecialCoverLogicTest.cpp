@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "board/GameBoardActionDataSet.h"
+#include "resolve/CaseName.h"
 #include "resolve/MatchBoard.h"
 #include "resolve/SpecialCoverLogic.h"
 
@@ -102,13 +103,7 @@ TEST_P(BlockerChain, HitsTheFirstRuleThatApplies) {
     EXPECT_EQ(static_cast<bool>(records[0]->callback), carried);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rules, BlockerChain, ::testing::ValuesIn(BLOCKER_CASES),
-                         [](const ::testing::TestParamInfo<BlockerCase>& info) {
-                             std::string name;
-                             for (const char* p = info.param.name; *p; ++p)
-                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Rules, BlockerChain, ::testing::ValuesIn(BLOCKER_CASES), caseName<BlockerCase>);
 
 TEST(SpecialCover, GoldFloorFollowsAHitThatLeavesTheCellOpen) {
     struct Case {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <random>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "resolve/CaseName.h"
 #include "resolve/SwapBoard.h"
 #include "resolve/SwapItemLogic.h"
 
@@ -87,14 +87,7 @@ TEST_P(SwapRatingTable, RatesBothWays) {
     EXPECT_EQ(board.print(), before);
 }
 
-std::string caseName(const ::testing::TestParamInfo<RatingCase>& info) {
-    std::string name;
-    for (const char* p = info.param.name; *p; ++p)
-        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, SwapRatingTable, ::testing::ValuesIn(RATING_CASES), caseName);
+INSTANTIATE_TEST_SUITE_P(Cases, SwapRatingTable, ::testing::ValuesIn(RATING_CASES), caseName<RatingCase>);
 
 TEST(SwapRating, PairResultKeepsTheMatchingKindsAndColours) {
     SwapBoard board("1B 3\n4 5");
