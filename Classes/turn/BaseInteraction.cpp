@@ -34,7 +34,7 @@ size_t limitOf(int count) {
 void BaseInteraction::init(InteractionController* owner, GamePropsType type) {
     selection.propsType = type;
     controller = owner;
-    boardView = owner ? owner->getView() : nullptr;
+    boardView = owner ? owner->getBoardView() : nullptr;
     logic = owner ? owner->getBoardLogic() : nullptr;
     initialize();
 }

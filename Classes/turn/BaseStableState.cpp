@@ -1,6 +1,7 @@
 #include "turn/BaseStableState.h"
 
 #include "board/GameBoardLogic.h"
+#include "board/GameItemData.h"
 #include "turn/StableStateMachine.h"
 
 void BaseStableState::init(StableStateMachine* owner) {
@@ -65,4 +66,13 @@ void BaseStableState::completeMatch() {
 
 std::function<void()> BaseStableState::completion() {
     return [this]() { onComplete(); };
+}
+
+bool BaseStableState::boardHas(TileConst kind) {
+    if (boardCount < 0) {
+        boardCount = 0;
+        logic->forEachItems([this, kind](GameItemData* cell) { boardCount += cell->has(kind) ? 1 : 0; },
+                            true);
+    }
+    return boardCount != 0;
 }

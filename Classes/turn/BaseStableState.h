@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "board/TileConst.h"
+
 class GameBoardLogic;
 class StableStateMachine;
 
@@ -49,4 +51,7 @@ protected:
     void completeMatch();
     // The completion callback that a state's records carry.
     std::function<void()> completion();
+    // Whether the whole board holds the kind, counted into boardCount once per
+    // level: a board without it never gains any.
+    bool boardHas(TileConst kind);
 };

@@ -21,13 +21,7 @@ constexpr TileConst FLIP_FLOOR = 150;
 }
 
 int FlipFloorState::play() {
-    // Counted once per level: a board without flip floors never gains any.
-    if (boardCount < 0) {
-        boardCount = 0;
-        logic->forEachItems([this](GameItemData* cell) { boardCount += cell->has(FLIP_FLOOR) ? 1 : 0; },
-                            true);
-    }
-    if (boardCount == 0) return 0;
+    if (!boardHas(FLIP_FLOOR)) return 0;
     int records = 0;
     for (GameItemData* cell : logic->book.view.items) {
         if (cell == nullptr || !cell->exists || !cell->has(FLIP_FLOOR)) continue;

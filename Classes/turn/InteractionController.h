@@ -70,7 +70,6 @@ public:
     // Booster effects come later: every id but the plain swap is refused.
     bool useProps(GamePropsType type, const std::vector<IntCoord>& cells);
 
-    GameBoardView* getView() const { return _view; }
     GameBoardView* getBoardView() const { return _view; }
     GameBoardLogic* getBoardLogic() const;
 

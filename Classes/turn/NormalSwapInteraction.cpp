@@ -72,10 +72,10 @@ void NormalSwapInteraction::addSwapAction(GameBoardActionDataSet* record) {
     if (logic->stateMachine) logic->stateMachine->onSwapBegan();
 }
 
-void NormalSwapInteraction::queueSwap(int type, float frames, const std::array<IntCoord, 2>& pair) {
-    GameBoardActionDataSet* record =
-        GameBoardActionDataSet::create(static_cast<GameItemActionType>(type), frames, pair);
-    if (type == static_cast<int>(GameItemActionType::SwapItem)) {
+void NormalSwapInteraction::queueSwap(GameItemActionType type, float frames,
+                                      const std::array<IntCoord, 2>& pair) {
+    GameBoardActionDataSet* record = GameBoardActionDataSet::create(type, frames, pair);
+    if (type == GameItemActionType::SwapItem) {
         record->callback = [this, pair]() { completeSwap(pair); };
     }
     logic->actions.append(GameBoardActionArray::Swap, record);
@@ -87,8 +87,8 @@ void NormalSwapInteraction::onUse(const std::vector<IntCoord>& cells) {
     if (!logic || cells.size() < 2) return;
     std::array<IntCoord, 2> pair = {cells[0], cells[1]};
     SwapItemResultType r = SwapItemLogic::trySwap(logic, pair, false);
-    if (r == -1) queueSwap(static_cast<int>(GameItemActionType::SwapItemFun), SWAP_FRAMES, pair);
-    if (r == 1) queueSwap(static_cast<int>(GameItemActionType::SwapItem), SWAP_FRAMES, pair);
+    if (r == -1) queueSwap(GameItemActionType::SwapItemFun, SWAP_FRAMES, pair);
+    if (r == 1) queueSwap(GameItemActionType::SwapItem, SWAP_FRAMES, pair);
 }
 
 void NormalSwapInteraction::completeSwap(const std::array<IntCoord, 2>& pair) {
@@ -101,7 +101,7 @@ void NormalSwapInteraction::completeSwap(const std::array<IntCoord, 2>& pair) {
 
 void NormalSwapInteraction::swapAfterAction(bool accepted, SwapItemResultType r, const SwapItemInfo& info) {
     if (r < 2 || !accepted) {
-        queueSwap(static_cast<int>(GameItemActionType::SwapItemFailed), SWAP_BACK_FRAMES, info.cells);
+        queueSwap(GameItemActionType::SwapItemFailed, SWAP_BACK_FRAMES, info.cells);
         return;
     }
     if (r <= 16) {
@@ -128,13 +128,9 @@ void NormalSwapInteraction::swapAfterAction(bool accepted, SwapItemResultType r,
 }
 
 void NormalSwapInteraction::swapBoardView(const std::array<IntCoord, 2>& pair) {
-    if (!boardView) return;
-    ItemView* first = boardView->getItemView(pair[0]);
-    ItemView* second = boardView->getItemView(pair[1]);
-    if (!first || !second) return;
-    for (TileZOrder layer : {TileLayer::Main, TileLayer::Chest, TileLayer::CrystalBottle}) {
-        first->swapItemSprite(layer, second);
-    }
+    if (boardView)
+        boardView->swapItemSprites(pair[0], pair[1],
+                                   {TileLayer::Main, TileLayer::Chest, TileLayer::CrystalBottle});
 }
 
 bool NormalSwapInteraction::hasSuggest(InteractionSuggestType type) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/GameItemActionType.h"
 #include "resolve/SwapItemInfo.h"
 #include "resolve/TargetLogic.h"
 #include "turn/BaseInteraction.h"
@@ -33,6 +34,6 @@ private:
     // A random swap that moves one of the grouped goal items into a match.
     bool pickTargetSwap(const TargetLogic::Grouper& goals, SwapItemInfo& chosen);
     IntCoord cellAt(const eng::Vec2& world) const;
-    void queueSwap(int type, float frames, const std::array<IntCoord, 2>& pair);
+    void queueSwap(GameItemActionType type, float frames, const std::array<IntCoord, 2>& pair);
     void completeSwap(const std::array<IntCoord, 2>& pair);
 };

@@ -11,7 +11,6 @@
 #include "turn/StateMachine.h"
 #include "turn/WaitingState.h"
 #include "view/GameBoardView.h"
-#include "view/ItemView.h"
 #include "zubCore/component/particle/ExtendParticleDataManager.h"
 #include "zubCore/component/particle/ParticleGroup.h"
 #include "zubCore/component/sound/SoundManager.h"
@@ -129,10 +128,5 @@ void SwapState::moveSprites(GameBoardActionDataSet* record, float share, int fra
 }
 
 void SwapState::runSwapItemActionComplete(GameBoardActionDataSet* record) {
-    GameBoardView* view = currentView();
-    if (view == nullptr) return;
-    ItemView* first = view->getItemView(record->from);
-    ItemView* second = view->getItemView(record->to);
-    if (first == nullptr || second == nullptr) return;
-    for (TileZOrder layer : SWAP_LAYERS) first->swapItemSprite(layer, second);
+    if (GameBoardView* view = currentView()) view->swapItemSprites(record->from, record->to, SWAP_LAYERS);
 }

@@ -21,12 +21,7 @@ constexpr TileConst WORM_HOLE = 86;
 }
 
 int WormHoleState::play() {
-    // Counted once per level, like the flip floors.
-    if (boardCount < 0) {
-        boardCount = 0;
-        logic->forEachItems([this](GameItemData* cell) { boardCount += cell->has(WORM_HOLE) ? 1 : 0; }, true);
-    }
-    if (boardCount == 0) return 0;
+    if (!boardHas(WORM_HOLE)) return 0;
     int records = 0;
     for (GameItemData* cell : logic->book.view.items) {
         if (cell == nullptr || !cell->exists || !cell->has(WORM_HOLE)) continue;

@@ -207,6 +207,14 @@ TileSprite* GameBoardView::getTileSpriteIn(const IntCoord& c, const std::vector<
     return nullptr;
 }
 
+void GameBoardView::swapItemSprites(const IntCoord& a, const IntCoord& b,
+                                    const std::vector<TileZOrder>& layers) {
+    ItemView* first = getItemView(a);
+    ItemView* second = getItemView(b);
+    if (!first || !second) return;
+    for (TileZOrder layer : layers) first->swapItemSprite(layer, second);
+}
+
 void GameBoardView::setTileSprite(const IntCoord& c, TileZOrder layer, TileSprite* sprite,
                                   const eng::Vec2& offset) {
     ItemView* item = getItemView(c);

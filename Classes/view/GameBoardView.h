@@ -72,12 +72,12 @@ public:
 
     // Null for a coordinate without a cell view.
     ItemView* getItemView(const IntCoord& c) const;
-    int getColumns() const { return _width; }
-    int getRows() const { return _height; }
     TileSprite* getTileSprite(const IntCoord& c, TileZOrder layer) const;
     // The first sprite of that creation kind in the layer, in book order.
     TileSprite* getTileSprite(TileConst kind, TileZOrder layer) const;
     TileSprite* getTileSpriteIn(const IntCoord& c, const std::vector<TileZOrder>& layers) const;
+    // The cell views of a and b exchange what they hold in each layer; nothing when either is missing.
+    void swapItemSprites(const IntCoord& a, const IntCoord& b, const std::vector<TileZOrder>& layers);
     void setTileSprite(const IntCoord& c, TileZOrder layer, TileSprite* sprite, const eng::Vec2& offset);
     // Takes the sprite out of the cell view; it stays on the board and the caller owns its fate.
     TileSprite* eraseTileSprite(const IntCoord& c, TileZOrder layer);

@@ -11,7 +11,7 @@ using Start = HeadlessTable::Start;
 bool HeadlessPlayer::play(int list, GameBoardActionDataSet* record) {
     if (!record) return false;
     const HeadlessTable::Entry* entry = HeadlessTable::find(list, record->type);
-    if (!entry || entry->start == Start::LogicOnly) return false;
+    if (!entry) return false;
     switch (entry->start) {
         case Start::New:
             if (record->state != GameBoardActionDataSet::New) return true;

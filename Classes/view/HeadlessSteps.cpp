@@ -257,9 +257,7 @@ void HeadlessSteps::fallSideways(GameBoardView* view, GameBoardActionDataSet* re
 }
 
 void HeadlessSteps::exchangeMain(GameBoardView* view, GameBoardActionDataSet* record) {
-    ItemView* a = view->getItemView(record->from);
-    ItemView* b = view->getItemView(record->to);
-    if (a && b) a->swapItemSprite(TileLayer::Main, b);
+    view->swapItemSprites(record->from, record->to, {TileLayer::Main});
 }
 
 // ---- booster list ----

@@ -41,7 +41,6 @@ ItemView* ItemView::create(GameBoardView* board, GameItemData* cell) {
 
 void ItemView::init(GameBoardView* board, GameItemData* cell) {
     _board = board;
-    _cell = cell;
     _coord = cell ? cell->coord : IntCoord::NPOS;
     if (cell) _size = eng::Size(static_cast<float>(cell->width), static_cast<float>(cell->height));
     if (board && cell) _position = board->getGameItemPosInView(cell->coord);

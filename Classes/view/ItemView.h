@@ -78,7 +78,6 @@ public:
     void playAnimalTouchEffect(float scale, bool immediately);
 
     const IntCoord& getCoord() const { return _coord; }
-    GameItemData* getCell() const { return _cell; }
     const eng::Vec2& getPosition() const { return _position; }
     const eng::Size& getSize() const { return _size; }
 
@@ -91,7 +90,6 @@ private:
     static bool isLayer(TileZOrder layer) { return layer >= 0 && layer < TileLayer::Count; }
 
     GameBoardView* _board = nullptr;
-    GameItemData* _cell = nullptr;
     IntCoord _coord = IntCoord::NPOS;
     eng::Vec2 _position;
     eng::Size _size{70.0f, 70.0f};

@@ -30,9 +30,7 @@ protected:
 
     template <class State>
     State* state() {
-        for (BaseStableState* s : machine->fallingMatchState->stableMachine->turnStates)
-            if (auto* found = dynamic_cast<State*>(s)) return found;
-        return nullptr;
+        return findState<State>(machine->fallingMatchState->stableMachine->turnStates);
     }
 
     GameItemData* at(int row, int column) { return logic->book.view.get(IntCoord{row, column}); }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "TurnFixture.h"
 #include "board/GameBoardLogic.h"
 #include "board/LevelJson.h"
 #include "os/Seam.h"
@@ -19,9 +20,7 @@
 namespace {
 
 FurballTransferState* furballState(GameBoardLogic* logic) {
-    for (BaseStableState* s : logic->stateMachine->fallingMatchState->stableMachine->turnStates)
-        if (auto* found = dynamic_cast<FurballTransferState*>(s)) return found;
-    return nullptr;
+    return findState<FurballTransferState>(logic->stateMachine->fallingMatchState->stableMachine->turnStates);
 }
 
 // The furball sprite handed to the hop record ends in the target cell's view.

@@ -24,10 +24,7 @@ protected:
 
     template <class State>
     State* state() {
-        for (BaseStableState* s : stable()->turnStates) {
-            if (auto* found = dynamic_cast<State*>(s)) return found;
-        }
-        return nullptr;
+        return findState<State>(stable()->turnStates);
     }
 
     GameBoardActionArray::List& mainList() { return logic->actions.list(GameBoardActionArray::Main); }

@@ -37,10 +37,7 @@ protected:
 
     template <class State>
     State* state() {
-        for (BaseStableState* s : stable->turnStates) {
-            if (auto* found = dynamic_cast<State*>(s)) return found;
-        }
-        return nullptr;
+        return findState<State>(stable->turnStates);
     }
 
     // Enters the state alone and answers the records it queued on the main list.

@@ -14,8 +14,18 @@
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "os/Seam.h"
+#include "turn/BaseStableState.h"
 #include "turn/StateMachine.h"
 #include "zubCore/component/sound/SoundManager.h"
+
+// The state of that type in a list of the settled-board machine, or null.
+template <class State>
+State* findState(const std::vector<BaseStableState*>& list) {
+    for (BaseStableState* s : list) {
+        if (auto* found = dynamic_cast<State*>(s)) return found;
+    }
+    return nullptr;
+}
 
 // A level logic over a literal board, with its game mode and turn machine
 // but without a level record, a form or a view.
