@@ -3,15 +3,12 @@
 #include <cstdint>
 #include <cstdlib>
 
-namespace {
-// atoi rules, clamped instead of overflowing.
-int leadingInt(const std::string& text) {
+int Tools::leadingInt(const std::string& text) {
     long long value = std::strtoll(text.c_str(), nullptr, 10);
     if (value > INT32_MAX) return INT32_MAX;
     if (value < INT32_MIN) return INT32_MIN;
     return static_cast<int>(value);
 }
-}  // namespace
 
 std::vector<std::string> Tools::split(const std::string& text, const std::string& separators) {
     std::vector<std::string> pieces;

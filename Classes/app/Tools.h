@@ -14,4 +14,7 @@ public:
     // The decimal values (atoi rules) of the first two pieces of the text.
     // False, with `out` unchanged, when the text has fewer than two pieces.
     static bool splitToArray(const std::string& text, const std::string& separators, std::array<int, 2>& out);
+
+    // atoi rules, clamped to the int range instead of overflowing.
+    static int leadingInt(const std::string& text);
 };

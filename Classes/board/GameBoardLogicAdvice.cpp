@@ -7,7 +7,6 @@
 #include "board/GamePlayConfig.h"
 #include "engine/Actions.h"
 #include "engine/MessageBox.h"
-#include "os/Clock.h"
 #include "os/Random.h"
 #include "player/GameData.h"
 #include "player/UserManager.h"
@@ -26,7 +25,6 @@ constexpr int ADVICE_TAG = 9528;
 constexpr int ADVICE_OTHER_TAG = 9527;
 constexpr float ADVICE_FIRST_DELAY = 0.5f;
 constexpr float ADVICE_NEXT_DELAY = 1.5f;
-constexpr uint32_t MINSTD_MODULUS = 2147483647u;
 
 bool tutorialRunning() {
     return qz::TeachManager::getInstance()->getCurrentTeachId() >= 0;
@@ -165,13 +163,7 @@ bool GameBoardLogic::usePropsChangeAnimal(const std::function<TileConst(int)>& k
             cells.push_back(cell);
     }
     if (cells.empty()) return false;
-    uint32_t seed = sys::tickMicros() % MINSTD_MODULUS;
-    std::minstd_rand shuffler(seed == 0 ? 1 : seed);
-    for (size_t pos = 0; pos + 1 < cells.size(); ++pos) {
-        std::uniform_int_distribution<size_t> pick(0, cells.size() - pos - 1);
-        size_t k = pick(shuffler);
-        if (k != 0) std::swap(cells[pos], cells[pos + k]);
-    }
+    sys::clockShuffle(cells);
     for (int i = 0; i < count && !cells.empty(); ++i) {
         GameItemData* cell = cells.back();
         cells.pop_back();

@@ -101,13 +101,6 @@ void readNumberedRecords(const rapidjson::Value& object, const char* key, std::m
     }
 }
 
-int leadingInt(const std::string& text) {
-    long long value = std::strtoll(text.c_str(), nullptr, 10);
-    if (value > INT32_MAX) return INT32_MAX;
-    if (value < INT32_MIN) return INT32_MIN;
-    return static_cast<int>(value);
-}
-
 struct PortalFamily {
     const char* key;
     TileConst enterKind;
@@ -377,7 +370,7 @@ void Level::readRoosts(const rapidjson::Value& data) {
     if (names.empty() || names[0].empty()) return;
     const std::string& first = names[0];
     size_t underscore = first.rfind('_');
-    roosts = leadingInt(underscore == std::string::npos ? first : first.substr(underscore + 1));
+    roosts = Tools::leadingInt(underscore == std::string::npos ? first : first.substr(underscore + 1));
 }
 
 void Level::readRules(const rapidjson::Value& data) {

@@ -8,7 +8,6 @@
 #include "board/GameBoardEvent.h"
 #include "board/GameBoardLogic.h"
 #include "board/GameItemData.h"
-#include "os/Clock.h"
 #include "os/Random.h"
 #include "resolve/BombItemLogic.h"
 #include "resolve/DestroyItemLogic.h"
@@ -23,7 +22,6 @@ constexpr int GROUP_PLAIN = 1;
 constexpr int GROUP_WRAP = 9;
 constexpr int GROUP_BIRD = 10;
 constexpr int SPECIAL_MIX_FRAMES = 12;
-constexpr uint32_t MINSTD_MODULUS = 2147483647u;
 
 IntCoord lineCell(int row, int column, int page, int index, bool vertical) {
     return vertical ? IntCoord{index, column, page} : IntCoord{row, index, page};
@@ -163,8 +161,7 @@ IntCoord MatchItemLogic::pickLatestLanded(GameBoardLogic* logic, int group) {
         if (cell && cell->matchSign == group && cell->canBeEliminateByMatch()) candidates.push_back(cell);
     }
     if (candidates.empty()) return IntCoord::NPOS;
-    uint32_t seed = sys::tickMicros() % MINSTD_MODULUS;
-    std::minstd_rand shuffler(seed == 0 ? 1 : seed);
+    std::minstd_rand shuffler = sys::clockSeededMinstd();
     for (size_t i = candidates.size() - 1; i > 0; --i) {
         std::swap(candidates[i], candidates[shuffler() % (i + 1)]);
     }

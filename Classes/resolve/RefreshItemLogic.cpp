@@ -13,11 +13,6 @@ namespace {
 constexpr int FLIGHT_FRAMES = 100000;
 constexpr TileConst ADD_STEP_ANIMAL = 65;
 
-std::minstd_rand clockSeededGenerator() {
-    uint32_t seed = sys::tickMicros() % std::minstd_rand::modulus;
-    return std::minstd_rand(seed == 0 ? 1 : seed);
-}
-
 void shuffle(std::vector<GameItemData*>& cells, std::minstd_rand& generator) {
     for (size_t i = 0; i + 1 < cells.size(); ++i) {
         std::uniform_int_distribution<size_t> draw(0, cells.size() - i - 1);
@@ -96,7 +91,7 @@ bool RefreshItemLogic::tryRefresh(GameBoardLogic* logic) {
     for (const GameItemData* cell : original) saved.push_back(*cell);
     // One generator for all attempts: reseeding from a coarse or frozen clock
     // would draw the same arrangement every time.
-    std::minstd_rand generator = clockSeededGenerator();
+    std::minstd_rand generator = sys::clockSeededMinstd();
     std::vector<GameItemData*> cells = original;
     for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
         do {

@@ -6,24 +6,11 @@
 
 #include "board/GameBoardLogic.h"
 #include "board/GameItemData.h"
-#include "os/Clock.h"
 #include "os/Random.h"
 #include "resolve/TargetLogic.h"
 #include "turn/InteractionController.h"
 
 namespace {
-
-// Seeded from the clock, so the cut differs from one use to the next.
-template <class T>
-void clockShuffle(std::vector<T>& list) {
-    uint32_t seed = sys::tickMicros() % std::minstd_rand::modulus;
-    std::minstd_rand generator(seed == 0 ? 1 : seed);
-    for (size_t i = 0; i + 1 < list.size(); ++i) {
-        std::uniform_int_distribution<size_t> draw(0, list.size() - 1 - i);
-        size_t distance = draw(generator);
-        if (distance != 0) std::swap(list[i], list[i + distance]);
-    }
-}
 
 size_t limitOf(int count) {
     return count < 0 ? 0 : static_cast<size_t>(count);
@@ -98,7 +85,7 @@ bool BaseInteraction::randomEffect(int count) {
     if (selection.coords.empty()) return false;
     size_t limit = limitOf(count);
     if (limit >= selection.coords.size()) return true;
-    clockShuffle(selection.coords);
+    sys::clockShuffle(selection.coords);
     selection.coords.resize(limit);
     return true;
 }
@@ -107,7 +94,7 @@ bool BaseInteraction::randomSuggest(int count) {
     if (suggestions.empty()) return false;
     size_t limit = limitOf(count);
     if (limit >= suggestions.size()) return true;
-    clockShuffle(suggestions);
+    sys::clockShuffle(suggestions);
     suggestions.resize(limit);
     return true;
 }

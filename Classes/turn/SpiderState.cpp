@@ -7,7 +7,7 @@
 #include "board/GameBoardActionDataSet.h"
 #include "board/GameBoardLogic.h"
 #include "board/GameItemData.h"
-#include "os/Clock.h"
+#include "os/Random.h"
 
 namespace {
 
@@ -67,12 +67,7 @@ void SpiderState::collect(std::vector<GameItemData*>& candidates) {
 
 void SpiderState::arrange(std::vector<GameItemData*>& candidates) {
     // Seeded from the clock, not the level, as the landing places always were.
-    uint32_t seed = sys::tickMicros() % 2147483647u;
-    std::minstd_rand shuffler(seed == 0 ? 1u : seed);
-    for (size_t i = 0; i + 1 < candidates.size(); ++i) {
-        std::uniform_int_distribution<size_t> pick(i, candidates.size() - 1);
-        std::swap(candidates[i], candidates[pick(shuffler)]);
-    }
+    sys::clockShuffle(candidates);
     std::sort(candidates.begin(), candidates.end(),
               [](const GameItemData* a, const GameItemData* b) { return landingGroup(a) < landingGroup(b); });
 }

@@ -41,4 +41,9 @@ std::mt19937& sharedEngine() {
     return engine;
 }
 
+std::minstd_rand clockSeededMinstd() {
+    uint32_t seed = tickMicros() % std::minstd_rand::modulus;
+    return std::minstd_rand(seed == 0 ? 1 : seed);
+}
+
 }  // namespace sys

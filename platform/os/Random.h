@@ -1,6 +1,8 @@
 #pragma once
 
 #include <random>
+#include <utility>
+#include <vector>
 
 #include "os/Clock.h"
 #include "os/Seam.h"
@@ -18,5 +20,20 @@ void srand(unsigned seed);
 // The process-wide 32-bit Mersenne twister. It starts from the engine's default seed (5489); the host
 // or a test seeds it (Seam::seedAll).
 std::mt19937& sharedEngine();
+
+// A minimal-standard generator (multiplier 48271) seeded from the microsecond tick at the call, so a
+// draw differs from one use to the next unless the seam freezes the clock.
+std::minstd_rand clockSeededMinstd();
+
+// Shuffles in place from the front with a fresh clock-seeded minimal-standard generator.
+template <class T>
+void clockShuffle(std::vector<T>& list) {
+    std::minstd_rand generator = clockSeededMinstd();
+    for (size_t i = 0; i + 1 < list.size(); ++i) {
+        std::uniform_int_distribution<size_t> draw(0, list.size() - 1 - i);
+        size_t distance = draw(generator);
+        if (distance != 0) std::swap(list[i], list[i + distance]);
+    }
+}
 
 }  // namespace sys
