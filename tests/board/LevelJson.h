@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "CellTexts.h"
+#include "board/TileConst.h"
 
 // Builds level elements as JSON text. Members given first win over the
 // defaults that follow them (the first member of a name counts), so a test
@@ -49,6 +50,18 @@ inline std::string tileMapWith(const std::vector<Cell>& cells, size_t rows = 9) 
     return tileMap(grid);
 }
 
+// Animal producers over the top row, so cleared cells are filled again.
+inline std::vector<Cell> producerRow() {
+    std::vector<Cell> top;
+    for (int column = 0; column < 9; ++column) top.push_back({0, column, {1, Tile::AnimalProducer}});
+    return top;
+}
+
+// Plain animals under the producer row.
+inline std::string refillingTileMap() {
+    return tileMapWith(producerRow());
+}
+
 inline std::string defaults() {
     return "\"gameModeName\":\"Order\",\"moveLimit\":20,\"numberOfColours\":5,"
            "\"orderList\":[{\"k\":\"1_3\",\"v\":20}],\"scoreTargets\":[1000,2000,3000],\"tileMap\":" +
@@ -59,6 +72,12 @@ inline std::string defaults() {
 inline std::string level(int number, const std::string& members = "") {
     return "{\"totalLevel\":" + std::to_string(number) + ",\"gameData\":{" + members +
            (members.empty() ? "" : ",") + defaults() + "}}";
+}
+
+// Plain animals that refill, with a goal no test reaches: play goes on.
+inline std::string refillingLevel() {
+    return level(
+        8, "\"moveLimit\":30,\"orderList\":[{\"k\":\"1_3\",\"v\":999}],\"tileMap\":" + refillingTileMap());
 }
 
 }  // namespace leveljson

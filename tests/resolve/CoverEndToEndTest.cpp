@@ -45,13 +45,6 @@ const FamilyCase FAMILIES[] = {
     {"butterfly_by_line", "bfly/2", true},
 };
 
-// Plain cells under a row of animal producers, so cleared cells are filled again.
-std::string producersOnTop() {
-    std::vector<leveljson::Cell> top;
-    for (int column = 0; column < 9; ++column) top.push_back({0, column, {1, Tile::AnimalProducer}});
-    return leveljson::tileMapWith(top);
-}
-
 void put(GameBoardLogic* logic, const IntCoord& at, const std::string& token) {
     GameItemData* cell = logic->book.get(at);
     ASSERT_NE(cell, nullptr);
@@ -71,7 +64,7 @@ TEST_P(CoverEndToEnd, TheMatchResolvesToAStableBoard) {
     const FamilyCase& c = GetParam();
     sys::Seam::seedAll(7);
     m3test::FrameDriver driver;
-    ASSERT_TRUE(driver.load(leveljson::level(8, "\"tileMap\":" + producersOnTop())));
+    ASSERT_TRUE(driver.load(leveljson::level(8, "\"tileMap\":" + leveljson::refillingTileMap())));
     driver.start();
     ASSERT_TRUE(driver.runUntilSettled(OPENING));
 
@@ -92,10 +85,7 @@ TEST_P(CoverEndToEnd, TheMatchResolvesToAStableBoard) {
     logic->swapedItemAndMatch({IntCoord{r, col + 2, a.page}, IntCoord{r + 1, col + 2, a.page}});
     logic->setNeedCheckFalling(true);
 
-    ASSERT_TRUE(driver.runUntil(
-        [logic] { return logic->actions.empty() && !logic->holdFalling && logic->isItemAllStable(); },
-        FRAME_BUDGET, "the match to play out"))
-        << c.name;
+    ASSERT_TRUE(driver.runUntilStill(FRAME_BUDGET, "the match to play out")) << c.name;
     ASSERT_TRUE(driver.runUntilSettled(OPENING)) << c.name;
     EXPECT_GT(logic->score, before) << c.name;
     for (GameItemData* cell : logic->book.view.items) {

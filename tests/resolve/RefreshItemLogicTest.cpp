@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/GameBoardActionDataSet.h"
+#include "board/ReadyLines.h"
 #include "os/Seam.h"
 #include "resolve/RefreshItemLogic.h"
 #include "resolve/SwapBoard.h"
@@ -18,25 +19,6 @@ const char* const DEAD_BOARD =
     "3 4 1 2\n"
     "1 2 3 4\n"
     "3 4 1 2\n";
-
-// Runs of three equal colours in the visible page.
-int readyLines(GameBoardLogic* logic) {
-    const Page<GameItemData*>& page = logic->book.view;
-    auto colorAt = [&](int r, int c) {
-        GameItemData* cell = page.get(IntCoord{r, c, 0});
-        return cell ? cell->property.color : 0;
-    };
-    int lines = 0;
-    for (int r = 0; r < page.size.height; ++r) {
-        for (int c = 0; c < page.size.width; ++c) {
-            int color = colorAt(r, c);
-            if (color == 0) continue;
-            lines += colorAt(r, c + 1) == color && colorAt(r, c + 2) == color;
-            lines += colorAt(r + 1, c) == color && colorAt(r + 2, c) == color;
-        }
-    }
-    return lines;
-}
 
 // Brute force: does any neighbouring pair, tried both ways, make a match?
 bool anyMove(GameBoardLogic* logic) {
@@ -103,7 +85,7 @@ TEST_F(RefreshItemLogicTest, ShuffleOfADeadBoardGivesAMoveAndNoLineWithTheSamePi
         std::vector<int> before = sortedColors(board.get());
         ASSERT_TRUE(RefreshItemLogic::tryRefresh(board.get())) << "seed " << seed;
         EXPECT_FALSE(RefreshItemLogic::checkNeedRefresh(board.get()));
-        EXPECT_EQ(readyLines(board.get()), 0);
+        EXPECT_EQ(readyLines(*board.get()), 0);
         EXPECT_EQ(sortedColors(board.get()), before);
     }
 }

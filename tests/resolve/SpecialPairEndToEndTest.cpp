@@ -44,20 +44,13 @@ void make(GameItemData* cell, const Piece& piece) {
     cell->changeItemType(cell->property.color, piece.special);
 }
 
-// Plain cells under a row of animal producers, so cleared cells are filled again.
-std::string producersOnTop() {
-    std::vector<leveljson::Cell> top;
-    for (int column = 0; column < 9; ++column) top.push_back({0, column, {1, Tile::AnimalProducer}});
-    return leveljson::tileMapWith(top);
-}
-
 class SpecialPairEndToEnd : public ::testing::TestWithParam<PairCase> {};
 
 TEST_P(SpecialPairEndToEnd, ThePairPlaysOutToAStableBoard) {
     const PairCase& c = GetParam();
     sys::Seam::seedAll(5);
     m3test::FrameDriver driver;
-    ASSERT_TRUE(driver.load(leveljson::level(8, "\"tileMap\":" + producersOnTop())));
+    ASSERT_TRUE(driver.load(leveljson::level(8, "\"tileMap\":" + leveljson::refillingTileMap())));
     driver.start();
     ASSERT_TRUE(driver.runUntilSettled(OPENING));
 
@@ -71,10 +64,7 @@ TEST_P(SpecialPairEndToEnd, ThePairPlaysOutToAStableBoard) {
     logic->setNeedCheckFalling(true);
     EXPECT_FALSE(logic->actions.list(GameBoardActionArray::Special).empty()) << c.name;
 
-    ASSERT_TRUE(driver.runUntil(
-        [logic] { return logic->actions.empty() && !logic->holdFalling && logic->isItemAllStable(); },
-        FRAME_BUDGET, "the combination to play out"))
-        << c.name;
+    ASSERT_TRUE(driver.runUntilStill(FRAME_BUDGET, "the combination to play out")) << c.name;
     ASSERT_TRUE(driver.runUntilSettled(OPENING)) << c.name;
     EXPECT_GT(logic->score, before) << c.name;
     for (GameItemData* cell : logic->book.view.items) {

@@ -89,6 +89,13 @@ bool FrameDriver::settled() const {
     return runUntil([this] { return settled(); }, maxFrames, "the turn to come back or the level to end");
 }
 
+::testing::AssertionResult FrameDriver::runUntilStill(int maxFrames, const std::string& what) {
+    GameBoardLogic* played = logic;
+    return runUntil(
+        [played] { return played->actions.empty() && !played->holdFalling && played->isItemAllStable(); },
+        maxFrames, what);
+}
+
 ::testing::AssertionResult FrameDriver::runUntil(const std::function<bool()>& done, int maxFrames,
                                                  const std::string& what) {
     for (int i = 0; i < maxFrames && !done(); ++i) frames(1);

@@ -41,6 +41,9 @@ public:
     // Runs frames until the turn machine waits for a move again or the play
     // status leaves 1; fails, naming the records still open, after maxFrames.
     ::testing::AssertionResult runUntilSettled(int maxFrames);
+    // Runs frames until every record has played, falling is not held and
+    // every piece is at rest.
+    ::testing::AssertionResult runUntilStill(int maxFrames, const std::string& what);
     ::testing::AssertionResult runUntil(const std::function<bool()>& done, int maxFrames,
                                         const std::string& what);
     void frames(int n);

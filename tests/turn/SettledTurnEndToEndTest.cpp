@@ -19,8 +19,7 @@ constexpr int MOVES = 10;
 
 // Moss, venom, furballs and spiders under a row of producers, so cleared cells refill.
 std::string blockerLevel() {
-    std::vector<leveljson::Cell> cells;
-    for (int column = 0; column < 9; ++column) cells.push_back({0, column, {1, Tile::AnimalProducer}});
+    std::vector<leveljson::Cell> cells = leveljson::producerRow();
     cells.push_back({5, 2, {1, Tile::Moss}});
     cells.push_back({5, 3, {1, Tile::Moss}});
     cells.push_back({6, 6, {Tile::Poison}});

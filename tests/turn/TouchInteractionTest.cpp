@@ -19,20 +19,13 @@ namespace {
 constexpr int OPENING = 600;
 constexpr int FRAME_BUDGET = 900;
 
-std::string plainLevel() {
-    std::vector<leveljson::Cell> cells;
-    for (int column = 0; column < 9; ++column) cells.push_back({0, column, {1, Tile::AnimalProducer}});
-    return leveljson::level(8, "\"moveLimit\":30,\"orderList\":[{\"k\":\"1_3\",\"v\":999}],\"tileMap\":" +
-                                   leveljson::tileMapWith(cells));
-}
-
 using m3test::findMatchingSwap;
 
 class TouchInteractionTest : public ::testing::Test {
 protected:
     void SetUp() override {
         sys::Seam::seedAll(11);
-        ASSERT_TRUE(driver.load(plainLevel()));
+        ASSERT_TRUE(driver.load(leveljson::refillingLevel()));
         driver.start();
         ASSERT_TRUE(driver.runUntilSettled(OPENING));
         logic = driver.logic;

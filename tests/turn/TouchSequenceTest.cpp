@@ -45,13 +45,6 @@ const TouchCase CASES[] = {
 };
 // clang-format on
 
-std::string plainLevel() {
-    std::vector<leveljson::Cell> cells;
-    for (int column = 0; column < 9; ++column) cells.push_back({0, column, {1, Tile::AnimalProducer}});
-    return leveljson::level(8, "\"moveLimit\":30,\"orderList\":[{\"k\":\"1_3\",\"v\":999}],\"tileMap\":" +
-                                   leveljson::tileMapWith(cells));
-}
-
 // A neighbour pair that may be swapped but makes nothing.
 bool findIdleSwap(GameBoardLogic* logic, Pair& pair) {
     return m3test::findSwapRated(logic, pair, [](SwapItemResultType r) { return r == SwapResult::Allowed; });
@@ -61,7 +54,7 @@ class TouchSequence : public ::testing::TestWithParam<TouchCase> {
 protected:
     void SetUp() override {
         sys::Seam::seedAll(11);
-        ASSERT_TRUE(driver.load(plainLevel()));
+        ASSERT_TRUE(driver.load(leveljson::refillingLevel()));
         driver.start();
         ASSERT_TRUE(driver.runUntilSettled(OPENING));
         logic = driver.logic;
