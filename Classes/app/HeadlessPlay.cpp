@@ -21,6 +21,10 @@ std::string cellText(const IntCoord& c) {
     return c.isnpos() ? "-" : std::string(c);
 }
 
+std::string rowColumn(const IntCoord& c) {
+    return std::to_string(c.row) + "," + std::to_string(c.column);
+}
+
 eng::Scene* runningScene() {
     eng::Director* director = eng::Director::getInstance();
     if (!director->getRunningScene()) {
@@ -153,6 +157,25 @@ const char* HeadlessPlay::outcomeName(Outcome outcome) {
         default:
             return "stopped";
     }
+}
+
+std::string HeadlessPlay::moveLine(const Swap& swap) const {
+    std::ostringstream line;
+    line << "move " << _moves << ": " << rowColumn(swap[0]) << "-" << rowColumn(swap[1]) << " score "
+         << _logic->score << " goals ";
+    const char* comma = "";
+    for (const GameTarget& target : _logic->targets.targets) {
+        line << comma << target.key << ":" << target.count << "/" << target.total;
+        comma = ",";
+    }
+    return line.str();
+}
+
+std::string HeadlessPlay::resultLine() const {
+    std::ostringstream line;
+    line << "result: " << outcomeName(outcome()) << " score " << _logic->score << " stars " << stars()
+         << " moves " << _moves;
+    return line.str();
 }
 
 std::string HeadlessPlay::openRecords(const GameBoardLogic* logic) {

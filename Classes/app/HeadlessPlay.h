@@ -50,6 +50,10 @@ public:
     int framesRun() const { return _frames; }
     int movesMade() const { return _moves; }
 
+    // The line `match3 play` prints after a move, and the line it ends with.
+    std::string moveLine(const Swap& swap) const;
+    std::string resultLine() const;
+
     GameBoardLogic* logic() const { return _logic.get(); }
     GameBoardView* view() const { return _view; }
 

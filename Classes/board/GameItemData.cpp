@@ -81,6 +81,13 @@ int bitValue(int n) {
 
 }  // namespace
 
+bool GameItemData::BoardOrder::operator()(const GameItemData* a, const GameItemData* b) const {
+    if (a == nullptr || b == nullptr) return b != nullptr;
+    if (a->coord != b->coord) return a->coord < b->coord;
+    // Two records of one place (a detached copy and its cell) stay apart.
+    return std::less<const GameItemData*>()(a, b);
+}
+
 GameItemData* GameItemData::create() {
     return new GameItemData();
 }

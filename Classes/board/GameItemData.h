@@ -34,6 +34,13 @@ public:
         }
     };
 
+    // Cells by their place on the board (page, row, column), not by address, so
+    // that a walk over a set of cells goes the same way in every process.
+    struct BoardOrder {
+        bool operator()(const GameItemData* a, const GameItemData* b) const;
+    };
+    using CellSet = std::set<GameItemData*, BoardOrder>;
+
     // {type, value}: type 1 an animal (value: colour and special bits), 2 a kind, 0 nothing.
     using Flag = std::pair<int, int>;
 

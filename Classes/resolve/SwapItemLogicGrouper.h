@@ -5,11 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "board/GameItemData.h"
 #include "resolve/SwapItemInfo.h"
 #include "resolve/SwapItemLogic.h"
 #include "resolve/SwapItemResultType.h"
-
-class GameItemData;
 
 // The candidates of a search grouped by result, and the cells searched from.
 class SwapItemLogic::Grouper {
@@ -18,8 +17,8 @@ public:
     using Enumeration = std::vector<std::pair<SwapItemResultType, std::vector<SwapItemInfo>>>;
 
     Groups groups;
-    // Empty: search from every visible cell; filled: from these only.
-    std::set<GameItemData*> cells;
+    // Empty: search from every visible cell; filled: from these only, in board order.
+    GameItemData::CellSet cells;
 
     // Some working swap moves the item and matches with it (or is a pair).
     bool matchAbled(const GameItemData* item) const;

@@ -107,10 +107,13 @@ void shuffleTop(std::vector<SwapItemInfo>& group, size_t count) {
 bool SwapItemLogic::groupTrySwap(GameBoardLogic* logic, Grouper& grouper, bool record,
                                  const std::vector<IntCoord>& excluded) {
     bool given = !grouper.cells.empty();
-    std::set<GameItemData*> starts = grouper.cells;
-    if (!given) {
+    // Board order either way: the view's cells lie row by row.
+    std::vector<GameItemData*> starts;
+    if (given) {
+        starts.assign(grouper.cells.begin(), grouper.cells.end());
+    } else {
         for (GameItemData* cell : logic->book.view.items)
-            if (cell != nullptr) starts.insert(cell);
+            if (cell != nullptr) starts.push_back(cell);
     }
     const int(*ways)[2] = given ? ALL_WAYS : FORWARD;
     size_t wayCount = given ? 4 : 2;

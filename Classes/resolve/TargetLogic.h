@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "board/AnimalTypeConfig.h"
+#include "board/GameItemData.h"
 #include "board/IntCoord.h"
 #include "board/TileConst.h"
 
 class GameBoardLogic;
-class GameItemData;
 
 // Reach of special pieces and of effects on the board, for suggestions and
 // for scoring candidate swaps.
@@ -21,8 +21,8 @@ public:
     // A goal's kind and colour; colour 0 is any colour.
     using Key = std::pair<TileConst, AnimalTypeConfig>;
     using KeyFilter = std::function<bool(const Key&, GameItemData*)>;
-    // The items that together make one unit of a goal.
-    using Group = std::set<GameItemData*>;
+    // The items that together make one unit of a goal, walked in board order.
+    using Group = GameItemData::CellSet;
     class Coverer;
 
     // The target groups each goal still needs, by key.

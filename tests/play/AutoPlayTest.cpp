@@ -8,9 +8,12 @@
 #include "board/GameBoardLogic.h"
 #include "board/Level.h"
 #include "board/LevelManager.h"
+#include "support/BundledLevels.h"
 #include "support/ProcessState.h"
 
 namespace {
+
+using m3test::bundledLevels;
 
 constexpr int MOVE_LIMIT = 200;
 constexpr unsigned SEEDS[] = {1, 2, 3, 4, 5};
@@ -27,16 +30,6 @@ struct PlayRun {
     std::vector<HeadlessPlay::Swap> swaps;
     std::vector<int> frameCounts;
 };
-
-// The bundled level file, read once; each run plays a copy of its record.
-LevelManager& bundledLevels() {
-    static LevelManager* store = [] {
-        auto* made = new LevelManager();
-        made->initialize();
-        return made;
-    }();
-    return *store;
-}
 
 std::vector<int> bundledLevelNumbers() {
     std::vector<int> numbers;

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <memory>
-#include <sstream>
 
 #include "Arguments.h"
 #include "app/HeadlessPlay.h"
@@ -78,26 +77,6 @@ int PlayCommand::run(Arguments& arguments) {
     return play(level, options);
 }
 
-std::string PlayCommand::moveLine(const HeadlessPlay& game, const HeadlessPlay::Swap& swap) {
-    const GameBoardLogic* logic = game.logic();
-    std::ostringstream line;
-    line << "move " << game.movesMade() << ": " << cellText(swap[0]) << "-" << cellText(swap[1]) << " score "
-         << logic->score << " goals ";
-    const char* comma = "";
-    for (const GameTarget& target : logic->targets.targets) {
-        line << comma << target.key << ":" << target.count << "/" << target.total;
-        comma = ",";
-    }
-    return line.str();
-}
-
-std::string PlayCommand::resultLine(const HeadlessPlay& game) {
-    std::ostringstream line;
-    line << "result: " << HeadlessPlay::outcomeName(game.outcome()) << " score " << game.logic()->score
-         << " stars " << game.stars() << " moves " << game.movesMade();
-    return line.str();
-}
-
 int PlayCommand::stuck(const HeadlessPlay& game, int level) {
     std::printf("level %d: move %d does not settle within %d frames; records still open:\n%s", level,
                 game.movesMade(), HeadlessPlay::SETTLE_FRAMES,
@@ -132,12 +111,12 @@ int PlayCommand::play(Level* level, const Options& options) {
     while (nextMove(game, options, swap, status)) {
         if (!game.settle()) return stuck(game, level->totalLevel);
         if (options.quiet) continue;
-        std::printf("%s\n", moveLine(game, swap).c_str());
+        std::printf("%s\n", game.moveLine(swap).c_str());
         if (options.board) std::printf("%s", BoardNotation::print(game.logic()->book).c_str());
     }
     if (status != ENDED) return status;
     // A level that ended plays its bonus out before the result is known.
     if (!game.playing() && !game.finish()) return stuck(game, level->totalLevel);
-    std::printf("%s\n", resultLine(game).c_str());
+    std::printf("%s\n", game.resultLine().c_str());
     return ENDED;
 }

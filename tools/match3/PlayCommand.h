@@ -38,6 +38,4 @@ private:
     static int play(Level* level, const Options& options);
     static bool nextMove(HeadlessPlay& game, const Options& options, HeadlessPlay::Swap& swap, int& status);
     static int stuck(const HeadlessPlay& game, int level);
-    static std::string moveLine(const HeadlessPlay& game, const HeadlessPlay::Swap& swap);
-    static std::string resultLine(const HeadlessPlay& game);
 };
