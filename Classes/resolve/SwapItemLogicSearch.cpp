@@ -159,7 +159,8 @@ bool SwapItemLogic::mostSwap(GameBoardLogic* logic, SwapItemInfo& info, const Sc
             if (scorer) score += scorer(candidate, items);
             scores[candidate.cells] = score;
         }
-        std::sort(group.begin(), group.end(), [&scores](const SwapItemInfo& a, const SwapItemInfo& b) {
+        // Stable: equal scores enter the draw in the search's board order on every library.
+        std::stable_sort(group.begin(), group.end(), [&scores](const SwapItemInfo& a, const SwapItemInfo& b) {
             return scores[a.cells] > scores[b.cells];
         });
         unsigned long top = scores[group.front().cells];

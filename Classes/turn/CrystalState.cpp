@@ -142,8 +142,9 @@ bool CrystalState::searchMoveAt(Checkers& checkers, GameItemData* cell) {
         if (contains(near, checker.item)) nearList.push_back(checker);
     if (nearList.empty()) return false;
     frozen(checkers, near, true);
-    std::sort(checkers.begin(), checkers.end(),
-              [](const Checker& a, const Checker& b) { return a.frozen && !b.frozen; });
+    // Frozen first, each part in the order it came.
+    std::stable_sort(checkers.begin(), checkers.end(),
+                     [](const Checker& a, const Checker& b) { return a.frozen && !b.frozen; });
     auto test = [this, cell, &checkers]() {
         if (!SwapItemLogic::trySwapAndMatch(logic, cell->coord)) return false;
         if (tryColor(checkers, nullptr, false)) return true;

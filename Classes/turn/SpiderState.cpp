@@ -66,10 +66,12 @@ void SpiderState::collect(std::vector<GameItemData*>& candidates) {
 }
 
 void SpiderState::arrange(std::vector<GameItemData*>& candidates) {
-    // Seeded from the clock, not the level, as the landing places always were.
+    // Seeded from the clock, not the level, as the landing places always were;
+    // the stable sort keeps the shuffled order within a group on every library.
     sys::clockShuffle(candidates);
-    std::sort(candidates.begin(), candidates.end(),
-              [](const GameItemData* a, const GameItemData* b) { return landingGroup(a) < landingGroup(b); });
+    std::stable_sort(candidates.begin(), candidates.end(), [](const GameItemData* a, const GameItemData* b) {
+        return landingGroup(a) < landingGroup(b);
+    });
 }
 
 bool SpiderState::act(GameItemData* spider, std::vector<GameItemData*>& candidates) {
