@@ -2,6 +2,7 @@
 // the end, as the play tests and `match3 play` run them.
 #include <benchmark/benchmark.h>
 
+#include "AllocationCounter.h"
 #include "BenchLevels.h"
 #include "app/HeadlessPlay.h"
 #include "board/GameBoardLogic.h"
@@ -13,15 +14,19 @@ namespace {
 
 constexpr int MOVE_LIMIT = 200;
 
-// Frames run and moves made by one whole level; false when it got stuck.
-bool playLevel(Level* level, unsigned seed, long& frames, long& moves) {
+// Frames run, moves made and operator new calls after the set-up of one whole
+// level; false when it got stuck.
+bool playLevel(Level* level, unsigned seed, long& frames, long& moves, uint64_t& allocations) {
     HeadlessPlay game;
-    if (!game.start(level, seed) || !game.settle()) return false;
+    if (!game.start(level, seed)) return false;
+    const uint64_t before = m3bench::allocations();
+    if (!game.settle()) return false;
     HeadlessPlay::Swap swap;
     while (game.movesMade() < MOVE_LIMIT && game.autoMove(swap)) {
         if (!game.settle()) return false;
     }
     if (!game.playing() && !game.finish()) return false;
+    allocations += m3bench::allocations() - before;
     frames += game.framesRun();
     moves += game.movesMade();
     return true;
@@ -35,9 +40,10 @@ void BM_AutoPlayLevel(benchmark::State& state) {
     }
     long frames = 0;
     long moves = 0;
+    uint64_t allocations = 0;
     unsigned seed = 1;
     for (auto _ : state) {
-        bool ok = playLevel(level, seed, frames, moves);
+        bool ok = playLevel(level, seed, frames, moves, allocations);
         seed = seed % 5 + 1;
         eng::Director::getInstance()->reset();
         if (!ok) {
@@ -48,6 +54,8 @@ void BM_AutoPlayLevel(benchmark::State& state) {
     sys::Seam::reset();
     state.counters["moves/s"] = benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kIsRate);
     state.counters["frames/s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+    state.counters["new/move"] =
+        moves > 0 ? static_cast<double>(allocations) / static_cast<double>(moves) : 0.0;
 }
 BENCHMARK(BM_AutoPlayLevel)
     ->DenseRange(m3bench::FIRST_LEVEL, m3bench::LAST_LEVEL)
