@@ -17,24 +17,29 @@ namespace {
 using Pair = SwapItemLogic::Pair;
 using Kinds = std::array<TileConst, 2>;
 
-// A chest of the second kind or a crystal bottle keeps its piece out of
-// pairs and matches.
-bool holdsChestOrBottle(const GameItemData* cell) {
-    return cell->hasAny({Tile::Chest2, Tile::CrystalBottle});
+// Row and column of the pair-result table (line and column pieces pair
+// alike); every other kind pairs with nothing.
+int pairIndex(TileConst kind) {
+    switch (kind) {
+        case Tile::Animal:
+            return 0;
+        case Tile::Butterfly:
+            return 1;
+        case Tile::Line:
+        case Tile::Column:
+            return 2;
+        case Tile::Wrap:
+            return 3;
+        case Tile::Bird:
+            return 4;
+        default:
+            return 5;
+    }
 }
 
-// Line and column pieces pair alike.
-TileConst pairClass(TileConst kind) {
-    return kind == Tile::Column ? Tile::Line : kind;
-}
-
-const std::map<std::pair<TileConst, TileConst>, SwapItemResultType> PAIR_RESULTS = {
-    {{Tile::Animal, Tile::Bird}, 17},    {{Tile::Butterfly, Tile::Butterfly}, 18},
-    {{Tile::Butterfly, Tile::Line}, 19}, {{Tile::Line, Tile::Line}, 20},
-    {{Tile::Butterfly, Tile::Wrap}, 21}, {{Tile::Wrap, Tile::Wrap}, 22},
-    {{Tile::Line, Tile::Wrap}, 23},      {{Tile::Butterfly, Tile::Bird}, 24},
-    {{Tile::Line, Tile::Bird}, 25},      {{Tile::Wrap, Tile::Bird}, 26},
-    {{Tile::Bird, Tile::Bird}, 27},
+constexpr SwapItemResultType PAIR_RESULTS[6][6] = {
+    {0, 0, 0, 0, 17, 0},    {0, 18, 19, 21, 24, 0},  {0, 19, 20, 23, 25, 0},
+    {0, 21, 23, 22, 26, 0}, {17, 24, 25, 26, 27, 0}, {0, 0, 0, 0, 0, 0},
 };
 
 // Row and column of the match-result table; every other kind is "none".
@@ -154,9 +159,17 @@ int SwapItemLogic::trySwapIsBlocked(GameBoardLogic* logic, const SwapItemInfo& i
     GameItemData* second = logic->book.get(b);
     if (first == nullptr || second == nullptr) return SwapResult::None;
     if (!first->canBeSwap() || !second->canBeSwap()) return SwapResult::None;
+    return fenced(a, first, b, second) ? SwapResult::Fence : SwapResult::Allowed;
+}
+
+bool SwapItemLogic::fenced(const IntCoord& a, const GameItemData* first, const IntCoord& b,
+                           const GameItemData* second) {
     std::pair<TileSide, TileSide> sides = facingSides(a, b);
-    if (first->fence.hasSide(sides.first) || second->fence.hasSide(sides.second)) return SwapResult::Fence;
-    return SwapResult::Allowed;
+    return first->fence.hasSide(sides.first) || second->fence.hasSide(sides.second);
+}
+
+bool SwapItemLogic::heldOutOfLines(const GameItemData* cell) {
+    return cell->hasAny({Tile::Chest2, Tile::CrystalBottle});
 }
 
 SwapItemResultType SwapItemLogic::trySwap(GameBoardLogic* logic, SwapItemInfo& info,
@@ -166,7 +179,7 @@ SwapItemResultType SwapItemLogic::trySwap(GameBoardLogic* logic, SwapItemInfo& i
     GameItemData* first = logic->book.get(info.cells[0]);
     GameItemData* second = logic->book.get(info.cells[1]);
     info.colors = {first->property.color, second->property.color};
-    if (!holdsChestOrBottle(first) && !holdsChestOrBottle(second)) {
+    if (!heldOutOfLines(first) && !heldOutOfLines(second)) {
         info.kinds = {first->getAnimalType(), second->getAnimalType()};
         SwapItemResultType pairResult = swapSwapType(info.kinds);
         if (pairResult != SwapResult::None) return pairResult;
@@ -211,11 +224,7 @@ bool SwapItemLogic::trySwapAndMatch(GameBoardLogic* logic, const IntCoord& c) {
 }
 
 SwapItemResultType SwapItemLogic::swapSwapType(const std::array<TileConst, 2>& kinds) {
-    TileConst a = pairClass(kinds[0]);
-    TileConst b = pairClass(kinds[1]);
-    auto found = PAIR_RESULTS.find({a, b});
-    if (found == PAIR_RESULTS.end()) found = PAIR_RESULTS.find({b, a});
-    return found == PAIR_RESULTS.end() ? SwapResult::None : found->second;
+    return PAIR_RESULTS[pairIndex(kinds[0])][pairIndex(kinds[1])];
 }
 
 SwapItemResultType SwapItemLogic::swapMatchType(const std::array<TileConst, 2>& kinds) {
@@ -231,16 +240,8 @@ TileConst SwapItemLogic::matchTileType(GameBoardLogic* /*logic*/, SwapItemInfo& 
                                        const DirectionLists& lists) {
     size_t vertical = lists[0].size() + lists[1].size();
     size_t horizontal = lists[2].size() + lists[3].size();
-    TileConst kind = 0;
-    if (vertical < 2 && horizontal < 2) return kind;
-    if (vertical >= 4 || horizontal >= 4) {
-        kind = Tile::Bird;
-    } else if (vertical >= 2 && horizontal >= 2) {
-        kind = Tile::Wrap;
-    } else {
-        kind = (vertical == 3 || horizontal == 3) ? Tile::Line : Tile::Animal;
-    }
-    if (!info.recording || side > 1) return kind;
+    TileConst kind = matchKind(vertical, horizontal);
+    if (kind == 0 || !info.recording || side > 1) return kind;
     SwapItemInfo::SideLists& kept = info.matches[side];
     for (size_t axis = 0; axis < 2; ++axis) {
         if ((axis == 0 ? vertical : horizontal) < 2) continue;
@@ -248,6 +249,13 @@ TileConst SwapItemLogic::matchTileType(GameBoardLogic* /*logic*/, SwapItemInfo& 
         appendList(kept[2 * axis + 1], lists[2 * axis + 1]);
     }
     return kind;
+}
+
+TileConst SwapItemLogic::matchKind(size_t vertical, size_t horizontal) {
+    if (vertical < 2 && horizontal < 2) return 0;
+    if (vertical >= 4 || horizontal >= 4) return Tile::Bird;
+    if (vertical >= 2 && horizontal >= 2) return Tile::Wrap;
+    return (vertical == 3 || horizontal == 3) ? Tile::Line : Tile::Animal;
 }
 
 void SwapItemLogic::swap(GameBoardLogic* logic, const Pair& pair) {
@@ -263,11 +271,11 @@ void SwapItemLogic::swap(GameBoardLogic* logic, const Pair& pair) {
 
 SwapItemLogic::DirectionLists SwapItemLogic::collectLists(GameBoardLogic* logic, GameItemData* cell,
                                                           const std::set<IntCoord>& excluded) {
-    if (holdsChestOrBottle(cell)) return DirectionLists{};
+    if (heldOutOfLines(cell)) return DirectionLists{};
     AnimalTypeConfig color = cell->property.color;
     Page<GameItemData*>::Filter sameRun = [color, &excluded](GameItemData*& next) {
         if (color == AnimalColor::None || next == nullptr || excluded.count(next->coord) != 0) return -1;
-        if (!next->isMatchable() || holdsChestOrBottle(next) || next->property.color != color) return -1;
+        if (!next->isMatchable() || heldOutOfLines(next) || next->property.color != color) return -1;
         return 1;
     };
     return logic->book.view.slice_side4(cell->coord, 0, sameRun);

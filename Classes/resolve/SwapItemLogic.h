@@ -42,6 +42,13 @@ public:
     // Match kind of one side from its four direction lists; recorded when the info asks.
     static TileConst matchTileType(GameBoardLogic* logic, SwapItemInfo& info, unsigned long side,
                                    const DirectionLists& lists);
+    // Match kind of one side from its counts along the two axes; 0 for none.
+    static TileConst matchKind(size_t vertical, size_t horizontal);
+    // A wall or fence on the facing sides of two neighbouring cells.
+    static bool fenced(const IntCoord& a, const GameItemData* first, const IntCoord& b,
+                       const GameItemData* second);
+    // A chest of the second kind or a crystal bottle keeps the piece out of pairs and lines.
+    static bool heldOutOfLines(const GameItemData* cell);
     // Trial exchange of the pieces; a second call undoes the first.
     static void swap(GameBoardLogic* logic, const Pair& pair);
 

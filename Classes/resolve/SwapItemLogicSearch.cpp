@@ -4,9 +4,11 @@
 
 #include "board/GameBoardLogic.h"
 #include "board/GameItemData.h"
+#include "board/TileSide.h"
 #include "os/Clock.h"
 #include "resolve/SwapItemLogic.h"
 #include "resolve/SwapItemLogicGrouper.h"
+#include "resolve/SwapSearchBoard.h"
 #include "resolve/TargetLogic.h"
 
 namespace {
@@ -20,13 +22,16 @@ constexpr TileConst BIRD = 57;
 constexpr TileConst ANIMAL = 1;
 constexpr TileConst ICE = 90;
 
-// Right and below rate each pair once; given cells look all four ways.
-const int FORWARD[2][2] = {{0, 1}, {1, 0}};
-const int ALL_WAYS[4][2] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
-
-bool isExcluded(const std::vector<IntCoord>& excluded, const IntCoord& c) {
-    return std::find(excluded.begin(), excluded.end(), c) != excluded.end();
-}
+// Right and below rate each pair once; given cells look all four ways. A way
+// is a step of row and column and the side of the starting cell it crosses.
+struct Way {
+    int dRow;
+    int dColumn;
+    TileSide side;
+};
+const Way FORWARD[] = {{0, 1, TileSideRight}, {1, 0, TileSideBottom}};
+const Way ALL_WAYS[] = {
+    {0, 1, TileSideRight}, {1, 0, TileSideBottom}, {0, -1, TileSideLeft}, {-1, 0, TileSideTop}};
 
 bool isLine(TileConst k) {
     return k == LINE || k == COLUMN;
@@ -93,12 +98,106 @@ void insertMatches(GameBoardLogic* logic, ItemSet& items, const SwapItemInfo& in
 }
 
 // Seeded from the clock so that repeated hints vary between equal swaps.
-void shuffleTop(std::vector<SwapItemInfo>& group, size_t count) {
+void shuffleTop(std::vector<size_t>& order, size_t count) {
     unsigned long seed = static_cast<unsigned long>(sys::nowMicros()) % 2147483647UL;
     std::minstd_rand generator(seed == 0 ? 1 : seed);
     for (size_t i = 0; i + 1 < count; ++i) {
         std::uniform_int_distribution<size_t> draw(i, count - 1);
-        std::swap(group[i], group[draw(generator)]);
+        std::swap(order[i], order[draw(generator)]);
+    }
+}
+
+// What a search keeps: every rated pair, or for the choice of auto-play and
+// hints only the group of the highest match or pair result.
+class Keeper {
+public:
+    Keeper(SwapItemLogic::Grouper& grouper, bool bestOnly) : _grouper(grouper), _bestOnly(bestOnly) {}
+
+    bool wants(SwapItemResultType result) const {
+        if (result == SwapResult::None) return false;
+        return !_bestOnly || result >= std::max(_best, SwapResult::FirstMatch);
+    }
+
+    void keep(SwapItemResultType result, SwapItemInfo& info) {
+        if (_bestOnly && result > _best) {
+            _grouper.groups.clear();
+            _best = result;
+        }
+        _grouper.groups[result].push_back(std::move(info));
+    }
+
+private:
+    SwapItemLogic::Grouper& _grouper;
+    bool _bestOnly;
+    SwapItemResultType _best = SwapResult::None;
+};
+
+// A fresh record of the pair, rated as trySwap rates it; a pair of specials
+// is kept again the other way round.
+void rateInFull(GameBoardLogic* logic, Keeper& keeper, const IntCoord& from, const IntCoord& to, bool record,
+                const std::set<IntCoord>& excluded) {
+    SwapItemInfo info(SwapItemLogic::Pair{from, to}, record);
+    SwapItemResultType result = SwapItemLogic::trySwap(logic, info, excluded, true);
+    if (!keeper.wants(result)) return;
+    if (result < SwapResult::FirstPair) return keeper.keep(result, info);
+    SwapItemInfo reverse = info;
+    std::swap(reverse.cells[0], reverse.cells[1]);
+    reverse.second_clear(0);
+    reverse.second_clear(1);
+    SwapItemLogic::trySwap(logic, reverse, excluded, true);
+    keeper.keep(result, info);
+    keeper.keep(result, reverse);
+}
+
+// The same from the search's board; only what is kept gets a record.
+void rateFlat(const SwapSearchBoard& board, Keeper& keeper, int at, TileSide side, bool record) {
+    SwapSearchBoard::Rating rating = board.rate(at, side);
+    if (!keeper.wants(rating.result)) return;
+    SwapItemInfo info;
+    board.fill(rating, at, side, record, info);
+    keeper.keep(rating.result, info);
+    if (rating.result < SwapResult::FirstPair) return;
+    int other = board.neighbour(at, side);
+    TileSide back = side ^ 1;
+    board.fill(board.rate(other, back), other, back, record, info);
+    keeper.keep(rating.result, info);
+}
+
+// The search itself; with noteCells the grouper learns the cells searched from.
+void search(GameBoardLogic* logic, SwapItemLogic::Grouper& grouper, bool record,
+            const std::vector<IntCoord>& excluded, Keeper& keeper, bool noteCells) {
+    const SwapSearchBoard board(logic, excluded);
+    const std::set<IntCoord> excludedSet(excluded.begin(), excluded.end());
+    const Page<GameItemData*>& view = logic->book.view;
+    bool given = !grouper.cells.empty();
+    // Board order either way: the view's cells lie row by row.
+    std::vector<GameItemData*> starts;
+    if (given) {
+        starts.assign(grouper.cells.begin(), grouper.cells.end());
+    } else {
+        starts.reserve(view.items.size());
+        for (GameItemData* cell : view.items)
+            if (cell != nullptr) starts.push_back(cell);
+    }
+    const Way* ways = given ? ALL_WAYS : FORWARD;
+    size_t wayCount = given ? 4 : 2;
+    for (GameItemData* start : starts) {
+        const IntCoord& from = start->coord;
+        if (excludedSet.count(from) != 0) continue;
+        const int at = board.consistent() ? board.indexOf(from) : -1;
+        for (size_t w = 0; w < wayCount; ++w) {
+            const Way& way = ways[w];
+            if (at >= 0) {
+                int to = board.neighbour(at, way.side);
+                if (to >= 0 && board.item(to) != nullptr && !board.excluded(to))
+                    rateFlat(board, keeper, at, way.side, record);
+                continue;
+            }
+            IntCoord to{from.row + way.dRow, from.column + way.dColumn, from.page};
+            if (view.contains(to) && logic->book.get(to) != nullptr && excludedSet.count(to) == 0)
+                rateInFull(logic, keeper, from, to, record, excludedSet);
+        }
+        if (noteCells) grouper.cells.insert(start);
     }
 }
 
@@ -106,69 +205,37 @@ void shuffleTop(std::vector<SwapItemInfo>& group, size_t count) {
 
 bool SwapItemLogic::groupTrySwap(GameBoardLogic* logic, Grouper& grouper, bool record,
                                  const std::vector<IntCoord>& excluded) {
-    bool given = !grouper.cells.empty();
-    // Board order either way: the view's cells lie row by row.
-    std::vector<GameItemData*> starts;
-    if (given) {
-        starts.assign(grouper.cells.begin(), grouper.cells.end());
-    } else {
-        for (GameItemData* cell : logic->book.view.items)
-            if (cell != nullptr) starts.push_back(cell);
-    }
-    const int(*ways)[2] = given ? ALL_WAYS : FORWARD;
-    size_t wayCount = given ? 4 : 2;
-    for (GameItemData* start : starts) {
-        const IntCoord from = start->coord;
-        if (isExcluded(excluded, from)) continue;
-        for (size_t w = 0; w < wayCount; ++w) {
-            IntCoord to{from.row + ways[w][0], from.column + ways[w][1], from.page};
-            if (!logic->book.view.contains(to) || logic->book.get(to) == nullptr || isExcluded(excluded, to))
-                continue;
-            SwapItemInfo info(Pair{from, to}, record);
-            SwapItemResultType result = trySwap(logic, info, excluded, true);
-            if (result == SwapResult::None) continue;
-            std::vector<SwapItemInfo>& group = grouper.groups[result];
-            group.push_back(info);
-            if (result < SwapResult::FirstPair) continue;
-            // Pairs are found in both orders.
-            std::swap(info.cells[0], info.cells[1]);
-            info.second_clear(0);
-            info.second_clear(1);
-            trySwap(logic, info, excluded, true);
-            group.push_back(info);
-        }
-        grouper.cells.insert(start);
-    }
+    Keeper keeper(grouper, false);
+    search(logic, grouper, record, excluded, keeper, true);
     return !grouper.groups.empty();
 }
 
 bool SwapItemLogic::mostSwap(GameBoardLogic* logic, SwapItemInfo& info, const Scorer& scorer) {
     Grouper grouper;
-    if (!groupTrySwap(logic, grouper, true, {})) return false;
-    auto best = grouper.groups.end();
-    for (SwapItemResultType r = SwapResult::LastPair;
-         r >= SwapResult::FirstMatch && best == grouper.groups.end(); --r)
-        best = grouper.groups.find(r);
-    if (best == grouper.groups.end()) return false;
-    std::vector<SwapItemInfo>& group = best->second;
+    Keeper best(grouper, true);
+    search(logic, grouper, true, {}, best, false);
+    if (grouper.groups.empty()) return false;
+    const SwapItemResultType result = grouper.groups.begin()->first;
+    const std::vector<SwapItemInfo>& group = grouper.groups.begin()->second;
+    std::vector<size_t> order(group.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
     if (group.size() > 1) {
-        std::map<Pair, unsigned long> scores;
-        for (SwapItemInfo& candidate : group) {
+        std::vector<unsigned long> scores(group.size());
+        for (size_t i = 0; i < group.size(); ++i) {
             ItemSet items;
-            unsigned long score = covers(logic, best->first, candidate, items);
-            if (scorer) score += scorer(candidate, items);
-            scores[candidate.cells] = score;
+            SwapItemInfo candidate = group[i];
+            scores[i] = covers(logic, result, candidate, items);
+            if (scorer) scores[i] += scorer(candidate, items);
         }
-        // Stable: equal scores enter the draw in the search's board order on every library.
-        std::stable_sort(group.begin(), group.end(), [&scores](const SwapItemInfo& a, const SwapItemInfo& b) {
-            return scores[a.cells] > scores[b.cells];
+        // Highest first; equal scores keep the search's board order, on every library.
+        std::sort(order.begin(), order.end(), [&scores](size_t a, size_t b) {
+            return scores[a] != scores[b] ? scores[a] > scores[b] : a < b;
         });
-        unsigned long top = scores[group.front().cells];
         size_t run = 1;
-        while (run < group.size() && scores[group[run].cells] == top) ++run;
-        if (run > 1) shuffleTop(group, run);
+        while (run < order.size() && scores[order[run]] == scores[order.front()]) ++run;
+        if (run > 1) shuffleTop(order, run);
     }
-    const SwapItemInfo& chosen = group.front();
+    const SwapItemInfo& chosen = group[order.front()];
     info.cells = chosen.cells;
     if (info.recording) info.matches = chosen.matches;
     return true;

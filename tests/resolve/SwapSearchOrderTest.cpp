@@ -54,12 +54,14 @@ size_t topTies(SwapBoard& board) {
     return static_cast<size_t>(std::count(scores.begin(), scores.end(), top));
 }
 
-// The same board, its cells moved so that their addresses run against their places.
-void reverseAddresses(GameItemBook& book) {
+// The same board, its cells moved so that their addresses run with their
+// places or against them.
+void orderAddresses(GameItemBook& book, bool ascending) {
     std::vector<GameItemData> contents;
     for (const GameItemData* cell : book.items) contents.push_back(*cell);
     std::vector<GameItemData*> cells = book.items;
-    std::sort(cells.begin(), cells.end(), std::greater<GameItemData*>());
+    std::sort(cells.begin(), cells.end(), std::less<GameItemData*>());
+    if (!ascending) std::reverse(cells.begin(), cells.end());
     for (size_t i = 0; i < cells.size(); ++i) {
         *cells[i] = contents[i];
         book.items[i] = cells[i];
@@ -71,7 +73,10 @@ void reverseAddresses(GameItemBook& book) {
 struct Boards {
     SwapBoard ascending{tiedBoard()};
     SwapBoard descending{tiedBoard()};
-    Boards() { reverseAddresses(descending.logic->book); }
+    Boards() {
+        orderAddresses(ascending.logic->book, true);
+        orderAddresses(descending.logic->book, false);
+    }
 };
 
 std::vector<std::string> candidates(const SwapItemLogic::Grouper& grouper) {

@@ -97,6 +97,82 @@ TEST(SwapSearch, RandomBoardsMatchTheOracle) {
     for (int n = 0; n < 40; ++n) expectOracle(randomBoard(random));
 }
 
+// Everything a rating leaves in its record.
+std::string recordText(const SwapItemInfo& info) {
+    std::string text = std::string(info.cells[0]) + std::string(info.cells[1]) + " kinds " +
+                       std::to_string(info.kinds[0]) + "," + std::to_string(info.kinds[1]) + " colours " +
+                       std::to_string(info.colors[0]) + "," + std::to_string(info.colors[1]);
+    for (const auto& side : info.matches) {
+        text += " |";
+        for (const auto& list : side) {
+            text += " [";
+            for (const GameItemData* item : list) text += std::string(item->coord);
+            text += "]";
+        }
+    }
+    return text;
+}
+
+// Boards whose layers and pieces decide who may swap and who stands in a line.
+const char* const LAYERED_BOARDS[] = {
+    "1 1[fur1] 2 1\n2 2 1 2\n1 2[fur2] 1 1",
+    "1 1[lock] 2 1\n3 2 1 4\n2 1 2 2",
+    "1 1[chestb] 2 1\n3 2[cbot] 1 4\n2 1 2[cbot] 1",
+    "1 1[flip1] 2 1\n3 2[flip2] 1 4\n1 2 1 1",
+    "1 1[chest] 2 1\n3 2 1[dand] 4\n1 2 1 1",
+    "1B 1 2 1\n1 1W 1C 2\n3 1L 1 2\n1 2B 1 1",
+    "1 1 1 2\n2 1 2 1\n1 2 1 1\n1 1 2 1",
+    "0 1 1 0\n1 0 2 1\n0 2 2 0",
+    "lamp/1 1 1 2\ncrys/1 2 1 1\nbfly/2 1 2 2\nstep/2 xpow/2 2 1",
+    "# 1 2 1\n1 . 1 2\n2 1 _ 1\n1 1 2 #",
+    "1 W| 1 2 1\n1 3 1 1\n2 1 |1 2 1\n1 1 2 1",
+    "1 1 2 1\n1- - 2- -\n2 1 1 2\n1 2 1 1",
+    "2 1 2[cbot] 3\n4 2 5 6\n2 1 2[chestb] 2",
+    "1 2 1B 1\n3 1 4 5\n1 1W 2 1",
+    "lamp/1[chest] 1 1 2\n2 1 2 1\n1 lamp/2 2 2",
+    "1 2 1 1\n2 1 3 4\n1 3 1 1",
+    "coin/1 1 1 2\n2 1 2 1\n1 coin/2 2 2",
+};
+
+void expectFullRatings(const std::string& notation, const std::vector<IntCoord>& excluded,
+                       const std::vector<IntCoord>& from, bool narrowView = false) {
+    SwapBoard board(notation);
+    ASSERT_TRUE(board.ok()) << board.error << "\n" << notation;
+    GameItemBook& book = board.logic->book;
+    if (narrowView) {
+        // A view one column narrower than the board: its slots are not the board's places.
+        book.view.size = IntSize{book.size.width - 1, book.size.height};
+        book.make_view(IntCoord::ZERO);
+    }
+    SwapItemLogic::Grouper grouper;
+    for (const IntCoord& c : from)
+        if (GameItemData* cell = board.logic->book.get(c)) grouper.cells.insert(cell);
+    SwapItemLogic::groupTrySwap(board.get(), grouper, true, excluded);
+    if (from.empty() && excluded.empty() && !narrowView) {
+        EXPECT_EQ(fromGrouper(grouper), oracle(board)) << notation;
+    }
+    for (const auto& group : grouper.groups) {
+        for (const SwapItemInfo& found : group.second) {
+            SwapItemInfo full(found.cells, true);
+            EXPECT_EQ(SwapItemLogic::trySwap(board.get(), full, excluded, true), group.first) << notation;
+            EXPECT_EQ(recordText(found), recordText(full)) << notation;
+        }
+    }
+}
+
+TEST(SwapSearch, EveryRecordIsWhatTheTrialExchangeGives) {
+    std::vector<std::string> boards(std::begin(LAYERED_BOARDS), std::end(LAYERED_BOARDS));
+    boards.insert(boards.end(), std::begin(FIXED_BOARDS), std::end(FIXED_BOARDS));
+    std::mt19937 random(77);
+    for (int n = 0; n < 20; ++n) boards.push_back(randomBoard(random));
+    for (const std::string& notation : boards) {
+        expectFullRatings(notation, {}, {});
+        expectFullRatings(notation, {at(0, 2), at(1, 1)}, {});
+        expectFullRatings(notation, {}, {at(0, 0), at(1, 1), at(1, 2)});
+        expectFullRatings(notation, {}, {}, true);
+    }
+}
+
 TEST(SwapSearch, PairOfSpecialsIsFoundInBothOrders) {
     SwapBoard board("1B 2W\n3 4");
     ASSERT_TRUE(board.ok()) << board.error;
