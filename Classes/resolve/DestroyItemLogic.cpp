@@ -51,8 +51,8 @@ bool DestroyItemLogic::update(GameBoardLogic* logic) {
 int DestroyItemLogic::_destroyDecision(GameBoardLogic* logic) {
     int count = 0;
     for (GameItemData* cell : logic->book.view.items) {
-        if (!cell || cell->hasChest() || cell->has(Tile::CrystalBottle)) continue;
-        if (cell->status != ItemStatus::Matched && cell->status != ItemStatus::Blasted) continue;
+        if (!cell || (cell->status != ItemStatus::Matched && cell->status != ItemStatus::Blasted)) continue;
+        if (cell->hasChest() || cell->has(Tile::CrystalBottle)) continue;
         AnimalTypeConfig color = cell->property.color;
         if (color >= 1 && color <= 6) {
             cell->addItemStatus(ItemStatus::Hit);

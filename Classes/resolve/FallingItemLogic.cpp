@@ -265,16 +265,33 @@ bool FallingItemLogic::isWaiting(GameBoardLogic* logic, const IntCoord& c) {
     return cell != nullptr && cell->exists && cell->vacant && cell->moveFrom.isnpos();
 }
 
+namespace {
+
+// Each cell is the board's cell of its own place, so it is asked directly.
+bool isWaitingCell(const GameItemData* cell) {
+    return cell != nullptr && cell->exists && cell->vacant && cell->moveFrom.isnpos();
+}
+
+}  // namespace
+
 bool FallingItemLogic::FallingGameItemCheck(GameBoardLogic* logic) {
-    if (logic == nullptr) return false;
+    // Every move and every slide fills a waiting cell: without one the passes find nothing.
+    return logic != nullptr && hasWaitingCell(logic) && fillWaitingCells(logic);
+}
+
+bool FallingItemLogic::hasWaitingCell(GameBoardLogic* logic) {
+    const std::vector<GameItemData*>& cells = logic->book.items;
+    return std::any_of(cells.begin(), cells.end(), isWaitingCell);
+}
+
+bool FallingItemLogic::fillWaitingCells(GameBoardLogic* logic) {
     bool moved = false;
     using Try = bool (*)(GameBoardLogic*, const IntCoord&);
+    const std::vector<GameItemData*>& cells = logic->book.items;
     // Backwards, so a cell emptied by a move is reached later in the same pass.
     for (Try attempt : {&tryGetFallingFromPass, &tryGetFalling16, &tryGetFalling234}) {
-        const std::vector<GameItemData*>& cells = logic->book.items;
         for (auto it = cells.rbegin(); it != cells.rend(); ++it) {
-            if (*it != nullptr && isWaiting(logic, (*it)->coord) && attempt(logic, (*it)->coord))
-                moved = true;
+            if (isWaitingCell(*it) && attempt(logic, (*it)->coord)) moved = true;
         }
     }
     for (const FallingColumn& column : getFCNeedSnowSlide(logic)) {
@@ -419,48 +436,69 @@ bool FallingItemLogic::_tryGetFallingItemFromPass(GameBoardLogic* logic, const I
 
 // ---- snow slides ----
 
-FallingItemLogic::TileSet FallingItemLogic::getUnfillableTileMap(GameBoardLogic* logic) {
-    TileSet map;
-    auto in = [&map](const IntCoord& c) { return map.count(c) != 0; };
-    for (GameItemData* cell : logic->book.items) {
+namespace {
+
+// The cells nothing can fall into, marked by their index in the book (each
+// cell stands at the index of its own place). Cells above come first, so a
+// cell's sources are settled when it is reached.
+std::vector<char> unfillableCells(GameBoardLogic* logic) {
+    const GameItemBook& book = logic->book;
+    std::vector<char> marked(book.items.size(), 0);
+    auto in = [&book, &marked](const IntCoord& c) {
+        int i = book.index(c);
+        return i >= 0 && marked[static_cast<size_t>(i)] != 0;
+    };
+    using L = FallingItemLogic;
+    for (size_t i = 0; i < book.items.size(); ++i) {
+        const GameItemData* cell = book.items[i];
         if (cell == nullptr || !cell->exists || !(cell->vacant || cell->blocked) || !cell->moveFrom.isnpos())
             continue;
         const IntCoord& c = cell->coord;
         IntCoord above = shifted(c, -1, 0), upLeft = shifted(c, -1, -1), upRight = shifted(c, -1, 1);
         bool add = false;
         switch (cell->fallSource) {
-            case SourceNone:
+            case L::SourceNone:
                 add = true;
                 break;
-            case SourceTop:
+            case L::SourceTop:
                 add = in(above);
                 break;
-            case SourceLeft:
+            case L::SourceLeft:
                 add = in(upLeft);
                 break;
-            case SourceRight:
+            case L::SourceRight:
                 add = in(upRight);
                 break;
-            case SourceLeftRight:
+            case L::SourceLeftRight:
                 add = in(upLeft) && in(upRight);
                 break;
-            case SourceTopLeft:
+            case L::SourceTopLeft:
                 add = in(above) && in(upLeft);
                 break;
-            case SourceTopRight:
+            case L::SourceTopRight:
                 add = in(above) && in(upRight);
                 break;
-            case SourceTopLeftRight:
+            case L::SourceTopLeftRight:
                 add = in(above) && in(upLeft) && in(upRight);
                 break;
-            case SourceProduct:
+            case L::SourceProduct:
                 break;
             default:
-                add = isPortalExitNeedSlide(logic, c.row, c.column);
+                add = L::isPortalExitNeedSlide(logic, c.row, c.column);
                 break;
         }
-        if (add) map.insert(c);
+        if (add) marked[i] = 1;
     }
+    return marked;
+}
+
+}  // namespace
+
+FallingItemLogic::TileSet FallingItemLogic::getUnfillableTileMap(GameBoardLogic* logic) {
+    std::vector<char> marked = unfillableCells(logic);
+    TileSet map;
+    for (size_t i = 0; i < marked.size(); ++i)
+        if (marked[i] != 0) map.insert(logic->book.items[i]->coord);
     return map;
 }
 
@@ -489,10 +527,11 @@ std::vector<FallingColumn> FallingItemLogic::getFCNeedCheckSnowSlide(GameBoardLo
 std::vector<FallingColumn> FallingItemLogic::getFCNeedSnowSlide(GameBoardLogic* logic) {
     std::vector<FallingColumn> candidates = getFCNeedCheckSnowSlide(logic);
     if (candidates.empty()) return candidates;
-    TileSet unfillable = getUnfillableTileMap(logic);
+    std::vector<char> unfillable = unfillableCells(logic);
     std::vector<FallingColumn> result;
     for (const FallingColumn& column : candidates) {
-        if (unfillable.count(column.start) != 0) result.push_back(column);
+        int i = logic->book.index(column.start);
+        if (i >= 0 && unfillable[static_cast<size_t>(i)] != 0) result.push_back(column);
     }
     return result;
 }

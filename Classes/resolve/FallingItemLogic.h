@@ -38,6 +38,10 @@ public:
 
     // True when at least one item started to move.
     static bool FallingGameItemCheck(GameBoardLogic* logic);
+    // A cell waits for an item: without one the check finds nothing to move.
+    static bool hasWaitingCell(GameBoardLogic* logic);
+    // The check's passes over the whole board, whether or not a cell waits.
+    static bool fillWaitingCells(GameBoardLogic* logic);
 
     static void preUpdateHelpMap(GameBoardLogic* logic);
     static void updateHelpMapByDeleteBlock(GameBoardLogic* logic);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "board/GameBoardLogic.h"
 #include "board/GameItemData.h"
@@ -12,6 +13,12 @@
 namespace {
 
 constexpr int LAND_SOUND_MAX = 5;
+
+std::string landingSound(int combo) {
+    char name[64];
+    std::snprintf(name, sizeof name, "sounds/battle_normal_land%d.mp3", std::min(combo, LAND_SOUND_MAX));
+    return name;
+}
 
 }  // namespace
 
@@ -27,13 +34,14 @@ bool ItemHalfStableCheckLogic::checkAllMap(GameBoardLogic* logic) {
 }
 
 void ItemHalfStableCheckLogic::checkElasticAnimation(GameBoardLogic* logic) {
-    char sound[64];
-    std::snprintf(sound, sizeof sound, "sounds/battle_normal_land%d.mp3",
-                  std::min(logic->comboCount, LAND_SOUND_MAX));
+    const int combo = logic->comboCount;
+    std::string sound;
     for (GameItemData* cell : logic->book.view.items) {
         if (!cell || cell->status != ItemStatus::FallEnded) continue;
         ItemView* item = logic->view ? logic->view->getItemView(cell->coord) : nullptr;
         if (item) item->playElasticEffect();
+        // Named once per pass, and only when something landed.
+        if (sound.empty()) sound = landingSound(combo);
         qz::SoundManager::getInstance()->playSound(sound, false, 1.0f, nullptr);
     }
 }

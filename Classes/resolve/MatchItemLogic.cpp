@@ -49,6 +49,8 @@ void MatchItemLogic::clearMatchState(GameBoardLogic* logic) {
 
 bool MatchItemLogic::checkPossibleMatch(GameBoardLogic* logic) {
     clearMatchState(logic);
+    // Nothing to check: the state just cleared is the state to leave.
+    if (logic->matchCheckQueue.empty()) return false;
     bool found = false;
     // The queue may grow from the handlers run below; they wait for the next check.
     std::vector<IntCoord> queue = logic->matchCheckQueue;

@@ -310,3 +310,45 @@ TEST_F(FallingBoard, RebuildingTheMapMidFallKeepsEveryFallGoing) {
 }
 
 }  // namespace
+
+// ---- the quick answer of the per-frame check ----
+
+struct QuickCase {
+    const char* name;
+    const char* board;
+    bool waits;
+};
+
+class FallingQuickCheck : public FallingBoard, public ::testing::WithParamInterface<QuickCase> {
+protected:
+    // The board after one pass and what the pass answered and recorded.
+    std::string afterPass(bool quick) {
+        load(GetParam().board);
+        sys::Seam::seedAll(3);
+        bool moved = quick ? L::FallingGameItemCheck(logic.get()) : L::fillWaitingCells(logic.get());
+        std::string text = BoardNotation::print(logic->book) + (moved ? "moved" : "still");
+        for (const GameBoardActionDataSet* record : fallingList())
+            text += " " + std::to_string(static_cast<int>(record->type)) + std::string(record->from) +
+                    std::string(record->to);
+        return text;
+    }
+};
+
+TEST_P(FallingQuickCheck, AgreesWithTheFullPasses) {
+    load(GetParam().board);
+    EXPECT_EQ(L::hasWaitingCell(logic.get()), GetParam().waits);
+    EXPECT_EQ(afterPass(true), afterPass(false));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boards, FallingQuickCheck,
+    ::testing::Values(QuickCase{"NothingToDo", "1 2\n3 4", false},
+                      QuickCase{"VacantUnderAnItem", "1 2\n. 4", true},
+                      QuickCase{"VacantWithNothingAbove", ". 2\n1 4", true},
+                      QuickCase{"VacantBelowAProducer", "_[pani] 2\n. 4", true},
+                      QuickCase{"VacantBesideAWall", "1 2\n# .", true},
+                      QuickCase{"MarkedCell", "1 2\n3 4\ncell r1c0 status=1", false},
+                      QuickCase{"FallingPiece", "1 2\n3 4\ncell r1c1 status=4 settled=0", false},
+                      QuickCase{"LandedPiece", "1 2\n3 4\ncell r0c1 landed=1 status=6", false},
+                      QuickCase{"NotOnTheBoard", "# 2\n# 4", false}),
+    [](const ::testing::TestParamInfo<QuickCase>& info) { return info.param.name; });
