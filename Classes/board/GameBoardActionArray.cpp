@@ -5,7 +5,22 @@ GameBoardActionArray::~GameBoardActionArray() {
 }
 
 void GameBoardActionArray::append(int id, GameBoardActionDataSet* record) {
-    if (record) list(id).push_back(record);
+    if (!record) return;
+    index();
+    List& records = list(id);
+    records.push_back(record);
+    _index.insert(record, {id, std::prev(records.end())});
+}
+
+const ActionRecordIndex& GameBoardActionArray::index() const {
+    if (_index.size() == size()) return _index;
+    _index.clear();
+    for (int id = 0; id < LIST_COUNT; ++id) {
+        List& records = const_cast<List&>(_lists[static_cast<size_t>(id)]);
+        for (auto it = records.begin(); it != records.end(); ++it)
+            if (!_index.find(*it)) _index.insert(*it, {id, it});
+    }
+    return _index;
 }
 
 std::vector<GameBoardActionDataSet*> GameBoardActionArray::snapshot(int id) const {
@@ -38,16 +53,11 @@ void GameBoardActionArray::play(int id, const Player& player) {
 }
 
 bool GameBoardActionArray::find(const GameBoardActionDataSet* record, List*& owner, List::iterator& at) {
-    if (!record) return false;
-    for (List& records : _lists) {
-        for (auto it = records.begin(); it != records.end(); ++it) {
-            if (*it != record) continue;
-            owner = &records;
-            at = it;
-            return true;
-        }
-    }
-    return false;
+    const ActionRecordIndex::Place* place = index().find(record);
+    if (!place) return false;
+    owner = &list(place->list);
+    at = place->at;
+    return true;
 }
 
 bool GameBoardActionArray::erase(GameBoardActionDataSet* record) {
@@ -55,6 +65,7 @@ bool GameBoardActionArray::erase(GameBoardActionDataSet* record) {
     List::iterator at;
     if (!find(record, owner, at)) return false;
     owner->erase(at);
+    _index.erase(record);
     ++_removals;
     delete record;
     return true;
@@ -65,8 +76,11 @@ bool GameBoardActionArray::replace(GameBoardActionDataSet* oldRecord, GameBoardA
     List* owner = nullptr;
     List::iterator at;
     if (!find(oldRecord, owner, at)) return false;
+    int id = _index.find(oldRecord)->list;
+    _index.erase(oldRecord);
     if (newRecord) {
         *at = newRecord;
+        _index.insert(newRecord, {id, at});
     } else {
         owner->erase(at);
     }
@@ -80,13 +94,8 @@ bool GameBoardActionArray::contains(const GameBoardActionDataSet* record) const 
 }
 
 int GameBoardActionArray::listOf(const GameBoardActionDataSet* record) const {
-    if (!record) return -1;
-    for (int id = 0; id < LIST_COUNT; ++id) {
-        for (const GameBoardActionDataSet* held : list(id)) {
-            if (held == record) return id;
-        }
-    }
-    return -1;
+    const ActionRecordIndex::Place* place = index().find(record);
+    return place ? place->list : -1;
 }
 
 size_t GameBoardActionArray::size() const {
@@ -96,6 +105,7 @@ size_t GameBoardActionArray::size() const {
 }
 
 void GameBoardActionArray::clear() {
+    _index.clear();
     for (List& records : _lists) {
         // Unlink first so that a record's own teardown never meets a dangling entry.
         List doomed;

@@ -6,10 +6,12 @@
 #include <list>
 #include <vector>
 
+#include "board/ActionRecordIndex.h"
 #include "board/GameBoardActionDataSet.h"
 
 // The six lists of action records of a level, played in order of appending.
-// The array owns every record it holds.
+// The array owns every record it holds. Records come and go through append,
+// erase, replace and clear, which keep an index of where each one stands.
 class GameBoardActionArray {
 public:
     enum ListId : int { Main = 0, Special = 1, Destroy = 2, Swap = 3, Booster = 4, Falling = 5 };
@@ -64,7 +66,10 @@ public:
 
 private:
     bool find(const GameBoardActionDataSet* record, List*& owner, List::iterator& at);
+    // The index, made again should a list have been changed from outside.
+    const ActionRecordIndex& index() const;
 
     std::array<List, LIST_COUNT> _lists;
+    mutable ActionRecordIndex _index;
     uint64_t _removals = 0;
 };

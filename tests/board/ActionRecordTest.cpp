@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <vector>
@@ -168,6 +169,36 @@ TEST_F(ActionArrayTest, ReplaceKeepsThePlayingPosition) {
     std::unique_ptr<Record> fresh(Record::create(Type::Score, 1.0f));
     EXPECT_FALSE(actions.replace(stray.get(), fresh.get()));
     EXPECT_EQ(actions.snapshot(GameBoardActionArray::Swap), (std::vector<Record*>{a, d, c}));
+}
+
+TEST_F(ActionArrayTest, ManyRecordsComeAndGoAndEachIsFoundInItsList) {
+    std::vector<Record*> held;
+    for (int n = 0; n < 300; ++n) {
+        held.push_back(add(n % GameBoardActionArray::LIST_COUNT));
+        // Every third record goes again, from the middle of the lists.
+        if (n % 3 == 2) {
+            ASSERT_TRUE(actions.erase(held[held.size() / 2]));
+            held.erase(held.begin() + static_cast<long>(held.size() / 2));
+        }
+    }
+    for (Record* record : held) {
+        int list = actions.listOf(record);
+        ASSERT_GE(list, 0);
+        EXPECT_NE(std::find(actions.list(list).begin(), actions.list(list).end(), record),
+                  actions.list(list).end());
+    }
+    EXPECT_EQ(actions.size(), held.size());
+}
+
+TEST_F(ActionArrayTest, ARecordPutOnAListDirectlyIsStillFound) {
+    Record* first = add(GameBoardActionArray::Main);
+    Record* direct = Record::create(Type::Score, 1.0f);
+    actions.list(GameBoardActionArray::Booster).push_back(direct);
+    EXPECT_EQ(actions.listOf(direct), GameBoardActionArray::Booster);
+    EXPECT_EQ(actions.listOf(first), GameBoardActionArray::Main);
+    EXPECT_TRUE(actions.erase(direct));
+    EXPECT_FALSE(actions.contains(direct));
+    EXPECT_EQ(actions.size(), 1u);
 }
 
 TEST_F(ActionArrayTest, SnapshotDoesNotSeeLaterAppends) {
