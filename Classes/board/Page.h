@@ -67,9 +67,10 @@ public:
 
     // Top, bottom, left and right joined in this order.
     Slice slice_side(const IntCoord& c, unsigned n = 0, const Filter& filter = nullptr) const {
+        std::array<Slice, 4> parts = slice_side4(c, n, filter);
         Slice result;
-        for (const Slice& part : slice_side4(c, n, filter))
-            result.insert(result.end(), part.begin(), part.end());
+        result.reserve(parts[0].size() + parts[1].size() + parts[2].size() + parts[3].size());
+        for (const Slice& part : parts) result.insert(result.end(), part.begin(), part.end());
         return result;
     }
 
@@ -194,19 +195,23 @@ public:
     }
 
 private:
+    // The filter sees each item in turn, as filter_slice would on the whole
+    // walk, so the walk stops where the filter does.
     Slice walk(const IntCoord& c, int dRow, int dColumn, unsigned n, const Filter& filter) const {
         Slice result;
         if (!contains(c)) return result;
         IntCoord at = c;
-        for (;;) {
+        for (unsigned taken = 1;; ++taken) {
             at.row += dRow;
             at.column += dColumn;
             int i = index(at);
             if (i < 0) break;
-            result.push_back(items[i]);
-            if (n != 0 && result.size() == n) break;
+            T item = items[i];
+            int answer = filter ? filter(item) : 1;
+            if (answer < 0) break;
+            if (answer > 0) result.push_back(item);
+            if (n != 0 && taken == n) break;
         }
-        filter_slice(result, filter);
         return result;
     }
 

@@ -227,9 +227,14 @@ void MatchCoverLogic::resetEffectHalpMap(GameBoardLogic* logic) {
 }
 
 void MatchCoverLogic::trySignAtByAround(GameBoardLogic* logic, const IntCoord& c) {
+    static const int SIDES[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
     int count = 0;
-    for (GameItemData* n : logic->book.slice_side(c, 1)) {
-        if (n && n->exists && !n->has(Tile::Locker) && n->matchSign != 0) ++count;
+    // The four neighbours, as slice_side(c, 1) gives them.
+    if (logic->book.contains(c)) {
+        for (const auto& side : SIDES) {
+            GameItemData* n = logic->book.get(IntCoord{c.row + side[0], c.column + side[1], c.page});
+            if (n && n->exists && !n->has(Tile::Locker) && n->matchSign != 0) ++count;
+        }
     }
     if (int* slot = helpSlot(logic, c)) *slot = count;
 }

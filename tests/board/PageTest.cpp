@@ -158,6 +158,19 @@ TEST(PageTest, DirectionSlicesCutBeforeTheyFilter) {
     EXPECT_EQ(P.slice_right(IntCoord{4, 5}, 0, stopAtColumn8), (Ints{at(4, 6), at(4, 7)}));
 }
 
+TEST(PageTest, DirectionFiltersSeeEachCellOnceUpToWhereTheyStop) {
+    Ints seen;
+    auto stopAtRow3 = [&seen](int& cell) {
+        seen.push_back(cell);
+        return cell == at(3, 3) ? -1 : (cell == at(2, 3) ? 0 : 1);
+    };
+    EXPECT_EQ(P.slice_bottom(IntCoord{0, 3}, 0, stopAtRow3), Ints{at(1, 3)});
+    EXPECT_EQ(seen, (Ints{at(1, 3), at(2, 3), at(3, 3)}));
+    seen.clear();
+    EXPECT_EQ(P.slice_bottom(IntCoord{0, 3}, 2, stopAtRow3), Ints{at(1, 3)});
+    EXPECT_EQ(seen, (Ints{at(1, 3), at(2, 3)}));
+}
+
 TEST(PageTest, FilterMayReplaceTheElement) {
     auto negate = [](int& cell) {
         cell = -cell;
