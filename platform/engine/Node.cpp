@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 
 #include "engine/Action.h"
 #include "engine/ActionManager.h"
@@ -365,8 +366,17 @@ void Node::resume() {
 void Node::visit() {
     if (!_visible) return;
     draw();
-    std::vector<Node*> children = getChildren();
+    // The walk goes over the children as they stood, whatever a draw changes;
+    // the copies are kept per depth and reused from frame to frame.
+    static std::deque<std::vector<Node*>> copies;
+    static size_t depth = 0;
+    if (copies.size() <= depth) copies.emplace_back();
+    std::vector<Node*>& children = copies[depth];
+    const std::vector<Node*>& live = getChildren();
+    children.assign(live.begin(), live.end());
+    ++depth;
     for (Node* child : children) child->visit();
+    --depth;
 }
 
 void Node::update(float) {}

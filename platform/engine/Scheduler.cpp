@@ -30,6 +30,9 @@ struct Scheduler::TimerEntry {
     bool usingDelay;
     bool removed = false;
     bool fresh = true;
+    // While the callback runs a new one for the key waits here, so the running one stays whole.
+    bool running = false;
+    std::unique_ptr<Callback> replacement;
 };
 
 Scheduler::Scheduler() = default;
@@ -69,7 +72,11 @@ Scheduler::TimerEntry* Scheduler::findTimer(const std::string& key, void* target
 void Scheduler::schedule(Callback callback, void* target, float interval, unsigned repeat, float delay,
                          bool paused, const std::string& key) {
     if (TimerEntry* existing = findTimer(key, target)) {
-        existing->callback = std::move(callback);
+        if (existing->running) {
+            existing->replacement = std::make_unique<Callback>(std::move(callback));
+        } else {
+            existing->callback = std::move(callback);
+        }
         existing->interval = interval;
         existing->repeat = repeat;
         existing->delay = delay;
@@ -157,18 +164,27 @@ void Scheduler::update(float dt) {
 
 void Scheduler::runUpdates(float dt) {
     // Entries stay allocated until the pass ends, so a snapshot of pointers is safe
-    // even when callbacks schedule or unschedule.
-    std::vector<UpdateEntry*> snapshot;
+    // even when callbacks schedule or unschedule; rescheduling makes a new entry, so
+    // the callback running is never replaced under itself.
+    std::vector<UpdateEntry*> nested;
+    std::vector<UpdateEntry*>& snapshot = _updatePassRunning ? nested : _updatePass;
+    bool outer = !_updatePassRunning;
+    _updatePassRunning = true;
+    snapshot.clear();
     for (auto& e : _updates) snapshot.push_back(e.get());
     for (UpdateEntry* e : snapshot) {
         if (e->removed || e->fresh || isTargetPaused(e->target)) continue;
-        Callback cb = e->callback;  // the entry may be replaced inside the call
-        cb(dt);
+        e->callback(dt);
     }
+    if (outer) _updatePassRunning = false;
 }
 
 void Scheduler::runTimers(float dt) {
-    std::vector<TimerEntry*> snapshot;
+    std::vector<TimerEntry*> nested;
+    std::vector<TimerEntry*>& snapshot = _timerPassRunning ? nested : _timerPass;
+    bool outer = !_timerPassRunning;
+    _timerPassRunning = true;
+    snapshot.clear();
     for (auto& t : _timers) snapshot.push_back(t.get());
     for (TimerEntry* t : snapshot) {
         if (t->removed || t->fresh || isTargetPaused(t->target)) continue;
@@ -181,9 +197,16 @@ void Scheduler::runTimers(float dt) {
         bool last = t->repeat != REPEAT_FOREVER && t->timesExecuted >= t->repeat;
         ++t->timesExecuted;
         if (last) t->removed = true;
-        Callback cb = t->callback;
-        cb(passed);
+        bool wasRunning = t->running;
+        t->running = true;
+        t->callback(passed);
+        t->running = wasRunning;
+        if (!wasRunning && t->replacement) {
+            t->callback = std::move(*t->replacement);
+            t->replacement.reset();
+        }
     }
+    if (outer) _timerPassRunning = false;
 }
 
 void Scheduler::runGameThreadTasks() {

@@ -74,6 +74,11 @@ private:
     float _timeScale = 1.0f;
     uint64_t _sequence = 0;
     bool _inPass = false;
+    // The pointers a pass walks, kept from frame to frame.
+    std::vector<UpdateEntry*> _updatePass;
+    std::vector<TimerEntry*> _timerPass;
+    bool _updatePassRunning = false;
+    bool _timerPassRunning = false;
 
     mutable std::mutex _queueMutex;
     std::vector<std::function<void()>> _queue;

@@ -103,6 +103,22 @@ TEST_F(SchedulerTest, OneShotCanUnscheduleAndRescheduleItself) {
     EXPECT_EQ(calls, 3);
 }
 
+TEST_F(SchedulerTest, ATimerReplacedFromItsOwnCallFinishesThatCallAndRunsTheNewOneNextFrame) {
+    std::vector<std::string> calls;
+    Node* n = Node::create();
+    scene->addChild(n);
+    // Captures too large to live inside the function object: replacing it early would free them.
+    const std::string first(64, 'a');
+    n->schedule(
+        [&calls, n, first](float) {
+            n->schedule([&calls](float) { calls.push_back("second"); }, "k");
+            calls.push_back(first.substr(0, 5));
+        },
+        "k");
+    Director::getInstance()->runFrames(3);
+    EXPECT_EQ(calls, (std::vector<std::string>{"aaaaa", "second", "second"}));
+}
+
 TEST_F(SchedulerTest, UpdatesRunByPriorityThenSchedulingOrder) {
     std::string order;
     int a, b, c;
