@@ -12,7 +12,7 @@ void GameBoardActionArray::append(int id, GameBoardActionDataSet* record) {
     _index.insert(record, {id, std::prev(records.end())});
 }
 
-const ActionRecordIndex& GameBoardActionArray::index() const {
+const GameBoardActionArray::Index& GameBoardActionArray::index() const {
     if (_index.size() == size()) return _index;
     _index.clear();
     for (int id = 0; id < LIST_COUNT; ++id) {
@@ -53,7 +53,7 @@ void GameBoardActionArray::play(int id, const Player& player) {
 }
 
 bool GameBoardActionArray::find(const GameBoardActionDataSet* record, List*& owner, List::iterator& at) {
-    const ActionRecordIndex::Place* place = index().find(record);
+    const Place* place = index().find(record);
     if (!place) return false;
     owner = &list(place->list);
     at = place->at;
@@ -94,7 +94,7 @@ bool GameBoardActionArray::contains(const GameBoardActionDataSet* record) const 
 }
 
 int GameBoardActionArray::listOf(const GameBoardActionDataSet* record) const {
-    const ActionRecordIndex::Place* place = index().find(record);
+    const Place* place = index().find(record);
     return place ? place->list : -1;
 }
 

@@ -6,7 +6,7 @@
 #include <list>
 #include <vector>
 
-#include "board/ActionRecordIndex.h"
+#include "board/AddressTable.h"
 #include "board/GameBoardActionDataSet.h"
 
 // The six lists of action records of a level, played in order of appending.
@@ -65,11 +65,18 @@ public:
     void clear();
 
 private:
+    // Where a record stands.
+    struct Place {
+        int list = -1;
+        List::iterator at;
+    };
+    using Index = AddressTable<Place>;
+
     bool find(const GameBoardActionDataSet* record, List*& owner, List::iterator& at);
     // The index, made again should a list have been changed from outside.
-    const ActionRecordIndex& index() const;
+    const Index& index() const;
 
     std::array<List, LIST_COUNT> _lists;
-    mutable ActionRecordIndex _index;
+    mutable Index _index;
     uint64_t _removals = 0;
 };

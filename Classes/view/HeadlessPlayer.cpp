@@ -38,32 +38,32 @@ bool HeadlessPlayer::play(int list, GameBoardActionDataSet* record) {
         case Start::LogicOnly:
             return false;
     }
-    run(record, entry->steps);
+    start(record, &entry->steps, nullptr, nullptr);
     return true;
 }
 
 void HeadlessPlayer::begin(GameBoardActionDataSet* record) {
     GameBoardLogic* logic = _view->getLogic();
     int list = logic ? logic->actions.listOf(record) : -1;
-    _tickets[record] = Ticket{_nextSerial++, list, record->type, false};
+    _tickets.insert(record, Ticket{_nextSerial++, list, record->type, false});
 }
 
 bool HeadlessPlayer::markActedAtZero(GameBoardActionDataSet* record) {
     ticketOf(record);
-    Ticket& ticket = _tickets[record];
-    if (ticket.actedAtZero) return false;
-    ticket.actedAtZero = true;
+    Ticket* ticket = _tickets.find(record);
+    if (ticket->actedAtZero) return false;
+    ticket->actedAtZero = true;
     return true;
 }
 
 uint64_t HeadlessPlayer::ticketOf(GameBoardActionDataSet* record) {
-    auto it = _tickets.find(record);
+    const Ticket* ticket = _tickets.find(record);
     // A ticket left by another record at this address does not carry over.
-    if (it == _tickets.end() || it->second.type != record->type) {
+    if (!ticket || ticket->type != record->type) {
         begin(record);
-        it = _tickets.find(record);
+        ticket = _tickets.find(record);
     }
-    return it->second.serial;
+    return ticket->serial;
 }
 
 bool HeadlessPlayer::alive(GameBoardActionDataSet* record, uint64_t serial) const {
@@ -71,14 +71,27 @@ bool HeadlessPlayer::alive(GameBoardActionDataSet* record, uint64_t serial) cons
     if (!logic) return false;
     int list = logic->actions.listOf(record);
     if (list < 0) return false;
-    auto it = _tickets.find(record);
-    return it != _tickets.end() && it->second.serial == serial && it->second.list == list &&
-           it->second.type == record->type;
+    const Ticket* ticket = _tickets.find(record);
+    return ticket && ticket->serial == serial && ticket->list == list && ticket->type == record->type;
 }
 
 void HeadlessPlayer::run(GameBoardActionDataSet* record, const Steps& steps, const char* waitWord) {
     if (steps.empty()) return;
-    Job job{record, ticketOf(record), steps, 0, dueFor(steps.front()), waitWord ? waitWord : "", false};
+    auto owned = std::make_shared<const Steps>(steps);
+    start(record, owned.get(), owned, waitWord);
+}
+
+void HeadlessPlayer::start(GameBoardActionDataSet* record, const Steps* steps,
+                           std::shared_ptr<const Steps> owned, const char* waitWord) {
+    if (steps->empty()) return;
+    Job job{record,
+            ticketOf(record),
+            steps,
+            std::move(owned),
+            0,
+            dueFor(steps->front()),
+            waitWord ? waitWord : "",
+            false};
     if (!advance(job)) return;
     _jobs.push_back(std::move(job));
 }
@@ -101,16 +114,16 @@ std::function<void()> HeadlessPlayer::continuation(GameBoardActionDataSet* recor
 }
 
 bool HeadlessPlayer::advance(Job& job) {
-    while (job.next < job.steps.size()) {
+    while (job.next < job.steps->size()) {
         if (!alive(job.record, job.serial)) return false;
-        const HeadlessTable::Step& step = job.steps[job.next];
+        const HeadlessTable::Step& step = (*job.steps)[job.next];
         if (step.afterConsumed && !job.waitWord.empty() && job.record->status == job.waitWord) {
             job.due = dueFor(step);
             return true;
         }
         if (_ticks < job.due) return true;
         execute(job.record, step, job.waitWord);
-        if (++job.next < job.steps.size()) job.due = dueFor(job.steps[job.next]);
+        if (++job.next < job.steps->size()) job.due = dueFor((*job.steps)[job.next]);
     }
     return false;
 }
@@ -146,10 +159,9 @@ void HeadlessPlayer::tick() {
 
 void HeadlessPlayer::forgetDeadTickets() {
     GameBoardLogic* logic = _view->getLogic();
-    for (auto it = _tickets.begin(); it != _tickets.end();) {
-        bool held = logic && logic->actions.contains(it->first);
-        it = held ? std::next(it) : _tickets.erase(it);
-    }
+    _tickets.eraseIf([logic](const void* record, const Ticket&) {
+        return !logic || !logic->actions.contains(static_cast<const GameBoardActionDataSet*>(record));
+    });
 }
 
 void HeadlessPlayer::clear() {

@@ -2,11 +2,11 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "board/AddressTable.h"
 #include "view/HeadlessTable.h"
 
 class GameBoardActionDataSet;
@@ -48,7 +48,9 @@ private:
     struct Job {
         GameBoardActionDataSet* record;
         uint64_t serial;
-        Steps steps;
+        // The table's steps, or a copy of steps given from outside.
+        const Steps* steps;
+        std::shared_ptr<const Steps> owned;
         size_t next;
         uint64_t due;
         std::string waitWord;
@@ -63,6 +65,9 @@ private:
     // Runs the job's due steps; false once it has none left or its record is gone.
     bool advance(Job& job);
     void execute(GameBoardActionDataSet* record, const HeadlessTable::Step& step, std::string& lastWord);
+    // As run, with steps that outlive the job.
+    void start(GameBoardActionDataSet* record, const Steps* steps, std::shared_ptr<const Steps> owned,
+               const char* waitWord);
     void forgetDeadTickets();
 
     GameBoardView* _view;
@@ -74,7 +79,7 @@ private:
         bool actedAtZero;
     };
 
-    std::map<const GameBoardActionDataSet*, Ticket> _tickets;
+    AddressTable<Ticket> _tickets;
     std::vector<Job> _jobs;
     uint64_t _nextSerial = 1;
     uint64_t _ticks = 0;

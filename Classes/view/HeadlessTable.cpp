@@ -1,5 +1,8 @@
 #include "view/HeadlessTable.h"
 
+#include <algorithm>
+#include <vector>
+
 const HeadlessTable::Map& HeadlessTable::entries() {
     static const Map table = [] {
         Map map;
@@ -11,8 +14,34 @@ const HeadlessTable::Map& HeadlessTable::entries() {
     return table;
 }
 
+namespace {
+
+// The entries by list and type number, for a look-up without a search.
+struct FlatTable {
+    int types = 0;
+    std::vector<const HeadlessTable::Entry*> slots;
+
+    explicit FlatTable(const HeadlessTable::Map& map) {
+        int lists = 0;
+        for (const auto& entry : map) {
+            lists = std::max(lists, entry.first.first + 1);
+            types = std::max(types, static_cast<int>(entry.first.second) + 1);
+        }
+        slots.assign(static_cast<size_t>(lists * types), nullptr);
+        for (const auto& entry : map) {
+            int list = entry.first.first;
+            int type = static_cast<int>(entry.first.second);
+            if (list >= 0 && type >= 0) slots[static_cast<size_t>(list * types + type)] = &entry.second;
+        }
+    }
+};
+
+}  // namespace
+
 const HeadlessTable::Entry* HeadlessTable::find(int list, GameItemActionType type) {
-    const Map& map = entries();
-    auto it = map.find(Key{list, type});
-    return it == map.end() ? nullptr : &it->second;
+    static const FlatTable flat(entries());
+    const int number = static_cast<int>(type);
+    if (list < 0 || number < 0 || number >= flat.types) return nullptr;
+    size_t slot = static_cast<size_t>(list) * static_cast<size_t>(flat.types) + static_cast<size_t>(number);
+    return slot < flat.slots.size() ? flat.slots[slot] : nullptr;
 }

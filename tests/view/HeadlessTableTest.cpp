@@ -50,6 +50,18 @@ TEST(HeadlessTable, EveryRecordTypeIsPlayedOnItsListOrMarkedForTheLogic) {
     }
 }
 
+TEST(HeadlessTable, LookUpGivesTheEntryOfItsListAndTypeAndNothingElse) {
+    const HeadlessTable::Map& map = HeadlessTable::entries();
+    for (int list = -1; list <= GameBoardActionArray::LIST_COUNT; ++list) {
+        for (int type = -2; type < 200; ++type) {
+            auto found = map.find({list, static_cast<GameItemActionType>(type)});
+            const HeadlessTable::Entry* expected = found == map.end() ? nullptr : &found->second;
+            EXPECT_EQ(HeadlessTable::find(list, static_cast<GameItemActionType>(type)), expected)
+                << "list " << list << " type " << type;
+        }
+    }
+}
+
 TEST(HeadlessTable, OnlyTheNeverStartedMarkersAreLeftToTheLogic) {
     std::vector<int> logicOnly;
     for (const auto& [key, entry] : HeadlessTable::entries()) {
