@@ -1,26 +1,33 @@
 #include "board/GameBoardActionArray.h"
 
+uint64_t GameBoardActionArray::nextSerial() {
+    static uint64_t last = 0;
+    return ++last;
+}
+
 GameBoardActionArray::~GameBoardActionArray() {
     clear();
 }
 
 void GameBoardActionArray::append(int id, GameBoardActionDataSet* record) {
     if (!record) return;
-    index();
     List& records = list(id);
     records.push_back(record);
     _index.insert(record, {id, std::prev(records.end())});
 }
 
-const GameBoardActionArray::Index& GameBoardActionArray::index() const {
-    if (_index.size() == size()) return _index;
+const GameBoardActionArray::Place* GameBoardActionArray::locate(const GameBoardActionDataSet* record) const {
+    if (!record) return nullptr;
+    const Place* place = _index.find(record);
+    // A miss while the index holds fewer records than the lists: one came in from outside.
+    if (place || _index.size() == size()) return place;
     _index.clear();
     for (int id = 0; id < LIST_COUNT; ++id) {
         List& records = const_cast<List&>(_lists[static_cast<size_t>(id)]);
         for (auto it = records.begin(); it != records.end(); ++it)
             if (!_index.find(*it)) _index.insert(*it, {id, it});
     }
-    return _index;
+    return _index.find(record);
 }
 
 std::vector<GameBoardActionDataSet*> GameBoardActionArray::snapshot(int id) const {
@@ -53,7 +60,7 @@ void GameBoardActionArray::play(int id, const Player& player) {
 }
 
 bool GameBoardActionArray::find(const GameBoardActionDataSet* record, List*& owner, List::iterator& at) {
-    const Place* place = index().find(record);
+    const Place* place = locate(record);
     if (!place) return false;
     owner = &list(place->list);
     at = place->at;
@@ -94,7 +101,7 @@ bool GameBoardActionArray::contains(const GameBoardActionDataSet* record) const 
 }
 
 int GameBoardActionArray::listOf(const GameBoardActionDataSet* record) const {
-    const Place* place = index().find(record);
+    const Place* place = locate(record);
     return place ? place->list : -1;
 }
 
@@ -105,6 +112,7 @@ size_t GameBoardActionArray::size() const {
 }
 
 void GameBoardActionArray::clear() {
+    _removals += size();
     _index.clear();
     for (List& records : _lists) {
         // Unlink first so that a record's own teardown never meets a dangling entry.

@@ -55,9 +55,12 @@ public:
     // Which list holds the record, -1 for none.
     int listOf(const GameBoardActionDataSet* record) const;
 
-    // Grows with every erase and replace; a player compares it around a step
-    // to learn whether the step finished its record.
+    // Grows with every record an erase, a replace or a clear takes away; a player
+    // compares it around a step to learn whether the step finished its record.
     uint64_t removals() const { return _removals; }
+    // A number no other array of this process carries, for a player that has to
+    // tell a new level's lists from the old ones at the same address.
+    uint64_t serial() const { return _serial; }
 
     size_t size() const;
     bool empty() const { return size() == 0; }
@@ -73,10 +76,13 @@ private:
     using Index = AddressTable<Place>;
 
     bool find(const GameBoardActionDataSet* record, List*& owner, List::iterator& at);
-    // The index, made again should a list have been changed from outside.
-    const Index& index() const;
+    // Where the record stands, null when no list holds it; the index is made
+    // again when a record put on a list from outside is asked for.
+    const Place* locate(const GameBoardActionDataSet* record) const;
 
     std::array<List, LIST_COUNT> _lists;
     mutable Index _index;
     uint64_t _removals = 0;
+    uint64_t _serial = nextSerial();
+    static uint64_t nextSerial();
 };

@@ -45,6 +45,7 @@ bool HeadlessPlayer::play(int list, GameBoardActionDataSet* record) {
 void HeadlessPlayer::begin(GameBoardActionDataSet* record) {
     GameBoardLogic* logic = _view->getLogic();
     int list = logic ? logic->actions.listOf(record) : -1;
+    if (list < 0) _unheldTicket = true;
     _tickets.insert(record, Ticket{_nextSerial++, list, record->type, false});
 }
 
@@ -159,6 +160,13 @@ void HeadlessPlayer::tick() {
 
 void HeadlessPlayer::forgetDeadTickets() {
     GameBoardLogic* logic = _view->getLogic();
+    // A ticket dies with its record, and records go only by a counted removal.
+    uint64_t lists = logic ? logic->actions.serial() : 0;
+    uint64_t removals = logic ? logic->actions.removals() : 0;
+    if (logic && lists == _seenLists && removals == _seenRemovals && !_unheldTicket) return;
+    _seenLists = lists;
+    _seenRemovals = removals;
+    _unheldTicket = false;
     _tickets.eraseIf([logic](const void* record, const Ticket&) {
         return !logic || !logic->actions.contains(static_cast<const GameBoardActionDataSet*>(record));
     });
@@ -167,4 +175,5 @@ void HeadlessPlayer::forgetDeadTickets() {
 void HeadlessPlayer::clear() {
     _jobs.clear();
     _tickets.clear();
+    _seenLists = 0;
 }

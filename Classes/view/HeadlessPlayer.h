@@ -84,6 +84,10 @@ private:
     uint64_t _nextSerial = 1;
     uint64_t _ticks = 0;
     bool _inTick = false;
+    // What the last sweep of dead tickets saw, so that a frame without a removal skips it.
+    uint64_t _seenLists = 0;
+    uint64_t _seenRemovals = 0;
+    bool _unheldTicket = false;
     // Continuations handed out find the player gone through it.
     std::shared_ptr<int> _life = std::make_shared<int>(0);
 };

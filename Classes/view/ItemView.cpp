@@ -149,8 +149,7 @@ void ItemView::swapItemSprite(TileZOrder layer, ItemView* other) {
 }
 
 eng::Vec2 ItemView::getLayerOffset(TileZOrder layer) const {
-    auto it = _offsets.find(layer);
-    return it == _offsets.end() ? eng::Vec2() : it->second;
+    return isLayer(layer) ? _offsets[static_cast<size_t>(layer)] : eng::Vec2();
 }
 
 void ItemView::upDatePosBoardDataPos(GameItemData* cell) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <map>
 
 #include "board/IntCoord.h"
 #include "engine/Size.h"
@@ -62,7 +61,9 @@ public:
     // The two cells exchange what they hold in the layer; no node moves.
     void swapItemSprite(TileZOrder layer, ItemView* other);
 
-    void setLayerOffset(TileZOrder layer, const eng::Vec2& offset) { _offsets[layer] = offset; }
+    void setLayerOffset(TileZOrder layer, const eng::Vec2& offset) {
+        if (isLayer(layer)) _offsets[static_cast<size_t>(layer)] = offset;
+    }
     eng::Vec2 getLayerOffset(TileZOrder layer) const;
     // Places the nodes of the layers that follow the cell's drawing offsets.
     void upDatePosBoardDataPos(GameItemData* cell);
@@ -94,5 +95,5 @@ private:
     eng::Vec2 _position;
     eng::Size _size{70.0f, 70.0f};
     std::array<eng::Node*, TileLayer::Count> _layers{};
-    std::map<TileZOrder, eng::Vec2> _offsets;
+    std::array<eng::Vec2, TileLayer::Count> _offsets{};
 };
