@@ -260,18 +260,10 @@ const GameItemProperty* GameItemData::layer(const TileConst& k) const {
     return it == layers.end() ? nullptr : &it->second;
 }
 
-bool GameItemData::has(const TileConst& k) const {
-    return kind == k || layers.count(k) != 0;
-}
-
 bool GameItemData::has(const TileConst& k, const TileConst& grade) const {
     if (kind == k) return property.tile == grade;
     const GameItemProperty* p = layer(k);
     return p != nullptr && p->tile == grade;
-}
-
-bool GameItemData::hasAny(std::initializer_list<TileConst> kinds) const {
-    return std::any_of(kinds.begin(), kinds.end(), [this](TileConst k) { return has(k); });
 }
 
 bool GameItemData::eraseAny(std::initializer_list<TileConst> kinds) {
@@ -279,10 +271,6 @@ bool GameItemData::eraseAny(std::initializer_list<TileConst> kinds) {
         if (layers.erase(k) != 0) return true;
     }
     return false;
-}
-
-bool GameItemData::hasChest() const {
-    return has(Tile::Chest) || has(Tile::Chest2);
 }
 
 bool GameItemData::hasFurball() const {

@@ -67,11 +67,16 @@ public:
     GameItemProperty& set(const TileConst& k);
     GameItemProperty& set(const TileConst& k, const GameItemProperty& p);
     GameItemProperty& insert(const TileConst& k);
-    bool has(const TileConst& k) const;
+    // Most cells carry no layer: the main kind answers without a look-up.
+    bool has(const TileConst& k) const { return kind == k || (!layers.empty() && layers.count(k) != 0); }
     bool has(const TileConst& k, const TileConst& grade) const;
-    bool hasAny(std::initializer_list<TileConst> kinds) const;
+    bool hasAny(std::initializer_list<TileConst> kinds) const {
+        for (TileConst k : kinds)
+            if (has(k)) return true;
+        return false;
+    }
     bool eraseAny(std::initializer_list<TileConst> kinds);
-    bool hasChest() const;
+    bool hasChest() const { return has(Tile::Chest) || has(Tile::Chest2); }
     bool hasFurball() const;
     int level(const TileConst& k) const;
     int levelSum(std::initializer_list<TileConst> kinds) const;

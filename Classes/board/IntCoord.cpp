@@ -4,15 +4,6 @@
 
 #include "board/JsonUtils.h"
 
-IntCoord::IntCoord(std::initializer_list<int> values) {
-    int* order[] = {&row, &column, &page};
-    size_t i = 0;
-    for (int value : values) {
-        if (i == 3) break;
-        *order[i++] = value;
-    }
-}
-
 int& IntCoord::operator[](unsigned long index) {
     return const_cast<int&>(static_cast<const IntCoord&>(*this)[index]);
 }
@@ -47,23 +38,9 @@ IntCoord& IntCoord::operator-=(const IntCoord& other) {
     return *this;
 }
 
-bool IntCoord::operator==(const IntCoord& other) const {
-    return column == other.column && row == other.row && page == other.page;
-}
-
-bool IntCoord::operator<(const IntCoord& other) const {
-    if (page != other.page) return page < other.page;
-    if (row != other.row) return row < other.row;
-    return column < other.column;
-}
-
 IntCoord& IntCoord::fill(const int& value) {
     column = row = page = value;
     return *this;
-}
-
-bool IntCoord::isnpos() const {
-    return column == -1 && row == -1 && page == -1;
 }
 
 bool IntCoord::isnearby(const IntCoord& other) const {

@@ -18,7 +18,14 @@ public:
     static const IntCoord NPOS;
 
     IntCoord() = default;
-    IntCoord(std::initializer_list<int> values);
+    // Row, column, page; fewer values leave the rest at 0, more are ignored.
+    IntCoord(std::initializer_list<int> values) {
+        const int* value = values.begin();
+        const size_t count = values.size();
+        if (count > 0) row = value[0];
+        if (count > 1) column = value[1];
+        if (count > 2) page = value[2];
+    }
 
     int& operator[](unsigned long index);
     const int& operator[](unsigned long index) const;
@@ -27,12 +34,19 @@ public:
     IntCoord& operator+=(const IntCoord& other);
     IntCoord operator-(const IntCoord& other) const;
     IntCoord& operator-=(const IntCoord& other);
-    bool operator==(const IntCoord& other) const;
+    bool operator==(const IntCoord& other) const {
+        return column == other.column && row == other.row && page == other.page;
+    }
     bool operator!=(const IntCoord& other) const { return !(*this == other); }
-    bool operator<(const IntCoord& other) const;
+    // By page, then row, then column.
+    bool operator<(const IntCoord& other) const {
+        if (page != other.page) return page < other.page;
+        if (row != other.row) return row < other.row;
+        return column < other.column;
+    }
 
     IntCoord& fill(const int& value);
-    bool isnpos() const;
+    bool isnpos() const { return column == -1 && row == -1 && page == -1; }
     bool isnearby(const IntCoord& other) const;
     bool isarround(const IntCoord& other) const;
     bool isorderly(const IntCoord& other) const;
