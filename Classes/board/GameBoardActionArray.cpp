@@ -35,10 +35,35 @@ std::vector<GameBoardActionDataSet*> GameBoardActionArray::snapshot(int id) cons
     return std::vector<GameBoardActionDataSet*>(records.begin(), records.end());
 }
 
+namespace {
+
+// Storage for the passes' snapshots: one vector per pass in progress, kept for the next.
+std::vector<std::vector<GameBoardActionDataSet*>>& passStorage() {
+    static std::vector<std::vector<GameBoardActionDataSet*>> spare;
+    return spare;
+}
+
+}  // namespace
+
+GameBoardActionArray::Pass::Pass(const GameBoardActionArray& actions, int id) {
+    std::vector<std::vector<GameBoardActionDataSet*>>& spare = passStorage();
+    if (!spare.empty()) {
+        _records.swap(spare.back());
+        spare.pop_back();
+    }
+    const List& records = actions.list(id);
+    _records.assign(records.begin(), records.end());
+}
+
+GameBoardActionArray::Pass::~Pass() {
+    _records.clear();
+    passStorage().push_back(std::move(_records));
+}
+
 void GameBoardActionArray::play(int id, const Player& player) {
     // Once a step has erased more than its own record, each later one is checked before use.
     bool verify = false;
-    for (GameBoardActionDataSet* record : snapshot(id)) {
+    for (GameBoardActionDataSet* record : Pass(*this, id)) {
         if (verify && listOf(record) != id) continue;
         if (record->state == GameBoardActionDataSet::Running) {
             bool counts = record->timed || !player.timedOnly;

@@ -42,6 +42,25 @@ public:
     // The pointers of one list as they stand, for a pass that may append or erase.
     std::vector<GameBoardActionDataSet*> snapshot(int id) const;
 
+    // The same snapshot for a pass that runs every frame: its storage is lent
+    // by a pool and given back, so that the frame allocates nothing for it.
+    class Pass {
+    public:
+        Pass(const GameBoardActionArray& actions, int id);
+        ~Pass();
+        Pass(const Pass&) = delete;
+        Pass& operator=(const Pass&) = delete;
+
+        std::vector<GameBoardActionDataSet*>::const_iterator begin() const { return _records.begin(); }
+        std::vector<GameBoardActionDataSet*>::const_iterator end() const { return _records.end(); }
+        size_t size() const { return _records.size(); }
+        bool empty() const { return _records.empty(); }
+        GameBoardActionDataSet* operator[](size_t i) const { return _records[i]; }
+
+    private:
+        std::vector<GameBoardActionDataSet*> _records;
+    };
+
     // One frame of a list's life cycle over a snapshot of it: a running record
     // whose countdown has run out is done, otherwise it loses a frame and its step
     // runs; a done record is erased. Records appended meanwhile wait for the next frame.

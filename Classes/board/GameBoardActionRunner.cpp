@@ -123,7 +123,8 @@ GameBoardActionRunner::Step GameBoardActionRunner::stepFor(GameItemActionType ty
 // The furball hit markers are read by nobody and never started by the view;
 // left in place they would pile up for the whole level.
 void GameBoardActionRunner::_dropMarkers(GameBoardLogic* logic) {
-    for (GameBoardActionDataSet* record : logic->actions.snapshot(GameBoardActionArray::Main)) {
+    for (GameBoardActionDataSet* record :
+         GameBoardActionArray::Pass(logic->actions, GameBoardActionArray::Main)) {
         if (record->type == Type::FurballHitBySpecial || record->type == Type::FurballHitByMatch)
             logic->actions.erase(record);
     }

@@ -72,7 +72,7 @@ int DestroyItemLogic::_destroyDecision(GameBoardLogic* logic) {
 }
 
 bool DestroyItemLogic::_destroyExecutor(GameBoardLogic* logic) {
-    std::vector<GameBoardActionDataSet*> records = logic->actions.snapshot(GameBoardActionArray::Destroy);
+    const GameBoardActionArray::Pass records(logic->actions, GameBoardActionArray::Destroy);
     for (GameBoardActionDataSet* record : records) {
         // A handler may have removed a later record of the copy.
         if (!logic->actions.contains(record)) continue;

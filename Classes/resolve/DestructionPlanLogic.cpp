@@ -130,10 +130,11 @@ const std::map<T, Step>& logicSteps() {
 }  // namespace
 
 bool DestructionPlanLogic::update(GameBoardLogic* logic) {
-    std::vector<Record*> records = logic->actions.snapshot(GameBoardActionArray::Special);
+    const GameBoardActionArray::Pass records(logic->actions, GameBoardActionArray::Special);
     // A record erased in this pass may leave its address to one appended in
     // it; what a record was at the start tells the two apart.
     std::vector<std::pair<int32_t, T>> seen;
+    seen.reserve(records.size());
     for (Record* record : records) seen.emplace_back(record->state, record->type);
     for (size_t i = 0; i < records.size(); ++i) {
         Record* record = records[i];

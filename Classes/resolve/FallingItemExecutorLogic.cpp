@@ -59,7 +59,7 @@ bool FallingItemExecutorLogic::update(GameBoardLogic* logic) {
 void FallingItemExecutorLogic::startRecords(GameBoardLogic* logic) {
     // A logic without a board view starts the falls itself, as the view
     // would, so that it still settles.
-    for (Record* record : logic->actions.snapshot(GameBoardActionArray::Falling)) {
+    for (Record* record : GameBoardActionArray::Pass(logic->actions, GameBoardActionArray::Falling)) {
         runViewAction(logic->view, record);
     }
 }
@@ -73,7 +73,7 @@ void FallingItemExecutorLogic::runViewAction(GameBoardView* /*view*/, Record* re
 
 bool FallingItemExecutorLogic::runAllAction(GameBoardLogic* logic) {
     if (logic == nullptr) return false;
-    std::vector<Record*> records = logic->actions.snapshot(GameBoardActionArray::Falling);
+    const GameBoardActionArray::Pass records(logic->actions, GameBoardActionArray::Falling);
     for (Record* record : records) {
         if (logic->actions.contains(record)) runLogicAction(logic, record);
     }

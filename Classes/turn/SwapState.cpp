@@ -48,7 +48,7 @@ GameBoardView* SwapState::currentView() const {
 
 void SwapState::update(float) {
     GameBoardActionArray& actions = logic->actions;
-    for (GameBoardActionDataSet* record : actions.snapshot(GameBoardActionArray::Swap)) {
+    for (GameBoardActionDataSet* record : GameBoardActionArray::Pass(actions, GameBoardActionArray::Swap)) {
         // A record erased by an earlier step of this pass is not touched again.
         if (actions.listOf(record) != GameBoardActionArray::Swap) continue;
         if (!runSwapActionLogic(record)) continue;

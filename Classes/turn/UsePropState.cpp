@@ -32,7 +32,8 @@ void UsePropState::onExit() {
 
 void UsePropState::update(float) {
     GameBoardActionArray& actions = logic->actions;
-    for (GameBoardActionDataSet* record : actions.snapshot(GameBoardActionArray::Booster)) {
+    for (GameBoardActionDataSet* record :
+         GameBoardActionArray::Pass(actions, GameBoardActionArray::Booster)) {
         // A record erased by an earlier step of this pass is not touched again.
         if (actions.listOf(record) != GameBoardActionArray::Booster) continue;
         if (!runPropsActionLogic(logic, record)) continue;

@@ -40,7 +40,8 @@ void BoardViewAction::runAllAction(GameBoardView* view) {
     GameBoardLogic* logic = view ? view->getLogic() : nullptr;
     if (!logic) return;
     // Records the logic makes meanwhile wait for the next frame.
-    for (GameBoardActionDataSet* record : logic->actions.snapshot(GameBoardActionArray::Main)) {
+    for (GameBoardActionDataSet* record :
+         GameBoardActionArray::Pass(logic->actions, GameBoardActionArray::Main)) {
         if (logic->actions.listOf(record) != GameBoardActionArray::Main) continue;
         runGameItemAction(view, record);
     }

@@ -7,7 +7,8 @@
 void BoardViewPass::runAllAction(GameBoardView* view) {
     GameBoardLogic* logic = view ? view->getLogic() : nullptr;
     if (!logic) return;
-    for (GameBoardActionDataSet* record : logic->actions.snapshot(GameBoardActionArray::Falling)) {
+    for (GameBoardActionDataSet* record :
+         GameBoardActionArray::Pass(logic->actions, GameBoardActionArray::Falling)) {
         if (logic->actions.listOf(record) != GameBoardActionArray::Falling) continue;
         runGameItemActionPass(view, record);
     }

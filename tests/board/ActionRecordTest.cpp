@@ -209,6 +209,23 @@ TEST_F(ActionArrayTest, SnapshotDoesNotSeeLaterAppends) {
     EXPECT_EQ(actions.list(GameBoardActionArray::Falling).size(), 2u);
 }
 
+TEST_F(ActionArrayTest, APassSeesItsListAsItStoodAndNestedPassesKeepTheirOwn) {
+    Record* first = add(GameBoardActionArray::Main);
+    Record* second = add(GameBoardActionArray::Main);
+    Record* falling = add(GameBoardActionArray::Falling);
+    std::vector<Record*> outer;
+    std::vector<Record*> inner;
+    for (Record* record : GameBoardActionArray::Pass(actions, GameBoardActionArray::Main)) {
+        outer.push_back(record);
+        add(GameBoardActionArray::Main);
+        for (Record* nested : GameBoardActionArray::Pass(actions, GameBoardActionArray::Falling))
+            inner.push_back(nested);
+    }
+    EXPECT_EQ(outer, (std::vector<Record*>{first, second}));
+    EXPECT_EQ(inner, (std::vector<Record*>{falling, falling}));
+    EXPECT_EQ(GameBoardActionArray::Pass(actions, GameBoardActionArray::Main).size(), 4u);
+}
+
 TEST_F(ActionArrayTest, ClearDeletesEveryRecordOfEveryList) {
     for (int list = 0; list < GameBoardActionArray::LIST_COUNT; ++list)
         add(list)->item = GameItemData::create();
