@@ -1,17 +1,35 @@
 #include "engine/AudioEngine.h"
 
-#include <deque>
 #include <map>
 #include <set>
+#include <vector>
 
 namespace eng {
 
 namespace {
 
+// A call as it is kept: the path once per distinct path, the log a ring.
+struct Logged {
+    const char* name;
+    const std::string* path;
+    int id;
+    bool loop;
+    float volume;
+    uint64_t frame;
+};
+
+using Instances = std::map<int, AudioEngine::Instance>;
+
 struct AudioState {
-    std::map<int, AudioEngine::Instance> instances;
+    Instances instances;
+    // Sounds that do not loop, to be forgotten when their frame ends, and the
+    // map nodes of forgotten ones, for the next sounds to reuse.
+    std::vector<int> oneShots;
+    std::vector<Instances::node_type> spareNodes;
     std::set<std::string> cached;
-    std::deque<AudioEngine::Call> calls;
+    std::set<std::string> paths;
+    std::vector<Logged> calls;
+    size_t firstCall = 0;
     int nextId = 1;
     std::function<uint64_t()> frameSource;
 };
@@ -43,8 +61,14 @@ std::string pathOf(int id) {
 void AudioEngine::record(const char* name, const std::string& path, int id, bool loop, float volume) {
     AudioState& audio = state();
     uint64_t frame = audio.frameSource ? audio.frameSource() : 0;
-    audio.calls.push_back({name, path, id, loop, volume, frame});
-    while (audio.calls.size() > kCallCapacity) audio.calls.pop_front();
+    Logged call{name, &*audio.paths.insert(path).first, id, loop, volume, frame};
+    if (audio.calls.size() < kCallCapacity) {
+        audio.calls.push_back(call);
+        return;
+    }
+    // Full: the oldest call gives way.
+    audio.calls[audio.firstCall] = call;
+    audio.firstCall = (audio.firstCall + 1) % kCallCapacity;
 }
 
 int AudioEngine::play(const std::string& path, bool loop, float volume, const AudioProfile* /*profile*/) {
@@ -54,10 +78,39 @@ int AudioEngine::play(const std::string& path, bool loop, float volume, const Au
     }
     AudioState& audio = state();
     int id = audio.nextId++;
-    audio.instances[id] = Instance{path, loop, clampVolume(volume), false};
+    Instance sound{path, loop, clampVolume(volume), false};
+    if (audio.spareNodes.empty()) {
+        audio.instances[id] = std::move(sound);
+    } else {
+        Instances::node_type node = std::move(audio.spareNodes.back());
+        audio.spareNodes.pop_back();
+        node.key() = id;
+        node.mapped().path.assign(path);
+        node.mapped().loop = loop;
+        node.mapped().volume = sound.volume;
+        node.mapped().paused = false;
+        audio.instances.insert(std::move(node));
+    }
+    if (!loop) audio.oneShots.push_back(id);
     audio.cached.insert(path);
     record("play", path, id, loop, volume);
     return id;
+}
+
+void AudioEngine::endFrame() {
+    AudioState& audio = state();
+    size_t kept = 0;
+    for (int id : audio.oneShots) {
+        auto it = audio.instances.find(id);
+        if (it == audio.instances.end()) continue;
+        // A paused sound has not finished, nor has one set to loop since.
+        if (it->second.paused || it->second.loop) {
+            if (!it->second.loop) audio.oneShots[kept++] = id;
+            continue;
+        }
+        audio.spareNodes.push_back(audio.instances.extract(it));
+    }
+    audio.oneShots.resize(kept);
 }
 
 void AudioEngine::stop(int id) {
@@ -135,12 +188,19 @@ bool AudioEngine::isPreloaded(const std::string& path) {
 }
 
 std::vector<AudioEngine::Call> AudioEngine::calls() {
-    return std::vector<Call>(state().calls.begin(), state().calls.end());
+    const AudioState& audio = state();
+    std::vector<Call> out;
+    out.reserve(audio.calls.size());
+    for (size_t k = 0; k < audio.calls.size(); ++k) {
+        const Logged& call = audio.calls[(audio.firstCall + k) % audio.calls.size()];
+        out.push_back({call.name, *call.path, call.id, call.loop, call.volume, call.frame});
+    }
+    return out;
 }
 
 std::vector<AudioEngine::Call> AudioEngine::callsNamed(const std::string& name) {
     std::vector<Call> out;
-    for (const Call& call : state().calls) {
+    for (const Call& call : calls()) {
         if (call.name == name) out.push_back(call);
     }
     return out;
@@ -153,8 +213,12 @@ void AudioEngine::setFrameSource(std::function<uint64_t()> source) {
 void AudioEngine::reset() {
     AudioState& audio = state();
     audio.instances.clear();
+    audio.oneShots.clear();
+    audio.spareNodes.clear();
     audio.cached.clear();
     audio.calls.clear();
+    audio.firstCall = 0;
+    audio.paths.clear();
     audio.nextId = 1;
 }
 

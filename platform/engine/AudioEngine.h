@@ -11,7 +11,9 @@ namespace eng {
 
 // Headless audio engine: plays nothing, but answers like the real one and records every call with
 // the frame it came in, so tests can read what was asked. Ids start at 1 and only grow, so an id
-// left at 0 never names a sound. A sound plays until it is stopped (there is no clip length).
+// left at 0 never names a sound. There are no clip lengths: a looping sound plays until it is
+// stopped, one that does not loop is over when the frame it started in ends (unless paused), and
+// is forgotten then.
 class AudioEngine {
 public:
     static constexpr int INVALID_AUDIO_ID = -1;
@@ -46,6 +48,8 @@ public:
     static float getVolume(int id);
     static void setLoop(int id, bool loop);
     static void preload(const std::string& path);
+    // The director's end of a frame: the sounds that do not loop are over.
+    static void endFrame();
     static void uncache(const std::string& path);
     static void uncacheAll();
 

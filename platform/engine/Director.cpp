@@ -1,6 +1,7 @@
 #include "engine/Director.h"
 
 #include "engine/ActionManager.h"
+#include "engine/AudioEngine.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Scene.h"
@@ -108,6 +109,7 @@ void Director::mainLoop() {
         _scheduler->update(_animationInterval);
         if (_runningScene) _runningScene->visit();
     }
+    AudioEngine::endFrame();
     AutoreleasePool::current().clear();
     ++_totalFrames;
 }

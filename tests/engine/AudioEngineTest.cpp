@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/AudioEngine.h"
 
 namespace {
@@ -94,6 +96,38 @@ TEST_F(AudioEngineTest, UncacheDropsTheFileAndStopsItsSounds) {
     EXPECT_FALSE(AudioEngine::isPreloaded("sounds/a.mp3"));
     EXPECT_EQ(AudioEngine::instance(a), nullptr);
     EXPECT_NE(AudioEngine::instance(b), nullptr);
+}
+
+TEST_F(AudioEngineTest, ASoundThatDoesNotLoopIsOverWhenItsFrameEnds) {
+    int once = AudioEngine::play("sounds/pop.mp3");
+    int music = AudioEngine::play("music/a.mp3", true);
+    int held = AudioEngine::play("sounds/held.mp3");
+    AudioEngine::pause(held);
+    AudioEngine::endFrame();
+    EXPECT_EQ(AudioEngine::instance(once), nullptr);
+    EXPECT_NE(AudioEngine::instance(music), nullptr);
+    ASSERT_NE(AudioEngine::instance(held), nullptr);
+    AudioEngine::resume(held);
+    AudioEngine::endFrame();
+    EXPECT_EQ(AudioEngine::instance(held), nullptr);
+    // A later sound takes a new id and its own path.
+    int next = AudioEngine::play("sounds/next.mp3", false, 0.25f);
+    EXPECT_GT(next, held);
+    ASSERT_NE(AudioEngine::instance(next), nullptr);
+    EXPECT_EQ(AudioEngine::instance(next)->path, "sounds/next.mp3");
+    EXPECT_FLOAT_EQ(AudioEngine::instance(next)->volume, 0.25f);
+}
+
+TEST_F(AudioEngineTest, AFullLogKeepsTheLatestCallsInOrder) {
+    for (size_t n = 0; n < AudioEngine::kCallCapacity + 5; ++n) {
+        frame = n;
+        AudioEngine::preload("sounds/" + std::to_string(n % 7) + ".mp3");
+    }
+    auto calls = AudioEngine::calls();
+    ASSERT_EQ(calls.size(), AudioEngine::kCallCapacity);
+    EXPECT_EQ(calls.front().frame, 5u);
+    EXPECT_EQ(calls.front().path, "sounds/5.mp3");
+    EXPECT_EQ(calls.back().frame, AudioEngine::kCallCapacity + 4);
 }
 
 TEST_F(AudioEngineTest, ResetForgetsEverything) {
