@@ -45,7 +45,8 @@ std::vector<std::vector<GameBoardActionDataSet*>>& passStorage() {
 
 }  // namespace
 
-GameBoardActionArray::Pass::Pass(const GameBoardActionArray& actions, int id) {
+GameBoardActionArray::Pass::Pass(const GameBoardActionArray& actions, int id)
+    : _actions(actions), _removals(actions.removals()) {
     std::vector<std::vector<GameBoardActionDataSet*>>& spare = passStorage();
     if (!spare.empty()) {
         _records.swap(spare.back());
@@ -63,8 +64,9 @@ GameBoardActionArray::Pass::~Pass() {
 void GameBoardActionArray::play(int id, const Player& player) {
     // Once a step has erased more than its own record, each later one is checked before use.
     bool verify = false;
-    for (GameBoardActionDataSet* record : Pass(*this, id)) {
-        if (verify && listOf(record) != id) continue;
+    const Pass records(*this, id);
+    for (GameBoardActionDataSet* record : records) {
+        if (verify && !records.unchanged() && listOf(record) != id) continue;
         if (record->state == GameBoardActionDataSet::Running) {
             bool counts = record->timed || !player.timedOnly;
             if (counts && record->frames < 0) {

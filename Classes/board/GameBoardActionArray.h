@@ -56,8 +56,12 @@ public:
         size_t size() const { return _records.size(); }
         bool empty() const { return _records.empty(); }
         GameBoardActionDataSet* operator[](size_t i) const { return _records[i]; }
+        // No record has left any list since the snapshot: each one is still where it was.
+        bool unchanged() const { return _actions.removals() == _removals; }
 
     private:
+        const GameBoardActionArray& _actions;
+        uint64_t _removals;
         std::vector<GameBoardActionDataSet*> _records;
     };
 

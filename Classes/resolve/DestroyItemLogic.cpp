@@ -75,9 +75,9 @@ bool DestroyItemLogic::_destroyExecutor(GameBoardLogic* logic) {
     const GameBoardActionArray::Pass records(logic->actions, GameBoardActionArray::Destroy);
     for (GameBoardActionDataSet* record : records) {
         // A handler may have removed a later record of the copy.
-        if (!logic->actions.contains(record)) continue;
+        if (!records.unchanged() && !logic->actions.contains(record)) continue;
         runLogicAction(logic, record);
-        if (logic->actions.contains(record)) playView(logic, record);
+        if (records.unchanged() || logic->actions.contains(record)) playView(logic, record);
     }
     return !records.empty();
 }

@@ -75,7 +75,7 @@ bool FallingItemExecutorLogic::runAllAction(GameBoardLogic* logic) {
     if (logic == nullptr) return false;
     const GameBoardActionArray::Pass records(logic->actions, GameBoardActionArray::Falling);
     for (Record* record : records) {
-        if (logic->actions.contains(record)) runLogicAction(logic, record);
+        if (records.unchanged() || logic->actions.contains(record)) runLogicAction(logic, record);
     }
     return !records.empty();
 }

@@ -268,7 +268,7 @@ bool FallingItemLogic::isWaiting(GameBoardLogic* logic, const IntCoord& c) {
 namespace {
 
 // Each cell is the board's cell of its own place, so it is asked directly.
-bool isWaitingCell(const GameItemData* cell) {
+inline bool isWaitingCell(const GameItemData* cell) {
     return cell != nullptr && cell->exists && cell->vacant && cell->moveFrom.isnpos();
 }
 
@@ -281,7 +281,8 @@ bool FallingItemLogic::FallingGameItemCheck(GameBoardLogic* logic) {
 
 bool FallingItemLogic::hasWaitingCell(GameBoardLogic* logic) {
     const std::vector<GameItemData*>& cells = logic->book.items;
-    return std::any_of(cells.begin(), cells.end(), isWaitingCell);
+    return std::any_of(cells.begin(), cells.end(),
+                       [](const GameItemData* cell) { return isWaitingCell(cell); });
 }
 
 bool FallingItemLogic::fillWaitingCells(GameBoardLogic* logic) {

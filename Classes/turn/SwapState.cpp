@@ -48,9 +48,10 @@ GameBoardView* SwapState::currentView() const {
 
 void SwapState::update(float) {
     GameBoardActionArray& actions = logic->actions;
-    for (GameBoardActionDataSet* record : GameBoardActionArray::Pass(actions, GameBoardActionArray::Swap)) {
+    const GameBoardActionArray::Pass records(actions, GameBoardActionArray::Swap);
+    for (GameBoardActionDataSet* record : records) {
         // A record erased by an earlier step of this pass is not touched again.
-        if (actions.listOf(record) != GameBoardActionArray::Swap) continue;
+        if (!records.unchanged() && actions.listOf(record) != GameBoardActionArray::Swap) continue;
         if (!runSwapActionLogic(record)) continue;
         runSwapActionView(record);
     }

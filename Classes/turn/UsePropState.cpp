@@ -32,10 +32,10 @@ void UsePropState::onExit() {
 
 void UsePropState::update(float) {
     GameBoardActionArray& actions = logic->actions;
-    for (GameBoardActionDataSet* record :
-         GameBoardActionArray::Pass(actions, GameBoardActionArray::Booster)) {
+    const GameBoardActionArray::Pass records(actions, GameBoardActionArray::Booster);
+    for (GameBoardActionDataSet* record : records) {
         // A record erased by an earlier step of this pass is not touched again.
-        if (actions.listOf(record) != GameBoardActionArray::Booster) continue;
+        if (!records.unchanged() && actions.listOf(record) != GameBoardActionArray::Booster) continue;
         if (!runPropsActionLogic(logic, record)) continue;
         runPropsActionView(logic->view, record);
     }

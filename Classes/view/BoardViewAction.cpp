@@ -40,9 +40,9 @@ void BoardViewAction::runAllAction(GameBoardView* view) {
     GameBoardLogic* logic = view ? view->getLogic() : nullptr;
     if (!logic) return;
     // Records the logic makes meanwhile wait for the next frame.
-    for (GameBoardActionDataSet* record :
-         GameBoardActionArray::Pass(logic->actions, GameBoardActionArray::Main)) {
-        if (logic->actions.listOf(record) != GameBoardActionArray::Main) continue;
+    const GameBoardActionArray::Pass records(logic->actions, GameBoardActionArray::Main);
+    for (GameBoardActionDataSet* record : records) {
+        if (!records.unchanged() && logic->actions.listOf(record) != GameBoardActionArray::Main) continue;
         runGameItemAction(view, record);
     }
 }

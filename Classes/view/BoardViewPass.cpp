@@ -7,9 +7,9 @@
 void BoardViewPass::runAllAction(GameBoardView* view) {
     GameBoardLogic* logic = view ? view->getLogic() : nullptr;
     if (!logic) return;
-    for (GameBoardActionDataSet* record :
-         GameBoardActionArray::Pass(logic->actions, GameBoardActionArray::Falling)) {
-        if (logic->actions.listOf(record) != GameBoardActionArray::Falling) continue;
+    const GameBoardActionArray::Pass records(logic->actions, GameBoardActionArray::Falling);
+    for (GameBoardActionDataSet* record : records) {
+        if (!records.unchanged() && logic->actions.listOf(record) != GameBoardActionArray::Falling) continue;
         runGameItemActionPass(view, record);
     }
 }

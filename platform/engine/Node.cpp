@@ -368,11 +368,12 @@ void Node::visit() {
     draw();
     // The walk goes over the children as they stood, whatever a draw changes;
     // the copies are kept per depth and reused from frame to frame.
+    const std::vector<Node*>& live = getChildren();
+    if (live.empty()) return;
     static std::deque<std::vector<Node*>> copies;
     static size_t depth = 0;
     if (copies.size() <= depth) copies.emplace_back();
     std::vector<Node*>& children = copies[depth];
-    const std::vector<Node*>& live = getChildren();
     children.assign(live.begin(), live.end());
     ++depth;
     for (Node* child : children) child->visit();

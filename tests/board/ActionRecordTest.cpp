@@ -226,6 +226,17 @@ TEST_F(ActionArrayTest, APassSeesItsListAsItStoodAndNestedPassesKeepTheirOwn) {
     EXPECT_EQ(GameBoardActionArray::Pass(actions, GameBoardActionArray::Main).size(), 4u);
 }
 
+TEST_F(ActionArrayTest, APassIsUnchangedUntilARecordLeavesAList) {
+    Record* kept = add(GameBoardActionArray::Main);
+    Record* other = add(GameBoardActionArray::Destroy);
+    const GameBoardActionArray::Pass pass(actions, GameBoardActionArray::Main);
+    add(GameBoardActionArray::Main);
+    EXPECT_TRUE(pass.unchanged());
+    actions.erase(other);
+    EXPECT_FALSE(pass.unchanged());
+    EXPECT_EQ(actions.listOf(kept), GameBoardActionArray::Main);
+}
+
 TEST_F(ActionArrayTest, ClearDeletesEveryRecordOfEveryList) {
     for (int list = 0; list < GameBoardActionArray::LIST_COUNT; ++list)
         add(list)->item = GameItemData::create();
