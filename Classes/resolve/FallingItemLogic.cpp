@@ -1,6 +1,7 @@
 #include "resolve/FallingItemLogic.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 
 #include "board/GameBoardLogic.h"
@@ -112,9 +113,27 @@ void FallingItemLogic::buildFallingColumns(GameBoardLogic* logic) {
         if (cell == nullptr || !isPosStartOfColumn(logic, cell->coord)) continue;
         logic->fallingScanList.push_back(FallingColumn{cell->coord, getColumnLength(logic, cell->coord)});
     }
-    logic->fallingColumns.clear();
+    // The map's nodes are used again for the new cells, so a rebuild allocates only for growth.
+    std::map<IntCoord, FallingColumn>& byCell = logic->fallingColumns;
+    std::vector<std::map<IntCoord, FallingColumn>::node_type> spare;
+    spare.reserve(byCell.size());
+    while (!byCell.empty()) spare.push_back(byCell.extract(byCell.begin()));
     for (const FallingColumn& column : logic->fallingScanList) {
-        for (int k = 0; k < column.length; ++k) logic->fallingColumns[shifted(column.start, k, 0)] = column;
+        for (int k = 0; k < column.length; ++k) {
+            IntCoord at = shifted(column.start, k, 0);
+            auto found = byCell.find(at);
+            if (found != byCell.end()) {
+                found->second = column;
+            } else if (spare.empty()) {
+                byCell.emplace(at, column);
+            } else {
+                auto node = std::move(spare.back());
+                spare.pop_back();
+                node.key() = at;
+                node.mapped() = column;
+                byCell.insert(std::move(node));
+            }
+        }
     }
 }
 

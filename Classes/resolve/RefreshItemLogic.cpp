@@ -5,8 +5,10 @@
 
 #include "board/GameBoardActionDataSet.h"
 #include "board/GameBoardLogic.h"
+#include "board/TileSide.h"
 #include "os/Random.h"
 #include "resolve/SwapItemLogic.h"
+#include "resolve/SwapSearchBoard.h"
 
 namespace {
 
@@ -57,8 +59,27 @@ bool RefreshItemLogic::checkNeedRefresh(GameBoardLogic* logic) {
 
 bool RefreshItemLogic::checkNeedRefresh(GameBoardLogic* logic, const std::vector<GameItemData*>& cells) {
     if (!logic) return true;
-    return std::none_of(cells.begin(), cells.end(),
-                        [logic](const GameItemData* cell) { return cell && hasMoveFrom(logic, cell); });
+    // The pairs are rated from the search's board where it can tell, as hasMoveFrom rates them.
+    const SwapSearchBoard board(logic, {});
+    static const TileSide SIDES[] = {TileSideBottom, TileSideRight};
+    static const IntCoord STEPS[] = {{1, 0, 0}, {0, 1, 0}};
+    for (const GameItemData* cell : cells) {
+        if (!cell) continue;
+        const int at = board.consistent() ? board.indexOf(cell->coord) : -1;
+        if (at < 0) {
+            if (hasMoveFrom(logic, cell)) return false;
+            continue;
+        }
+        for (size_t k = 0; k < 2; ++k) {
+            if (!logic->book.get(cell->coord + STEPS[k])) continue;
+            SwapItemResultType result =
+                board.neighbour(at, SIDES[k]) >= 0
+                    ? board.rate(at, SIDES[k]).result
+                    : SwapItemLogic::trySwap(logic, {cell->coord, cell->coord + STEPS[k]}, true);
+            if (result >= SwapResult::FirstMatch) return false;
+        }
+    }
+    return true;
 }
 
 bool RefreshItemLogic::checkNeedRefresh(GameBoardLogic* logic, const std::set<GameItemData*>& cells) {

@@ -21,8 +21,8 @@ const char* const DEAD_BOARD =
     "3 4 1 2\n";
 
 // Brute force: does any neighbouring pair, tried both ways, make a match?
-bool anyMove(GameBoardLogic* logic) {
-    for (GameItemData* cell : logic->book.view.items) {
+bool anyMove(GameBoardLogic* logic, const std::vector<GameItemData*>& cells) {
+    for (GameItemData* cell : cells) {
         if (!cell) continue;
         for (IntCoord step : {IntCoord{0, 1, 0}, IntCoord{1, 0, 0}, IntCoord{0, -1, 0}, IntCoord{-1, 0, 0}}) {
             IntCoord other = cell->coord + step;
@@ -32,6 +32,10 @@ bool anyMove(GameBoardLogic* logic) {
         }
     }
     return false;
+}
+
+bool anyMove(GameBoardLogic* logic) {
+    return anyMove(logic, logic->book.view.items);
 }
 
 std::vector<int> sortedColors(GameBoardLogic* logic) {
@@ -58,11 +62,27 @@ TEST_F(RefreshItemLogicTest, DeadBoardTestAgreesWithEveryPairTried) {
         "1B 2\n3 4",      // a bird pairs with anything
         "1 2\n# 1\n1 3",  // a missing cell in the way
         "1 2 3 4\n3 4 1 2\n1 2 3 1\n3 4 1 1",
+        "1 2 1[lock] 1\n2 1 2 2",              // a locked piece stands in the line but does not move
+        "1 2 1[fur1] 1\n3 1 2 4",              // a furball keeps its cell out of the line
+        "lamp/1[chest] 2 1 1\n2 1 3 4",        // a lamp may swap under its chest
+        "1 2 1 1\n3 4 5 6\n3 4 5 6\n1 3 6 1",  // the move only off the top rows
     };
     for (const char* notation : boards) {
-        SwapBoard board(notation);
-        ASSERT_TRUE(board.ok()) << board.error;
-        EXPECT_EQ(RefreshItemLogic::checkNeedRefresh(board.get()), !anyMove(board.get())) << notation;
+        for (bool narrowView : {false, true}) {
+            SwapBoard board(notation);
+            ASSERT_TRUE(board.ok()) << board.error;
+            GameItemBook& book = board.logic->book;
+            // A view of the lower rows only: a cell above it is rated in full.
+            if (narrowView && book.size.height > 2) {
+                book.view.size = IntSize{book.size.width, book.size.height - 2};
+                book.make_view(IntCoord{2, 0, 0});
+            }
+            EXPECT_EQ(RefreshItemLogic::checkNeedRefresh(board.get()), !anyMove(board.get()))
+                << notation << (narrowView ? " (lower rows in view)" : "");
+            EXPECT_EQ(RefreshItemLogic::checkNeedRefresh(board.get(), book.items),
+                      !anyMove(board.get(), book.items))
+                << notation << (narrowView ? " (lower rows in view)" : "") << ", every cell of the board";
+        }
     }
 }
 
