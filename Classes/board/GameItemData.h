@@ -135,33 +135,36 @@ public:
     const GameItemProperty* layer(const TileConst& k) const;
 
     TileConst kind = 0;
+    // What the passes of every frame read of each cell, kept together at the front.
+    GameItemStatusType status = 0;
+    int matchSign = 0;
+    int specialType = 0;
+    bool exists = false;
+    bool vacant = false;
+    bool blocked = false;
+    bool landed = false;
+    bool settled = true;
+    bool incoming = false;
+    bool producer = false;
+    bool suggestable = true;
+    IntCoord moveFrom = IntCoord::NPOS;
     GameItemProperty property;
     std::map<TileConst, GameItemProperty> layers;
     IntCoord coord = IntCoord::NPOS;
     int width = 70;
     int height = 70;
-    bool exists = false;
-    bool vacant = false;
-    bool incoming = false;
-    bool producer = false;
-    bool suggestable = true;
-    int specialType = 0;
-    GameItemStatusType status = 0;
     IntCoord moveTo = IntCoord::NPOS;
-    IntCoord moveFrom = IntCoord::NPOS;
     IntCoord spreadFrom = IntCoord::NPOS;
     float fallSpeed = 0.0f;
     eng::Vec2 offset;
     eng::Vec2 fallDistance;
     eng::Vec2 passOffset;
-    bool settled = true;
     bool bombed = false;
     int spreadCount = 0;
     int aimed = 0;
     bool effected = false;
     std::vector<IntCoord> bombCoords;
     int fallSource = 0;
-    int matchSign = 0;
     int64_t sideEffects[4] = {0, 0, 0, 0};
     int64_t landedAt = 0;
     bool furballHit = false;
@@ -169,8 +172,6 @@ public:
     bool newlyMixed = false;
     std::set<TileConst> effectedKinds;
     std::map<int, ItemRoute> routes;
-    bool landed = false;
-    bool blocked = false;
 
 private:
     bool isFlipClosed() const;
