@@ -47,16 +47,19 @@ std::vector<std::vector<GameBoardActionDataSet*>>& passStorage() {
 
 GameBoardActionArray::Pass::Pass(const GameBoardActionArray& actions, int id)
     : _actions(actions), _removals(actions.removals()) {
+    const List& records = actions.list(id);
+    // Most lists are empty most frames: nothing to borrow then.
+    if (records.empty()) return;
     std::vector<std::vector<GameBoardActionDataSet*>>& spare = passStorage();
     if (!spare.empty()) {
         _records.swap(spare.back());
         spare.pop_back();
     }
-    const List& records = actions.list(id);
     _records.assign(records.begin(), records.end());
 }
 
 GameBoardActionArray::Pass::~Pass() {
+    if (_records.capacity() == 0) return;
     _records.clear();
     passStorage().push_back(std::move(_records));
 }
@@ -100,7 +103,7 @@ bool GameBoardActionArray::erase(GameBoardActionDataSet* record) {
     if (!find(record, owner, at)) return false;
     owner->erase(at);
     _index.erase(record);
-    ++_removals;
+    noteRemoval(record);
     delete record;
     return true;
 }
@@ -118,7 +121,7 @@ bool GameBoardActionArray::replace(GameBoardActionDataSet* oldRecord, GameBoardA
     } else {
         owner->erase(at);
     }
-    ++_removals;
+    noteRemoval(oldRecord);
     delete oldRecord;
     return true;
 }
@@ -139,12 +142,26 @@ size_t GameBoardActionArray::size() const {
 }
 
 void GameBoardActionArray::clear() {
-    _removals += size();
     _index.clear();
     for (List& records : _lists) {
         // Unlink first so that a record's own teardown never meets a dangling entry.
         List doomed;
         doomed.swap(records);
-        for (GameBoardActionDataSet* record : doomed) delete record;
+        for (GameBoardActionDataSet* record : doomed) {
+            noteRemoval(record);
+            delete record;
+        }
     }
+}
+
+void GameBoardActionArray::noteRemoval(const GameBoardActionDataSet* record) {
+    ++_removals;
+    _removed[_removals % REMOVAL_LOG] = record;
+}
+
+bool GameBoardActionArray::removedSince(
+    uint64_t since, const std::function<void(const GameBoardActionDataSet*)>& visit) const {
+    if (since > _removals || _removals - since > REMOVAL_LOG) return false;
+    for (uint64_t n = since + 1; n <= _removals; ++n) visit(_removed[n % REMOVAL_LOG]);
+    return true;
 }

@@ -81,6 +81,10 @@ public:
     // Grows with every record an erase, a replace or a clear takes away; a player
     // compares it around a step to learn whether the step finished its record.
     uint64_t removals() const { return _removals; }
+    // Calls visit with the address of every record taken away after the count
+    // of removals was `since`, oldest first; false when the log no longer
+    // reaches back that far.
+    bool removedSince(uint64_t since, const std::function<void(const GameBoardActionDataSet*)>& visit) const;
     // A number no other array of this process carries, for a player that has to
     // tell a new level's lists from the old ones at the same address.
     uint64_t serial() const { return _serial; }
@@ -105,6 +109,11 @@ private:
 
     std::array<List, LIST_COUNT> _lists;
     mutable Index _index;
+    void noteRemoval(const GameBoardActionDataSet* record);
+
+    // The addresses of the latest removals, by their count.
+    static constexpr uint64_t REMOVAL_LOG = 256;
+    std::array<const GameBoardActionDataSet*, REMOVAL_LOG> _removed{};
     uint64_t _removals = 0;
     uint64_t _serial = nextSerial();
     static uint64_t nextSerial();

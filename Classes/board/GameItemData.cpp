@@ -250,16 +250,6 @@ GameItemProperty& GameItemData::insert(const TileConst& k) {
     return it->second;
 }
 
-GameItemProperty* GameItemData::layer(const TileConst& k) {
-    auto it = layers.find(k);
-    return it == layers.end() ? nullptr : &it->second;
-}
-
-const GameItemProperty* GameItemData::layer(const TileConst& k) const {
-    auto it = layers.find(k);
-    return it == layers.end() ? nullptr : &it->second;
-}
-
 bool GameItemData::has(const TileConst& k, const TileConst& grade) const {
     if (kind == k) return property.tile == grade;
     const GameItemProperty* p = layer(k);

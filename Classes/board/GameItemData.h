@@ -131,8 +131,14 @@ public:
     Flag getFlag() const;
 
     // The layer keyed k, or null.
-    GameItemProperty* layer(const TileConst& k);
-    const GameItemProperty* layer(const TileConst& k) const;
+    GameItemProperty* layer(const TileConst& k) {
+        if (layers.empty()) return nullptr;
+        auto it = layers.find(k);
+        return it == layers.end() ? nullptr : &it->second;
+    }
+    const GameItemProperty* layer(const TileConst& k) const {
+        return const_cast<GameItemData*>(this)->layer(k);
+    }
 
     TileConst kind = 0;
     // What the passes of every frame read of each cell, kept together at the front.

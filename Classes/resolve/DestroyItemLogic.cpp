@@ -279,7 +279,7 @@ void DestroyItemLogic::chargeBattery(GameBoardLogic* logic, const IntCoord& c) {
     }
     std::vector<GameItemData*> batteries;
     for (GameItemData* cell : logic->book.view.items) {
-        if (!cell || !cell->isAvailable() || cell->kind != Tile::Battery) continue;
+        if (!cell || cell->kind != Tile::Battery || !cell->isAvailable()) continue;
         if (cell->property.values.empty() || cell->property.values[0] == 0) continue;
         if (cell->property.color == removed->property.color) batteries.push_back(cell);
     }

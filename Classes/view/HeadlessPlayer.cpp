@@ -160,16 +160,21 @@ void HeadlessPlayer::tick() {
 
 void HeadlessPlayer::forgetDeadTickets() {
     GameBoardLogic* logic = _view->getLogic();
-    // A ticket dies with its record, and records go only by a counted removal.
-    uint64_t lists = logic ? logic->actions.serial() : 0;
-    uint64_t removals = logic ? logic->actions.removals() : 0;
-    if (logic && lists == _seenLists && removals == _seenRemovals && !_unheldTicket) return;
-    _seenLists = lists;
-    _seenRemovals = removals;
-    _unheldTicket = false;
-    _tickets.eraseIf([logic](const void* record, const Ticket&) {
+    auto dead = [logic](const void* record) {
         return !logic || !logic->actions.contains(static_cast<const GameBoardActionDataSet*>(record));
-    });
+    };
+    // A ticket dies with its record, and the lists log the records they let go:
+    // only those are looked at, unless the lists are new or the log is too short.
+    uint64_t lists = logic ? logic->actions.serial() : 0;
+    bool partial =
+        logic && lists == _seenLists && !_unheldTicket &&
+        logic->actions.removedSince(_seenRemovals, [this, &dead](const GameBoardActionDataSet* record) {
+            if (dead(record)) _tickets.erase(record);
+        });
+    if (!partial) _tickets.eraseIf([&dead](const void* record, const Ticket&) { return dead(record); });
+    _seenLists = lists;
+    _seenRemovals = logic ? logic->actions.removals() : 0;
+    _unheldTicket = false;
 }
 
 void HeadlessPlayer::clear() {

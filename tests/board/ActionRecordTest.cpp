@@ -237,6 +237,27 @@ TEST_F(ActionArrayTest, APassIsUnchangedUntilARecordLeavesAList) {
     EXPECT_EQ(actions.listOf(kept), GameBoardActionArray::Main);
 }
 
+TEST_F(ActionArrayTest, TheRemovalLogNamesTheRecordsTakenAwaySinceACount) {
+    Record* a = add(GameBoardActionArray::Main);
+    Record* b = add(GameBoardActionArray::Special);
+    Record* c = add(GameBoardActionArray::Falling);
+    const uint64_t start = actions.removals();
+    actions.erase(b);
+    actions.replace(c, Record::create(Type::Score, 1.0f));
+    std::vector<const Record*> seen;
+    auto note = [&seen](const Record* record) { seen.push_back(record); };
+    ASSERT_TRUE(actions.removedSince(start, note));
+    EXPECT_EQ(seen, (std::vector<const Record*>{b, c}));
+    seen.clear();
+    actions.clear();
+    ASSERT_TRUE(actions.removedSince(start + 2, note));
+    EXPECT_EQ(seen.size(), 2u);
+    EXPECT_NE(std::find(seen.begin(), seen.end(), a), seen.end());
+    // Far enough back the log has been written over.
+    for (int n = 0; n < 300; ++n) actions.erase(add(GameBoardActionArray::Main));
+    EXPECT_FALSE(actions.removedSince(start, note));
+}
+
 TEST_F(ActionArrayTest, ClearDeletesEveryRecordOfEveryList) {
     for (int list = 0; list < GameBoardActionArray::LIST_COUNT; ++list)
         add(list)->item = GameItemData::create();
