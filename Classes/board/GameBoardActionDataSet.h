@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "board/AnimalTypeConfig.h"
@@ -40,7 +41,11 @@ public:
     GameBoardActionDataSet(const GameBoardActionDataSet&) = delete;
     GameBoardActionDataSet& operator=(const GameBoardActionDataSet&) = delete;
 
-    bool isStatus(const char* word) const { return status == word; }
+    bool isStatus(const char* word) const { return std::string_view(status) == std::string_view(word); }
+    // Writes the status word only when it changes, as the per-frame steps rewrite theirs.
+    void setStatus(const char* word) {
+        if (!isStatus(word)) status = word;
+    }
     // Hands the carried cell over to the caller.
     GameItemData* takeItem();
 

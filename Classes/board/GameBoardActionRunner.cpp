@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "board/ActionTypeTable.h"
 #include "board/GameBoardActionArray.h"
 #include "board/GameBoardLogic.h"
 #include "board/GameItemData.h"
@@ -84,7 +85,7 @@ void GameBoardActionRunner::runningGameItemAction(GameBoardLogic* logic, GameBoa
 }
 
 GameBoardActionRunner::Step GameBoardActionRunner::stepFor(GameItemActionType type) {
-    static const std::map<Type, Step> STEPS = {
+    static const ActionTypeTable<Step> STEPS = {
         {Type::PassRefreshItemFlying, &_finishOnOver},
         {Type::CrystalChange, &runningGameItem_Crystal_Change},
         {Type::VenomSpread, &runningGameItem_Venom_Spread},
@@ -114,8 +115,7 @@ GameBoardActionRunner::Step GameBoardActionRunner::stepFor(GameItemActionType ty
         {Type::Banger, &_banger},
         {Type::Lift, &_lift},
     };
-    auto it = STEPS.find(type);
-    return it == STEPS.end() ? nullptr : it->second;
+    return STEPS.find(type);
 }
 
 // ---- helpers ----

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "board/ActionTypeTable.h"
 #include "board/GameBoardActionDataSet.h"
 #include "board/GameBoardEvent.h"
 #include "board/GameBoardLogic.h"
@@ -103,7 +104,7 @@ void DestroyItemLogic::runLogicAction(GameBoardLogic* logic, GameBoardActionData
         runGameItemDeletedByMatch(logic, record);
         return;
     }
-    static const std::map<T, LogicHandler> HANDLERS = {
+    static const ActionTypeTable<LogicHandler> HANDLERS = {
         {T::BombSpecialColor_ItemDeleted, &runGameItemSpecialBombColorAction_ItemDeleted},
         {T::BombSpecialColorColorDelay, &runGameItemSpecialBombColorColorAction_Delay},
         {T::BombSpecialColorColor_ItemDeleted, &runGameItemSpecialBombColorColorAction_ItemDeleted},
@@ -120,8 +121,7 @@ void DestroyItemLogic::runLogicAction(GameBoardLogic* logic, GameBoardActionData
         {T::MossBreak, &runGameItemMossBreak},
         {T::Break, &runGameItemBreak},
     };
-    auto it = HANDLERS.find(record->type);
-    if (it != HANDLERS.end()) it->second(logic, record);
+    if (LogicHandler handler = HANDLERS.find(record->type)) handler(logic, record);
 }
 
 // With a view the headless table plays the records, as the board's sprites

@@ -7,6 +7,7 @@
 #include <set>
 #include <utility>
 
+#include "board/ActionTypeTable.h"
 #include "board/GameBoardActionDataSet.h"
 #include "board/GameBoardLogic.h"
 #include "board/GameItemData.h"
@@ -94,8 +95,8 @@ void collide(GameBoardLogic* logic, Record* record) {
     if (callback) callback();
 }
 
-const std::map<T, Step>& logicSteps() {
-    static const std::map<T, Step> STEPS = {
+const ActionTypeTable<Step>& logicSteps() {
+    static const ActionTypeTable<Step> STEPS = {
         {T::BombSpecialLine, &DestructionPlanLogic::runingGameItemSpecialBombLineAction},
         {T::BombSpecialColumn, &DestructionPlanLogic::runingGameItemSpecialBombColumnAction},
         {T::BombSpecialWrap, &DestructionPlanLogic::runingGameItemSpecialBombWrapAction},
@@ -174,8 +175,7 @@ void DestructionPlanLogic::runLogicAction(GameBoardLogic* logic, Record* record)
 }
 
 void DestructionPlanLogic::runningGameItemAction(GameBoardLogic* logic, Record* record) {
-    auto it = logicSteps().find(record->type);
-    if (it != logicSteps().end()) it->second(logic, record);
+    if (Step step = logicSteps().find(record->type)) step(logic, record);
 }
 
 void DestructionPlanLogic::runViewAction(GameBoardView* view, Record* record) {

@@ -212,7 +212,7 @@ void FallingItemExecutorLogic::runningGameItemFallingUpDown(GameBoardLogic* logi
         arrive(logic, record, item);
     } else if (item->offset.y <= HALF_CELL) {
         item->settled = true;
-        record->status = "halfover";
+        record->setStatus("halfover");
     }
 }
 
@@ -228,7 +228,7 @@ void FallingItemExecutorLogic::runningGameItemFallingLeftRight(GameBoardLogic* l
     if (item->offset.y > 0.0f) {
         if (item->offset.y <= HALF_CELL) {
             item->settled = true;
-            record->status = "halfover";
+            record->setStatus("halfover");
         }
         return;
     }
@@ -267,7 +267,7 @@ void FallingItemExecutorLogic::runningGameItemFallingProduct(GameBoardLogic* log
         arrive(logic, record, item);
     } else if (item->fallDistance.y <= HALF_CELL) {
         item->settled = true;
-        record->status = "halfover";
+        record->setStatus("halfover");
     }
 }
 
@@ -292,6 +292,6 @@ void FallingItemExecutorLogic::runningGameItemFallingPass(GameBoardLogic* logic,
         arrive(logic, record, item);
     } else if (item->fallDistance.y <= HALF_CELL) {
         item->settled = true;
-        record->status = "halfover";
+        record->setStatus("halfover");
     }
 }
