@@ -30,6 +30,10 @@ GameItemProperty& GameBoardEvent::addItem(TileConst kind) {
     return items.back().second;
 }
 
+bool GameBoardEvent::isHeard(const std::string& name) {
+    return dispatcher()->hasEventListener(name);
+}
+
 void GameBoardEvent::dispatch() {
     dispatcher()->dispatchEvent(this);
 }

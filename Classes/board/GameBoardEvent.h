@@ -40,6 +40,8 @@ public:
 
     // Every listener of the name runs before these return.
     void dispatch();
+    // Some listener waits for events of the name: without one an event need not be made.
+    static bool isHeard(const std::string& name);
     static void dispatch(const std::string& name);
     static void dispatch(const std::string& name, const std::string& text);
 

@@ -271,7 +271,8 @@ void DestroyItemLogic::chargeBattery(GameBoardLogic* logic, const IntCoord& c) {
     if (!removed) return;
     TileConst kind = removed->kind;
     if (kind != Tile::Animal && kind != Tile::Butterfly && kind != 24 && kind != Tile::Crystal) return;
-    if (kind == Tile::Animal || kind == Tile::Crystal) {
+    if ((kind == Tile::Animal || kind == Tile::Crystal) &&
+        GameBoardEvent::isHeard(GameBoardEvent::EVENT_ITEM_BROKEN)) {
         GameBoardEvent event(GameBoardEvent::EVENT_ITEM_BROKEN);
         event.addItem(kind == Tile::Animal ? removed->getAnimalType() : kind) = removed->property;
         event.positions.push_back(logic->getGameItemWorldPosInView(c));

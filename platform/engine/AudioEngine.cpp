@@ -78,16 +78,15 @@ int AudioEngine::play(const std::string& path, bool loop, float volume, const Au
     }
     AudioState& audio = state();
     int id = audio.nextId++;
-    Instance sound{path, loop, clampVolume(volume), false};
     if (audio.spareNodes.empty()) {
-        audio.instances[id] = std::move(sound);
+        audio.instances[id] = Instance{path, loop, clampVolume(volume), false};
     } else {
         Instances::node_type node = std::move(audio.spareNodes.back());
         audio.spareNodes.pop_back();
         node.key() = id;
         node.mapped().path.assign(path);
         node.mapped().loop = loop;
-        node.mapped().volume = sound.volume;
+        node.mapped().volume = clampVolume(volume);
         node.mapped().paused = false;
         audio.instances.insert(std::move(node));
     }

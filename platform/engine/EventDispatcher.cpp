@@ -228,7 +228,11 @@ bool EventDispatcher::isLive(const Entry& entry) const {
 
 void EventDispatcher::dispatchEvent(Event* event) {
     if (!_enabled || !event) return;
-    std::vector<Entry> listeners = orderedListeners(listenerIdFor(event), listenerTypeFor(event));
+    // A custom event is looked up by its own name, without a copy of it.
+    std::vector<Entry> listeners =
+        event->getType() == Event::Type::CUSTOM
+            ? orderedListeners(static_cast<const EventCustom*>(event)->getEventName(), listenerTypeFor(event))
+            : orderedListeners(listenerIdFor(event), listenerTypeFor(event));
     if (listeners.empty()) return;
     // Held for the whole dispatch so a listener removed by a handler is never used after free.
     struct Hold {

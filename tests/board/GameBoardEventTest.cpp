@@ -53,6 +53,15 @@ TEST_F(GameBoardEventTest, DispatchReachesListenersBeforeItReturns) {
     EXPECT_EQ(heard, (std::vector<std::string>{"EVENT_ITEM_BOMB:line", "EVENT_ITEM_BOMB:"}));
 }
 
+TEST_F(GameBoardEventTest, AnEventIsHeardWhileSomeoneListens) {
+    EXPECT_FALSE(GameBoardEvent::isHeard(GameBoardEvent::EVENT_ITEM_BOMB));
+    GameBoardEvent::regist(GameBoardEvent::EVENT_ITEM_BOMB, [](GameBoardEvent*) {});
+    EXPECT_TRUE(GameBoardEvent::isHeard(GameBoardEvent::EVENT_ITEM_BOMB));
+    EXPECT_FALSE(GameBoardEvent::isHeard(GameBoardEvent::EVENT_ITEM_BROKEN));
+    GameBoardEvent::cancel(GameBoardEvent::EVENT_ITEM_BOMB);
+    EXPECT_FALSE(GameBoardEvent::isHeard(GameBoardEvent::EVENT_ITEM_BOMB));
+}
+
 TEST_F(GameBoardEventTest, SenderFillsItemsAndPositions) {
     std::vector<int> counters;
     std::vector<eng::Vec2> where;
