@@ -8,6 +8,7 @@
 #include "board/GameItemData.h"
 #include "os/Random.h"
 #include "resolve/TargetLogic.h"
+#include "turn/BoosterAim.h"
 #include "turn/InteractionController.h"
 
 namespace {
@@ -57,8 +58,7 @@ bool BaseInteraction::isItemVisible(const IntCoord& c) const {
 }
 
 bool BaseInteraction::isSwapEnabled(const IntCoord& c) const {
-    GameItemData* item = itemAt(c);
-    return item && item->kind != 0 && item->canBeSwap();
+    return BoosterAim::swappable(logic, c);
 }
 
 void BaseInteraction::addSuggestFromSuggestGrouper(InteractionSuggestType type) {

@@ -273,7 +273,3 @@ bool InteractionController::groupUntouched(GameBoardLogic* logic, TargetLogic::G
     unsigned long grouped = TargetLogic::group(logic, grouper, filter, *kinds);
     return !reached && grouped != 0;
 }
-
-bool InteractionController::useProps(GamePropsType type, const std::vector<IntCoord>& /*cells*/) {
-    return type == 0;
-}
