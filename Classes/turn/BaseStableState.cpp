@@ -1,5 +1,6 @@
 #include "turn/BaseStableState.h"
 
+#include "board/GameBoardActionDataSet.h"
 #include "board/GameBoardLogic.h"
 #include "board/GameItemData.h"
 #include "turn/StableStateMachine.h"
@@ -75,4 +76,17 @@ bool BaseStableState::boardHas(TileConst kind) {
                             true);
     }
     return boardCount != 0;
+}
+
+GameBoardActionDataSet* BaseStableState::queue(GameItemActionType type, const std::vector<IntCoord>& cells) {
+    auto* record =
+        GameBoardActionDataSet::create(type, static_cast<float>(GameBoardActionDataSet::NO_TIMEOUT), cells);
+    record->callback = completion();
+    logic->actions.append(GameBoardActionArray::Main, record);
+    return record;
+}
+
+GameItemProperty* BaseStableState::kindOf(GameItemData* cell, TileConst kind) {
+    if (!cell) return nullptr;
+    return cell->kind == kind ? &cell->property : cell->layer(kind);
 }
