@@ -65,6 +65,11 @@ void BaseStableState::completeMatch() {
     if (pendingCount == 0) logic->setNeedCheckFalling(false);
 }
 
+void BaseStableState::handOn() {
+    nextState();
+    if (next != nullptr && logic->stable && logic->stableBegan) machine->change(next);
+}
+
 std::function<void()> BaseStableState::completion() {
     return [this]() { onComplete(); };
 }

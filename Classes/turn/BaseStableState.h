@@ -58,6 +58,8 @@ protected:
     void exitTurn();
     // An on-match state marks the board for a new pass once its last record is done.
     void completeMatch();
+    // Goes on to the next state now when the board is at rest, else at its next settling.
+    void handOn();
     // The completion callback that a state's records carry.
     std::function<void()> completion();
     // Whether the whole board holds the kind, counted into boardCount once per
