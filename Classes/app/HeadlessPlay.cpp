@@ -1,5 +1,7 @@
 #include "app/HeadlessPlay.h"
 
+#include <algorithm>
+#include <map>
 #include <sstream>
 
 #include "board/GameBoardLogic.h"
@@ -7,6 +9,7 @@
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "os/Seam.h"
+#include "player/GameData.h"
 #include "turn/AutoAttackLogic.h"
 #include "turn/InteractionController.h"
 #include "turn/StateMachine.h"
@@ -132,6 +135,21 @@ bool HeadlessPlay::playSwap(const Swap& swap) {
     controller->onUsePropsEnded(0, {swap[0], swap[1]});
     if (!swapQueued()) return false;
     ++_moves;
+    return true;
+}
+
+bool HeadlessPlay::useBooster(GamePropsType type, const std::vector<IntCoord>& cells) {
+    InteractionController* controller = _view ? _view->getInteractionController() : nullptr;
+    if (!controller || !playing() || !waiting()) return false;
+    return controller->useProps(type, cells);
+}
+
+bool HeadlessPlay::usePrevProps() {
+    if (!_logic || !playing()) return false;
+    const std::map<int, int>& counts = GameData::getInstance()->prevProps;
+    if (std::none_of(counts.begin(), counts.end(), [](const auto& entry) { return entry.second > 0; }))
+        return false;
+    _logic->usePrevProps(nullptr);
     return true;
 }
 

@@ -3,8 +3,10 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "board/IntCoord.h"
+#include "turn/GamePropsType.h"
 
 class GameBoardLogic;
 class GameBoardView;
@@ -42,6 +44,12 @@ public:
     bool autoMove(Swap& played);
     // One given swap; false when the cells cannot be swapped.
     bool playSwap(const Swap& swap);
+    // A booster applied with its cells while the board waits, as the controller's
+    // dispatch applies it; false when it is refused. It is no move.
+    bool useBooster(GamePropsType type, const std::vector<IntCoord>& cells);
+    // Places the pre-level boosters held in the game data as the in-level form
+    // does; false when none has a count.
+    bool usePrevProps();
 
     bool waiting() const;
     bool playing() const;
