@@ -293,6 +293,18 @@ TEST_F(BoosterEffectTest, RandomGenerationChangesOnlyThePlainPiecesThereAre) {
               }()));
 }
 
+TEST_F(BoosterEffectTest, RandomLineKindIsEitherLineWithoutFavour) {
+    int rows = 0;
+    int columns = 0;
+    for (int i = 0; i < 200; ++i) {
+        TileConst kind = UsePropState::randomLineKind(i);
+        ASSERT_TRUE(kind == Tile::Line || kind == Tile::Column) << kind;
+        (kind == Tile::Line ? rows : columns) += 1;
+    }
+    EXPECT_GT(rows, 60);
+    EXPECT_GT(columns, 60);
+}
+
 TEST_F(BoosterEffectTest, RandomLineRecordMakesLinePiecesEitherWay) {
     load("1 2 1 2\n2 1 2 1\n");
     state()->runPropsActionLogic(logic, done(T::RandomGenerateLine, {}, 10053));
