@@ -448,6 +448,7 @@ void Level::checkBoard() {
     for (const std::string& error : LevelCheck::routes(routes, tiles)) addError(error);
     for (const std::string& error : LevelCheck::portals(portals, tiles)) addError(error);
     for (const std::string& error : LevelCheck::wormHolePartners(portals, tiles)) addError(error);
+    for (const std::string& warning : LevelCheck::producerColours(cannonRules, tiles)) warnings += warning;
 }
 
 bool Level::refreshTargetsTotal() {
