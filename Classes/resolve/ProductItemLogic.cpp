@@ -259,7 +259,10 @@ GameItemData* ProductItemLogic::makePair(GameBoardLogic* logic, const Pair& pair
     if (pair.first == 1) {
         int color = firstBit(pair.second, 2, 6);
         int special = firstBit(pair.second, 128, 5);
-        return makeAnimal(color, special == 0 ? SpecialType::None : special + SpecialType::Line - 1);
+        GameItemData* item = makeAnimal(color, special == 0 ? SpecialType::None : special + SpecialType::Line - 1);
+        // Without colour bits (grade 0, say) the piece would never match: it is dealt a colour.
+        if (color == AnimalColor::None && item->isColorful()) item->property.color = logic->randomColor();
+        return item;
     }
     return pair.first == 2 ? makeBlocker(logic, pair.second) : nullptr;
 }

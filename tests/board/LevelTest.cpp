@@ -331,19 +331,25 @@ TEST_F(LevelTest, ProducerRules) {
     EXPECT_EQ(rule.KPDatas[0].expects, "x");
 }
 
-TEST_F(LevelTest, KindAndGradeWithoutUnderscoreIsSkippedAndLogged) {
-    Level record = built(
-        "\"cannonRules\":{\"1\":{\"PRDatas\":[{\"k\":\"13\",\"v\":0.5},{\"k\":\"1_2\",\"v\":0.5}],"
-        "\"PFData\":{\"kList\":[\"8\",\"23_0\"]},\"KPDatas\":[{\"k\":\"_\"},{\"k\":\"8_0\"}]}}");
-    const Level::CannonRule& rule = record.cannonRules[1];
-    ASSERT_EQ(rule.PRDatas.size(), 1u);
-    EXPECT_EQ(rule.PRDatas[0].k, (Level::KindAndGrade{1, 2}));
-    EXPECT_EQ(rule.PFData.kList, (std::vector<Level::KindAndGrade>{{23, 0}}));
-    ASSERT_EQ(rule.KPDatas.size(), 1u);
-    EXPECT_EQ(rule.KPDatas[0].k, (Level::KindAndGrade{8, 0}));
-    EXPECT_TRUE(logged(eng::LogLevel::Error, "\"13\" has no \"_\""));
-    EXPECT_TRUE(logged(eng::LogLevel::Error, "\"_\" has no \"_\""));
-    EXPECT_TRUE(record.load());
+TEST_F(LevelTest, MalformedKindAndGradeIsSkippedAndLogged) {
+    const char* malformed[] = {"13", "_", "1_!30", "1_", "_4", "x_2", "1_2_3", "1__2", " 1_2", "1_2 ",
+                               "+1_2", "-1_2", "1_0x2", "1_1.5", "1_99999999999"};
+    for (const char* text : malformed) {
+        eng::Log::clear();
+        const std::string k = std::string("\"") + text + "\"";
+        Level record = built("\"cannonRules\":{\"1\":{\"PRDatas\":[{\"k\":" + k +
+                             ",\"v\":0.5},{\"k\":\"1_2\",\"v\":0.5}],\"PFData\":{\"kList\":[" + k +
+                             ",\"23_0\"]},\"KPDatas\":[{\"k\":" + k + "},{\"k\":\"8_0\"}]}}");
+        const Level::CannonRule& rule = record.cannonRules[1];
+        ASSERT_EQ(rule.PRDatas.size(), 1u) << text;
+        EXPECT_EQ(rule.PRDatas[0].k, (Level::KindAndGrade{1, 2})) << text;
+        EXPECT_EQ(rule.PFData.kList, (std::vector<Level::KindAndGrade>{{23, 0}})) << text;
+        ASSERT_EQ(rule.KPDatas.size(), 1u) << text;
+        EXPECT_EQ(rule.KPDatas[0].k, (Level::KindAndGrade{8, 0})) << text;
+        EXPECT_TRUE(logged(eng::LogLevel::Error, "\"" + std::string(text) + "\" is not two whole numbers"))
+            << text;
+        EXPECT_TRUE(record.load()) << text;
+    }
 }
 
 TEST_F(LevelTest, NumberedKeysThatAreNoNumbersAreSkippedAndLogged) {
