@@ -4,7 +4,6 @@
 #include <memory>
 #include <set>
 
-#include "Arguments.h"
 #include "board/BoardNotation.h"
 #include "board/GameBoardLogic.h"
 #include "board/LevelManager.h"
@@ -48,26 +47,19 @@ SwapSummary summarizeSwaps(GameBoardLogic* logic) {
 
 }  // namespace
 
-int LevelSetupCommand::run(LevelManager& store, const std::string& number, const std::string& seed) {
-    long levelNumber = 0;
-    long seedValue = 0;
-    if (!seed.empty() && !Arguments::parseSeed(seed, seedValue)) {
-        std::fprintf(stderr, "the seed must be a whole number from 1, not %s\n", seed.c_str());
-        return NOT_SET_UP;
-    }
-    Level* level =
-        Arguments::parseNumber(number, levelNumber) ? store.get(static_cast<int>(levelNumber)) : nullptr;
+int LevelSetupCommand::run(LevelManager& store, int number, int seed) {
+    Level* level = store.get(number);
     if (level == nullptr) {
-        std::fprintf(stderr, "no level %s in the level file\n", number.c_str());
+        std::fprintf(stderr, "no level %d in the level file\n", number);
         return NOT_SET_UP;
     }
     if (!level->load()) {
         std::printf("cannot set up level %d: %s\n", level->totalLevel, level->errors.c_str());
         return NOT_SET_UP;
     }
-    if (seedValue > 0) {
-        level->randomSeed = static_cast<int>(seedValue);
-        sys::Seam::seedAll(static_cast<unsigned>(seedValue));
+    if (seed > 0) {
+        level->randomSeed = seed;
+        sys::Seam::seedAll(static_cast<unsigned>(seed));
     }
     eng::Log::clear();
     std::unique_ptr<GameBoardLogic> logic(GameBoardLogic::create(level, 0));

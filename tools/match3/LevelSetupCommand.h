@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 class LevelManager;
 
 // `match3 levels N --setup [--seed S]`: sets level N up as the game would and
@@ -11,5 +9,6 @@ public:
     static constexpr int SET_UP = 0;
     static constexpr int NOT_SET_UP = 1;
 
-    static int run(LevelManager& store, const std::string& number, const std::string& seed);
+    // A seed of 0 keeps the level's own.
+    static int run(LevelManager& store, int number, int seed);
 };

@@ -24,5 +24,5 @@ public:
 
 private:
     static int listAll(LevelManager& store);
-    static int printOne(LevelManager& store, const std::string& number);
+    static int printOne(LevelManager& store, int number);
 };

@@ -23,14 +23,27 @@ int usage() {
     return PlayCommand::REFUSED;
 }
 
+// "r,c": two numbers of the checked kind.
+bool parseCell(const std::string& text, IntCoord& cell) {
+    const size_t comma = text.find(',');
+    if (comma == std::string::npos) return false;
+    IntCoord read;
+    if (!Arguments::parseNumber(text.substr(0, comma), read.row) ||
+        !Arguments::parseNumber(text.substr(comma + 1), read.column))
+        return false;
+    cell = read;
+    return true;
+}
+
 }  // namespace
 
 bool PlayCommand::parseSwap(const std::string& word, Swap& swap) {
-    int r1 = 0, c1 = 0, r2 = 0, c2 = 0;
-    char tail = 0;
-    if (std::sscanf(word.c_str(), "%d,%d-%d,%d%c", &r1, &c1, &r2, &c2, &tail) != 4) return false;
-    swap = {IntCoord{r1, c1}, IntCoord{r2, c2}};
-    return r1 >= 0 && c1 >= 0 && r2 >= 0 && c2 >= 0;
+    const size_t dash = word.find('-');
+    if (dash == std::string::npos) return false;
+    Swap read;
+    if (!parseCell(word.substr(0, dash), read[0]) || !parseCell(word.substr(dash + 1), read[1])) return false;
+    swap = read;
+    return true;
 }
 
 bool PlayCommand::parse(Arguments& arguments, Options& options) {
@@ -40,11 +53,9 @@ bool PlayCommand::parse(Arguments& arguments, Options& options) {
     options.board = arguments.takeFlag("--board");
     options.quiet = arguments.takeFlag("--quiet");
     if (arguments.hasMissingValue() || arguments.positional().empty()) return false;
-    if (!seed.empty() && !Arguments::parseSeed(seed, options.seed)) return false;
-    if (!moves.empty() && (!Arguments::parseNumber(moves, options.moves) || options.moves < 0)) return false;
-    long number = 0;
-    if (!Arguments::parseNumber(arguments.takeFirst(), number)) return false;
-    options.level = static_cast<int>(number);
+    if (!seed.empty() && !Arguments::parseNumber(seed, options.seed, 1)) return false;
+    if (!moves.empty() && !Arguments::parseNumber(moves, options.moves)) return false;
+    if (!Arguments::parseNumber(arguments.takeFirst(), options.level)) return false;
     options.scripted = !firstSwap.empty();
     std::vector<std::string> words;
     if (options.scripted) words.push_back(firstSwap);
