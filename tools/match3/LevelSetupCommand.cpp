@@ -47,6 +47,17 @@ SwapSummary summarizeSwaps(GameBoardLogic* logic) {
 
 }  // namespace
 
+std::unique_ptr<GameBoardLogic> LevelSetupCommand::setUp(Level& level, int seed, std::string& error) {
+    if (seed > 0) {
+        level.randomSeed = seed;
+        sys::Seam::seedAll(static_cast<unsigned>(seed));
+    }
+    eng::Log::clear();
+    std::unique_ptr<GameBoardLogic> logic(GameBoardLogic::create(&level, 0));
+    if (!logic) error = firstError();
+    return logic;
+}
+
 int LevelSetupCommand::run(LevelManager& store, int number, int seed) {
     Level* level = store.get(number);
     if (level == nullptr) {
@@ -57,14 +68,10 @@ int LevelSetupCommand::run(LevelManager& store, int number, int seed) {
         std::printf("cannot set up level %d: %s\n", level->totalLevel, level->errors.c_str());
         return NOT_SET_UP;
     }
-    if (seed > 0) {
-        level->randomSeed = seed;
-        sys::Seam::seedAll(static_cast<unsigned>(seed));
-    }
-    eng::Log::clear();
-    std::unique_ptr<GameBoardLogic> logic(GameBoardLogic::create(level, 0));
+    std::string error;
+    std::unique_ptr<GameBoardLogic> logic = setUp(*level, seed, error);
     if (!logic) {
-        std::printf("cannot set up level %d: %s\n", level->totalLevel, firstError().c_str());
+        std::printf("cannot set up level %d: %s\n", level->totalLevel, error.c_str());
         return NOT_SET_UP;
     }
     std::printf("%s", BoardNotation::print(logic->book).c_str());

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <memory>
+#include <string>
+
+class GameBoardLogic;
+class Level;
 class LevelManager;
 
 // `match3 levels N --setup [--seed S]`: sets level N up as the game would and
@@ -11,4 +16,9 @@ public:
 
     // A seed of 0 keeps the level's own.
     static int run(LevelManager& store, int number, int seed);
+
+    // The level set up as the game would, with every random source seeded
+    // (0 keeps the level's own seed); null, with the first error the set-up
+    // logged, when it finds no board. The level must have loaded.
+    static std::unique_ptr<GameBoardLogic> setUp(Level& level, int seed, std::string& error);
 };

@@ -7,6 +7,7 @@
 #include "LevelSetupCommand.h"
 #include "app/StartupConfig.h"
 #include "board/BoardNotation.h"
+#include "board/GameBoardLogic.h"
 #include "board/LevelManager.h"
 
 int LevelsCommand::run(Arguments& arguments) {
@@ -75,7 +76,26 @@ int LevelsCommand::listAll(LevelManager& store) {
         }
     }
     std::printf("%zu levels, %zu refused\n", store.size() + store.getSkipped().size(), refused);
-    return refused == 0 ? ALL_LOADED : SOME_REFUSED;
+    const size_t unplayable = listUnplayable(store);
+    if (refused != 0) return SOME_REFUSED;
+    return unplayable == 0 ? ALL_LOADED : SOME_UNPLAYABLE;
+}
+
+size_t LevelsCommand::listUnplayable(LevelManager& store) {
+    constexpr int CHECK_SEED = 1;
+    size_t unplayable = 0;
+    for (auto& [number, level] : store.levels) {
+        if (!level.load()) continue;
+        Level copy(level);
+        std::string error;
+        if (LevelSetupCommand::setUp(copy, CHECK_SEED, error)) continue;
+        ++unplayable;
+        // The set-up names the level itself.
+        const std::string prefix = "level " + std::to_string(number) + ": ";
+        if (error.compare(0, prefix.size(), prefix) == 0) error.erase(0, prefix.size());
+        std::printf("unplayable level %d: %s\n", number, error.c_str());
+    }
+    return unplayable;
 }
 
 int LevelsCommand::printOne(LevelManager& store, int number) {
