@@ -1,7 +1,5 @@
 #include "engine/SettingsStore.h"
 
-#include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 #include <sys/stat.h>
@@ -16,12 +14,12 @@
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/SettingsReader.h"
 
 namespace eng {
 
 namespace {
 
-constexpr unsigned kParseFlags = rapidjson::kParseFullPrecisionFlag | rapidjson::kParseNanAndInfFlag;
 constexpr int kMaxDamagedCopies = 10000;
 
 // Never destroyed at exit: every change is already on disk, and managers torn down at exit may
@@ -104,20 +102,6 @@ std::string readString(const Value& v) {
     }
 }
 
-bool fromJson(const rapidjson::Value& json, Value& out) {
-    if (json.IsBool())
-        out = Value(json.GetBool());
-    else if (json.IsInt())
-        out = Value(json.GetInt());
-    else if (json.IsNumber())
-        out = Value(json.GetDouble());
-    else if (json.IsString())
-        out = Value(std::string(json.GetString(), json.GetStringLength()));
-    else
-        return false;
-    return true;
-}
-
 template <class Writer>
 void toJson(const Value& v, Writer& writer) {
     switch (v.getType()) {
@@ -166,25 +150,10 @@ void SettingsStore::load() {
 }
 
 bool SettingsStore::parse(const std::string& text) {
-    rapidjson::Document doc;
-    doc.Parse<kParseFlags>(text.data(), text.size());
-    if (doc.HasParseError()) {
-        moveAside(rapidjson::GetParseError_En(doc.GetParseError()));
-        return false;
-    }
-    if (!doc.IsObject()) {
-        moveAside("not a JSON object");
-        return false;
-    }
-    for (auto it = doc.MemberBegin(); it != doc.MemberEnd(); ++it) {
-        Value value;
-        if (!fromJson(it->value, value)) {
-            moveAside("a value is neither bool, number nor string");
-            return false;
-        }
-        _values[std::string(it->name.GetString(), it->name.GetStringLength())] = std::move(value);
-    }
-    return true;
+    std::string reason;
+    if (SettingsReader::read(text, _values, reason)) return true;
+    moveAside(reason);
+    return false;
 }
 
 // Keeps the damaged bytes under a fresh name; link() never replaces an existing file.

@@ -130,6 +130,13 @@ TEST_F(SettingsStoreTest, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
         "{\"a\": null}",             // a value that was never written
         "{\"a\": [1]}",              //
         "{\"a\": 1} {\"b\": 2}",     // trailing content
+        "{\"a\": 01}",              // numbers JSON does not allow
+        "{\"a\": 1.}",              //
+        "{\"a\": .5}",              //
+        "{\"a\": 1e}",              //
+        "{\"a\": 01e400}",          //
+        "{\"a\": {\"b\": 1}}",      // nested
+        "5e400",                    // a number, not an object
     };
     for (const std::string& content : damaged) {
         SCOPED_TRACE(content);
@@ -174,6 +181,41 @@ TEST_F(SettingsStoreTest, FailedWriteIsRetriedByFlush) {
     EXPECT_FALSE(store()->isDirty());
     reload();
     EXPECT_EQ(store()->getIntegerForKey("coins"), 20);
+}
+
+TEST_F(SettingsStoreTest, EveryJsonNumberReadsAsJsonReadersReadItAndTheFileIsKept) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        std::string json;
+        double value;
+    } cases[] = {
+        {"0e86", 0.0},
+        {"-0e66", -0.0},
+        {"0.0e400", 0.0},
+        {"0E-400", 0.0},
+        {"0.0000000000000000000000000", 0.0},
+        {"1e400", inf},
+        {"-1e400", -inf},
+        {"1e-400", 0.0},
+        {"1.5e+3", 1500.0},
+        {"1.7976931348623157e308", std::numeric_limits<double>::max()},
+        {"4.9406564584124654e-324", std::numeric_limits<double>::denorm_min()},
+        {"0.1", 0.1},
+        {"2.2250738585072011e-308", 2.2250738585072011e-308},
+        {"123456789012345678901234567890", 1.2345678901234568e29},
+        {"1" + std::string(400, '0'), inf},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        const std::string content = "{\"v\": " + c.json + ", \"after\": 1}";
+        put(file(), content);
+        reload();
+        EXPECT_EQ(store()->getDoubleForKey("v", -7.0), c.value);
+        EXPECT_EQ(std::signbit(store()->getDoubleForKey("v")), std::signbit(c.value));
+        EXPECT_EQ(store()->getIntegerForKey("after"), 1);
+        EXPECT_EQ(slurp(file()), content);
+        EXPECT_FALSE(fs::exists(file() + ".damaged-1"));
+    }
 }
 
 TEST_F(SettingsStoreTest, ReadsAnotherTypeWhereItConverts) {
