@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/AtomicFile.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/SettingsReader.h"
@@ -145,6 +146,9 @@ void SettingsStore::ensureLoaded() {
 void SettingsStore::load() {
     FileUtils* files = FileUtils::getInstance();
     _path = files->getWritablePath() + kFileName;
+    // Left by a write that a kill or a crash cut short.
+    int stale = AtomicFile::removeTemporaries(_path);
+    if (stale > 0) logInfo("SettingsStore: removed %d unfinished temporary files of %s", stale, _path.c_str());
     if (!files->isFileExist(_path)) return;
     if (!parse(files->getStringFromFile(_path))) _values.clear();
 }

@@ -218,6 +218,26 @@ TEST_F(SettingsStoreTest, EveryJsonNumberReadsAsJsonReadersReadItAndTheFileIsKep
     }
 }
 
+TEST_F(SettingsStoreTest, FirstUseRemovesTheTemporariesOfUnfinishedWritesAndNothingElse) {
+    const std::set<std::string> kept = {
+        ".settings.json.tmp-Ab12C",    // one short
+        ".settings.json.tmp-Ab12Cde",  // one long
+        ".settings.json.tmp-Ab_2Cd",   // not what a temporary is named
+        ".other.json.tmp-Ab12Cd",      // another file's
+        "settings.json.tmp-Ab12Cd",    // not hidden
+        SettingsStore::kFileName,
+    };
+    for (const std::string& name : kept) put(folder + name, "{}");
+    put(folder + ".settings.json.tmp-Ab12Cd", "{\"half\":");
+    put(folder + ".settings.json.tmp-000000", "");
+    fs::create_directory(folder + ".settings.json.tmp-Folder");
+    reload();
+    EXPECT_FALSE(store()->hasKey("half"));
+    std::set<std::string> expected = kept;
+    expected.insert(".settings.json.tmp-Folder");
+    EXPECT_EQ(entries(), expected);
+}
+
 TEST_F(SettingsStoreTest, ReadsAnotherTypeWhereItConverts) {
     store()->setIntegerForKey("int", 5);
     store()->setIntegerForKey("zero", 0);
