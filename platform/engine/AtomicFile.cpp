@@ -27,6 +27,8 @@ mode_t modeFor(const std::string& path) {
     return 0644;
 }
 
+constexpr int kMaxDamagedCopies = 10000;
+
 // What mkostemp puts in place of the X's.
 const char kRandomPart[] = "XXXXXX";
 
@@ -137,6 +139,19 @@ std::string AtomicFile::temporaryPrefix(const std::string& path) {
     std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
     std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
     return folder + "." + base.substr(0, 200) + ".tmp-";
+}
+
+// link() never replaces an existing file; rename() is the fallback where links are not allowed.
+bool AtomicFile::moveAside(const std::string& path, std::string& aside) {
+    for (int n = 1; n <= kMaxDamagedCopies; ++n) {
+        aside = path + ".damaged-" + std::to_string(n);
+        bool moved = ::link(path.c_str(), aside.c_str()) == 0 && ::unlink(path.c_str()) == 0;
+        if (!moved && errno == EEXIST) continue;
+        struct stat st;
+        if (!moved && ::lstat(aside.c_str(), &st) != 0) moved = ::rename(path.c_str(), aside.c_str()) == 0;
+        return moved;
+    }
+    return false;
 }
 
 int AtomicFile::removeTemporaries(const std::string& path) {

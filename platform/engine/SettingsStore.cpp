@@ -2,8 +2,6 @@
 
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
@@ -21,18 +19,12 @@ namespace eng {
 
 namespace {
 
-constexpr int kMaxDamagedCopies = 10000;
 
 // Never destroyed at exit: every change is already on disk, and managers torn down at exit may
 // still read settings.
 SettingsStore*& instanceSlot() {
     static SettingsStore* instance = nullptr;
     return instance;
-}
-
-bool pathExists(const std::string& path) {
-    struct stat st;
-    return ::lstat(path.c_str(), &st) == 0;
 }
 
 // Text counts as a number only when all of it is one.
@@ -160,19 +152,12 @@ bool SettingsStore::parse(const std::string& text) {
     return false;
 }
 
-// Keeps the damaged bytes under a fresh name; link() never replaces an existing file.
 void SettingsStore::moveAside(const std::string& reason) {
-    for (int n = 1; n <= kMaxDamagedCopies; ++n) {
-        std::string aside = _path + ".damaged-" + std::to_string(n);
-        bool moved = ::link(_path.c_str(), aside.c_str()) == 0 && ::unlink(_path.c_str()) == 0;
-        if (!moved && errno == EEXIST) continue;
-        if (!moved && !pathExists(aside)) moved = ::rename(_path.c_str(), aside.c_str()) == 0;
-        if (moved) {
-            logError("SettingsStore: %s is damaged (%s); kept as %s, starting empty", _path.c_str(),
-                     reason.c_str(), aside.c_str());
-            return;
-        }
-        break;
+    std::string aside;
+    if (AtomicFile::moveAside(_path, aside)) {
+        logError("SettingsStore: %s is damaged (%s); kept as %s, starting empty", _path.c_str(), reason.c_str(),
+                 aside.c_str());
+        return;
     }
     _writeBlocked = true;
     logError("SettingsStore: %s is damaged (%s) and cannot be moved aside; changes stay in memory",
