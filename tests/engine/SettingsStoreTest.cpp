@@ -122,6 +122,37 @@ TEST_F(SettingsStoreTest, LoadsFromTheWritablePathOfItsFirstUse) {
     EXPECT_TRUE(fs::exists(later + SettingsStore::kFileName));
 }
 
+TEST_F(SettingsStoreTest, ARelativeWritablePathIsTakenFromTheWorkingFolderOnce) {
+    const fs::path working = fs::current_path();
+    const std::string assets = eng::FileUtils::getInstance()->getAssetsRoot();
+    const std::string environment = std::getenv("M3_WRITABLE_PATH");
+    const struct {
+        const char* relative;
+        bool fromEnvironment;
+    } cases[] = {{"rel", false}, {"env/rel", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.relative);
+        fs::current_path(folder);
+        if (c.fromEnvironment) {
+            ::setenv("M3_WRITABLE_PATH", c.relative, 1);
+            eng::FileUtils::destroyInstance();
+            eng::FileUtils::getInstance()->setAssetsRoot(assets);
+        } else {
+            eng::FileUtils::getInstance()->setWritablePath(c.relative);
+        }
+        EXPECT_EQ(eng::FileUtils::getInstance()->getWritablePath(), folder + c.relative + "/");
+        // Another working folder later moves nothing.
+        fs::current_path(working);
+        reload();
+        store()->setIntegerForKey("coins", 7);
+        EXPECT_FALSE(store()->isDirty());
+        reload();
+        EXPECT_EQ(store()->getIntegerForKey("coins"), 7);
+        EXPECT_TRUE(fs::exists(folder + c.relative + "/" + SettingsStore::kFileName));
+    }
+    ::setenv("M3_WRITABLE_PATH", environment.c_str(), 1);
+}
+
 TEST_F(SettingsStoreTest, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
     const std::string damaged[] = {
         "{\"UserDefault_life\": 5",  // cut short
