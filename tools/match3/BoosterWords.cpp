@@ -1,18 +1,13 @@
 #include "BoosterWords.h"
 
-#include <climits>
-
 #include "Arguments.h"
 
 namespace {
-constexpr long MAX_PREV_COUNT = 99;
+constexpr int MAX_PREV_COUNT = 99;
 }
 
 bool BoosterWords::parseId(const std::string& text, int& id) {
-    long value = 0;
-    if (!Arguments::parseNumber(text, value) || value < 0 || value > INT_MAX) return false;
-    id = static_cast<int>(value);
-    return true;
+    return Arguments::parseNumber(text, id);
 }
 
 bool BoosterWords::parseCell(const std::string& text, IntCoord& cell) {
@@ -47,8 +42,8 @@ bool BoosterWords::parseBooster(const std::string& word, Booster& booster) {
 bool BoosterWords::parsePrev(const std::string& word, int& id, int& count) {
     const size_t colon = word.find(':');
     if (colon == std::string::npos || !parseId(word.substr(0, colon), id)) return false;
-    long value = 0;
-    if (!Arguments::parseNumber(word.substr(colon + 1), value) || value < 1 || value > MAX_PREV_COUNT) return false;
-    count = static_cast<int>(value);
+    int value = 0;
+    if (!Arguments::parseNumber(word.substr(colon + 1), value, 1) || value > MAX_PREV_COUNT) return false;
+    count = value;
     return true;
 }

@@ -18,8 +18,9 @@ public:
     static bool parseBooster(const std::string& word, Booster& booster);
     // C from 1 to 99.
     static bool parsePrev(const std::string& word, int& id, int& count);
+    // "r,c": two checked numbers; also the cells of a swap.
+    static bool parseCell(const std::string& text, IntCoord& cell);
 
 private:
     static bool parseId(const std::string& text, int& id);
-    static bool parseCell(const std::string& text, IntCoord& cell);
 };

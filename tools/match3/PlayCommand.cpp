@@ -30,11 +30,13 @@ int usage() {
 }  // namespace
 
 bool PlayCommand::parseSwap(const std::string& word, Swap& swap) {
-    int r1 = 0, c1 = 0, r2 = 0, c2 = 0;
-    char tail = 0;
-    if (std::sscanf(word.c_str(), "%d,%d-%d,%d%c", &r1, &c1, &r2, &c2, &tail) != 4) return false;
-    swap = {IntCoord{r1, c1}, IntCoord{r2, c2}};
-    return r1 >= 0 && c1 >= 0 && r2 >= 0 && c2 >= 0;
+    const size_t dash = word.find('-');
+    if (dash == std::string::npos) return false;
+    Swap read;
+    if (!BoosterWords::parseCell(word.substr(0, dash), read[0]) ||
+        !BoosterWords::parseCell(word.substr(dash + 1), read[1])) return false;
+    swap = read;
+    return true;
 }
 
 bool PlayCommand::parse(Arguments& arguments, Options& options) {
@@ -46,11 +48,9 @@ bool PlayCommand::parse(Arguments& arguments, Options& options) {
     options.board = arguments.takeFlag("--board");
     options.quiet = arguments.takeFlag("--quiet");
     if (arguments.hasMissingValue() || arguments.positional().empty()) return false;
-    if (!seed.empty() && !Arguments::parseSeed(seed, options.seed)) return false;
-    if (!moves.empty() && (!Arguments::parseNumber(moves, options.moves) || options.moves < 0)) return false;
-    long number = 0;
-    if (!Arguments::parseNumber(arguments.takeFirst(), number)) return false;
-    options.level = static_cast<int>(number);
+    if (!seed.empty() && !Arguments::parseNumber(seed, options.seed, 1)) return false;
+    if (!moves.empty() && !Arguments::parseNumber(moves, options.moves)) return false;
+    if (!Arguments::parseNumber(arguments.takeFirst(), options.level)) return false;
     return parseSteps(arguments, firstSwap, firstBooster, options);
 }
 

@@ -36,8 +36,8 @@ private:
 
     struct Options {
         int level = 0;
-        long seed = 0;
-        long moves = -1;
+        int seed = 0;
+        int moves = -1;
         bool board = false;
         bool quiet = false;
         bool scripted = false;
