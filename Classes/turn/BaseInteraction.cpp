@@ -10,6 +10,7 @@
 #include "resolve/TargetLogic.h"
 #include "turn/BoosterAim.h"
 #include "turn/InteractionController.h"
+#include "view/GameBoardView.h"
 
 namespace {
 
@@ -41,12 +42,18 @@ void BaseInteraction::onCompleted(bool byTouch) {
         updateEffect();
         return;
     }
+    if (boardView) boardView->hidePropsSelect();
     if (controller) controller->onUsePropsEnded(selection.propsType, selection.coords);
 }
 
 void BaseInteraction::onCancelled(bool byTouch) {
     if (byTouch && !finishOnComplete) return;
+    if (boardView) boardView->hidePropsSelect();
     if (controller) controller->onUsePropsCancelled(selection.propsType, byTouch);
+}
+
+void BaseInteraction::updateEffect() {
+    if (boardView) boardView->showPropsSelect(selection);
 }
 
 GameItemData* BaseInteraction::itemAt(const IntCoord& c) const {
@@ -103,8 +110,8 @@ void BaseInteraction::onDisabled() {
     if (!selection.coords.empty()) onDisabled(selection.coords.front());
 }
 
-void BaseInteraction::onDisabled(const IntCoord& /*c*/) {
-    // No floating label can be drawn yet, so the refusal stays silent.
+void BaseInteraction::onDisabled(const IntCoord& c) {
+    if (boardView) boardView->showCellLabel(c, CANNOT_USE_HERE);
 }
 
 BaseInteraction::Property& BaseInteraction::addSuggest(const GameItemData& item) {

@@ -25,6 +25,8 @@ public:
         std::vector<IntCoord> extraCoords;
     };
 
+    static constexpr const char* CANNOT_USE_HERE = "Can't use it here";
+
     BaseInteraction() = default;
     virtual ~BaseInteraction() = default;
     BaseInteraction(const BaseInteraction&) = delete;
@@ -57,7 +59,8 @@ public:
     virtual bool randomEffect(int count);
     // Keeps at most count hints, drawn at random.
     virtual bool randomSuggest(int count);
-    virtual void updateEffect() {}
+    // Shows the aim on the board.
+    virtual void updateEffect();
     virtual bool isItemVisible(const IntCoord& c) const;
     virtual bool isSwapEnabled(const IntCoord& c) const;
     virtual void onDisabled();
