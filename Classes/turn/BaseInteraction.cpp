@@ -127,6 +127,31 @@ BaseInteraction::Property& BaseInteraction::addSuggest(const IntCoord& c) {
     return suggestions.back();
 }
 
+IntCoord BaseInteraction::cellAt(const eng::Vec2& world) const {
+    return boardView ? boardView->touchAt(world) : IntCoord::NPOS;
+}
+
+bool BaseInteraction::aimAt(const eng::Vec2& world) {
+    refreshLogic();
+    IntCoord c = cellAt(world);
+    if (!isItemVisible(c)) {
+        onCancelled(true);
+        return false;
+    }
+    if (isUseEnabled({c})) {
+        selection.coords = {c};
+        onCompleted(true);
+    } else {
+        onDisabled(c);
+    }
+    return true;
+}
+
+void BaseInteraction::showAimWith(const std::vector<IntCoord>& extra) {
+    selection.extraCoords = extra;
+    if (!selection.coords.empty() && boardView) boardView->showPropsSelect(selection);
+}
+
 void BaseInteraction::refreshLogic() {
     if (controller) logic = controller->getBoardLogic();
 }

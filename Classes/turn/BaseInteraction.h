@@ -87,4 +87,12 @@ protected:
     // The view hands out its logic only while that level is the current one.
     void refreshLogic();
     GameItemData* itemAt(const IntCoord& c) const;
+    // The cell under a world point; it may lie off the board.
+    IntCoord cellAt(const eng::Vec2& world) const;
+    // The touch of a booster aimed at one cell: off the visible board it
+    // cancels the aim; a usable cell becomes the aim and completes it; any
+    // other cell gets the cannot-use label. False when it cancelled.
+    bool aimAt(const eng::Vec2& world);
+    // The aim shown with these extra cells; nothing is shown without an aimed cell.
+    void showAimWith(const std::vector<IntCoord>& extra);
 };
