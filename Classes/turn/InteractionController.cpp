@@ -8,6 +8,7 @@
 #include "screens/UIFormGame.h"
 #include "turn/ColorInteraction.h"
 #include "turn/CrossInteraction.h"
+#include "turn/ForceSwapInteraction.h"
 #include "turn/HammerInteraction.h"
 #include "turn/LazySwaps.h"
 #include "turn/NormalSwapInteraction.h"
@@ -25,7 +26,7 @@ BaseInteraction* make() {
 // The booster interactions by id, in the order they are made.
 const std::pair<GamePropsType, InteractionController::Factory> BOOSTERS[] = {
     {10004, &make<HammerInteraction>},  {10005, &make<CrossInteraction>},  {10007, &make<WrapInteraction>},
-    {10006, &make<ColorInteraction>},   {10002, &make<RefusedInteraction>}, {10100, &make<HammerInteraction>},
+    {10006, &make<ColorInteraction>},   {10002, &make<ForceSwapInteraction>}, {10100, &make<HammerInteraction>},
     {10009, &make<RefusedInteraction>}, {10001, &make<RefusedInteraction>}, {10010, &make<RefusedInteraction>},
 };
 constexpr GamePropsType FIRST_CROSS_HAMMER = 10090;
