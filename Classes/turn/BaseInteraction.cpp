@@ -147,6 +147,16 @@ bool BaseInteraction::aimAt(const eng::Vec2& world) {
     return true;
 }
 
+bool BaseInteraction::tapToUse(const eng::Vec2& world) {
+    refreshLogic();
+    if (!isItemVisible(cellAt(world))) {
+        onCancelled(true);
+        return false;
+    }
+    onCompleted(true);
+    return true;
+}
+
 void BaseInteraction::showAimWith(const std::vector<IntCoord>& extra) {
     selection.extraCoords = extra;
     if (!selection.coords.empty() && boardView) boardView->showPropsSelect(selection);

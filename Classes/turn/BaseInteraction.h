@@ -93,6 +93,9 @@ protected:
     // cancels the aim; a usable cell becomes the aim and completes it; any
     // other cell gets the cannot-use label. False when it cancelled.
     bool aimAt(const eng::Vec2& world);
+    // The touch of an aim that needs no cell: any visible cell completes it,
+    // a touch off the visible board cancels it. False when it cancelled.
+    bool tapToUse(const eng::Vec2& world);
     // The aim shown with these extra cells; nothing is shown without an aimed cell.
     void showAimWith(const std::vector<IntCoord>& extra);
 };

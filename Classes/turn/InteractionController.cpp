@@ -12,7 +12,9 @@
 #include "turn/HammerInteraction.h"
 #include "turn/LazySwaps.h"
 #include "turn/NormalSwapInteraction.h"
+#include "turn/RefreshInteraction.h"
 #include "turn/RefusedInteraction.h"
+#include "turn/RetreatInteraction.h"
 #include "turn/WrapInteraction.h"
 #include "view/GameBoardView.h"
 
@@ -27,7 +29,7 @@ BaseInteraction* make() {
 const std::pair<GamePropsType, InteractionController::Factory> BOOSTERS[] = {
     {10004, &make<HammerInteraction>},  {10005, &make<CrossInteraction>},  {10007, &make<WrapInteraction>},
     {10006, &make<ColorInteraction>},   {10002, &make<ForceSwapInteraction>}, {10100, &make<HammerInteraction>},
-    {10009, &make<RefusedInteraction>}, {10001, &make<RefusedInteraction>}, {10010, &make<RefusedInteraction>},
+    {10009, &make<RefusedInteraction>}, {10001, &make<RefreshInteraction>}, {10010, &make<RetreatInteraction>},
 };
 constexpr GamePropsType FIRST_CROSS_HAMMER = 10090;
 constexpr GamePropsType LAST_CROSS_HAMMER = 10098;
@@ -51,6 +53,7 @@ std::shared_ptr<InteractionController> InteractionController::create(GameBoardVi
 }
 
 InteractionController::~InteractionController() {
+    _life.reset();
     GameBoardEvent::cancel(GameBoardEvent::EVENT_PROPS_TIP_FOR_STREAK_BEGAN);
     GameBoardEvent::cancel(GameBoardEvent::EVENT_PROPS_TIP_FOR_STREAK_ENDED);
     _current = nullptr;

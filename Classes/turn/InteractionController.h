@@ -78,6 +78,8 @@ public:
     bool useCombs(TileConst kind, const std::vector<IntCoord>& cells, GameBoardActionDataSet*& made);
 
     GameBoardView* getBoardView() const { return _view; }
+    // Expires with the controller: callbacks that may outlive it check it first.
+    std::weak_ptr<int> lifeToken() const { return _life; }
     GameBoardLogic* getBoardLogic() const;
 
     std::function<void(GamePropsType)> usedCallback;
@@ -99,6 +101,7 @@ private:
     zub::UIFormGame* form() const;
 
     GameBoardView* _view = nullptr;
+    std::shared_ptr<int> _life = std::make_shared<int>(0);
     BaseInteraction* _current = nullptr;
     BaseInteraction* _suggesting = nullptr;
 };
