@@ -12,8 +12,8 @@
 #include "turn/HammerInteraction.h"
 #include "turn/LazySwaps.h"
 #include "turn/NormalSwapInteraction.h"
+#include "turn/PowerfulInteraction.h"
 #include "turn/RefreshInteraction.h"
-#include "turn/RefusedInteraction.h"
 #include "turn/RetreatInteraction.h"
 #include "turn/WrapInteraction.h"
 #include "view/GameBoardView.h"
@@ -29,7 +29,7 @@ BaseInteraction* make() {
 const std::pair<GamePropsType, InteractionController::Factory> BOOSTERS[] = {
     {10004, &make<HammerInteraction>},  {10005, &make<CrossInteraction>},  {10007, &make<WrapInteraction>},
     {10006, &make<ColorInteraction>},   {10002, &make<ForceSwapInteraction>}, {10100, &make<HammerInteraction>},
-    {10009, &make<RefusedInteraction>}, {10001, &make<RefreshInteraction>}, {10010, &make<RetreatInteraction>},
+    {10009, &make<PowerfulInteraction>}, {10001, &make<RefreshInteraction>}, {10010, &make<RetreatInteraction>},
 };
 constexpr GamePropsType FIRST_CROSS_HAMMER = 10090;
 constexpr GamePropsType LAST_CROSS_HAMMER = 10098;
