@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <string>
 #include <vector>
 
 #include "BoosterStage.h"
@@ -31,6 +33,20 @@ protected:
         zub::InteractionFlags::forSkinSkill(controller(), id);
         EXPECT_TRUE(controller()->onUsePropsBegan(id)) << id;
         return controller()->getInteraction(id);
+    }
+
+    // Six columns by four rows where no swap makes a line: each row is the one
+    // above shifted by a colour. The changes replace the tokens of their cells.
+    static std::string diagonalBoard(const std::map<IntCoord, std::string>& changes) {
+        std::string text;
+        for (int r = 0; r < 4; ++r) {
+            for (int c = 0; c < 6; ++c) {
+                auto changed = changes.find(IntCoord{r, c});
+                text += changed != changes.end() ? changed->second : std::to_string((r + c) % 6 + 1);
+                text += c < 5 ? " " : "\n";
+            }
+        }
+        return text;
     }
 
     BaseInteraction* current() const { return controller()->getCurrentInteraction(); }

@@ -181,19 +181,6 @@ TEST_F(HammerFamilyTest, HintMarkerKindsFollowTheBooster) {
 
 namespace {
 
-// No swap makes a line: each row is the one above shifted by a colour.
-std::string diagonalBoard(const std::map<IntCoord, std::string>& changes) {
-    std::string text;
-    for (int r = 0; r < 4; ++r) {
-        for (int c = 0; c < 6; ++c) {
-            auto changed = changes.find(IntCoord{r, c});
-            text += changed != changes.end() ? changed->second : std::to_string((r + c) % 6 + 1);
-            text += c < 5 ? " " : "\n";
-        }
-    }
-    return text;
-}
-
 class HammerHintTest : public AimStage {
 protected:
     void loadGoals(const std::map<IntCoord, std::string>& changes, const std::string& goal, int total, int moves) {
