@@ -10,6 +10,7 @@
 #include "engine/Scene.h"
 #include "os/Seam.h"
 #include "player/GameData.h"
+#include "screens/InteractionFlags.h"
 #include "turn/AutoAttackLogic.h"
 #include "turn/InteractionController.h"
 #include "turn/StateMachine.h"
@@ -19,6 +20,7 @@
 namespace {
 
 const char* const LIST_NAMES[] = {"main", "special", "destroy", "swap", "booster", "falling"};
+constexpr GamePropsType FORCED_SWAP = 10002;
 
 std::string cellText(const IntCoord& c) {
     return c.isnpos() ? "-" : std::string(c);
@@ -142,6 +144,48 @@ bool HeadlessPlay::useBooster(GamePropsType type, const std::vector<IntCoord>& c
     InteractionController* controller = _view ? _view->getInteractionController() : nullptr;
     if (!controller || !playing() || !waiting()) return false;
     return controller->useProps(type, cells);
+}
+
+eng::Vec2 HeadlessPlay::worldOf(const IntCoord& c) const {
+    return _view->convertToWorld(_view->getGameItemPosInView(c));
+}
+
+void HeadlessPlay::touchAim(GamePropsType type, const std::vector<IntCoord>& cells) {
+    eng::Vec2 last = worldOf(cells.front());
+    _view->handleTouchBegin(last);
+    if (type == FORCED_SWAP && cells.size() > 1) {
+        last = worldOf(cells[1]);
+        _view->handleTouchMove(last);
+    }
+    _view->handleTouchEnd(last);
+}
+
+HeadlessPlay::BoosterUse HeadlessPlay::playBooster(GamePropsType type, const std::vector<IntCoord>& cells) {
+    BoosterUse use;
+    InteractionController* controller = _view ? _view->getInteractionController() : nullptr;
+    if (!controller || !playing() || !waiting()) return use;
+    BaseInteraction* interaction = type != 0 ? controller->getInteraction(type) : nullptr;
+    if (!interaction) {
+        if (useBooster(type, cells)) use.result = BoosterUse::Result::Applied;
+        return use;
+    }
+    zub::InteractionFlags::forSkinSkill(controller, type);
+    if (cells.empty()) interaction->needsTouch = false;
+    bool used = false;
+    std::function<void(GamePropsType)> kept = controller->usedCallback;
+    controller->usedCallback = [&used](GamePropsType) { used = true; };
+    const int labels = _view->getCellLabel().shown;
+    if (controller->onUsePropsBegan(type)) touchAim(type, cells);
+    if (controller->getCurrentInteraction() == interaction) {
+        if (_view->getCellLabel().shown != labels) {
+            use.result = BoosterUse::Result::CannotUseHere;
+            use.at = _view->getCellLabel().cell;
+        }
+        controller->onCancelled();
+    }
+    controller->usedCallback = kept;
+    if (used) use = BoosterUse{BoosterUse::Result::Applied, IntCoord::NPOS};
+    return use;
 }
 
 bool HeadlessPlay::usePrevProps() {

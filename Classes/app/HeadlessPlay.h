@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board/IntCoord.h"
+#include "engine/Vec2.h"
 #include "turn/GamePropsType.h"
 
 class GameBoardLogic;
@@ -47,6 +48,19 @@ public:
     // A booster applied with its cells while the board waits, as the controller's
     // dispatch applies it; false when it is refused. It is no move.
     bool useBooster(GamePropsType type, const std::vector<IntCoord>& cells);
+
+    // How a booster chosen the player's way ended; `at` is where the cannot-use label stood.
+    struct BoosterUse {
+        enum class Result { Applied, Refused, CannotUseHere };
+        Result result = Result::Refused;
+        IntCoord at = IntCoord::NPOS;
+    };
+    // A booster chosen the player's way while the board waits. One with an
+    // interaction is set up as the skin's skill and chosen; without cells it
+    // applies at once, otherwise its aim is touched at the first cell (the
+    // forced swap drags on to the second) and an aim left open is cancelled.
+    // Boosters without an interaction are applied as useBooster applies them.
+    BoosterUse playBooster(GamePropsType type, const std::vector<IntCoord>& cells);
     // Places the pre-level boosters held in the game data as the in-level form
     // does; false when none has a count.
     bool usePrevProps();
@@ -72,6 +86,9 @@ private:
     bool decided() const;
     bool runUntil(bool (HeadlessPlay::*done)() const, int maxFrames);
     bool swapQueued() const;
+    // Touches the open aim at the cells as a player would.
+    void touchAim(GamePropsType type, const std::vector<IntCoord>& cells);
+    eng::Vec2 worldOf(const IntCoord& c) const;
 
     std::unique_ptr<GameBoardLogic> _logic;
     GameBoardView* _view = nullptr;

@@ -167,13 +167,20 @@ int PlayCommand::playBoosters(HeadlessPlay& game, const Options& options, size_t
         if (options.moves >= 0 && game.movesMade() >= options.moves) break;
         const BoosterWords::Booster& use = options.steps[step++].use;
         const std::string name = "booster " + std::to_string(++used);
-        const bool applied = game.useBooster(use.id, use.cells);
+        const HeadlessPlay::BoosterUse played = game.playBooster(use.id, use.cells);
+        const bool applied = played.result == HeadlessPlay::BoosterUse::Result::Applied;
         if (applied && !game.settle()) return stuckAt(game, options.level, name);
         if (options.quiet) continue;
-        std::printf("%s: %s %s\n", name.c_str(), use.word.c_str(), applied ? goalsText(game).c_str() : "refused");
+        std::printf("%s: %s %s\n", name.c_str(), use.word.c_str(),
+                    applied ? goalsText(game).c_str() : refusalText(played).c_str());
         if (applied) printBoard(game, options);
     }
     return ENDED;
+}
+
+std::string PlayCommand::refusalText(const HeadlessPlay::BoosterUse& played) {
+    if (played.result != HeadlessPlay::BoosterUse::Result::CannotUseHere) return "refused";
+    return "refused (cannot use it here at " + cellText(played.at) + ")";
 }
 
 int PlayCommand::placePrev(HeadlessPlay& game, const Options& options) {

@@ -59,6 +59,7 @@ private:
     static int stuck(const HeadlessPlay& game, int level);
     static int stuckAt(const HeadlessPlay& game, int level, const std::string& what);
     static std::string goalsText(const HeadlessPlay& game);
+    static std::string refusalText(const HeadlessPlay::BoosterUse& played);
     static std::string moveLine(const HeadlessPlay& game, const HeadlessPlay::Swap& swap);
     static std::string resultLine(const HeadlessPlay& game);
     static void printBoard(const HeadlessPlay& game, const Options& options);
