@@ -28,7 +28,8 @@ std::vector<IntCoord> ColorInteraction::highlightAround(const IntCoord& s) const
     const GameItemData* aimed = logic->book.get(s);
     if (!aimed) return cells;
     for (const GameItemData* cell : logic->book.view.items) {
-        if (cell && cell->property.color == aimed->property.color && BoosterAim::colourable(logic, cell->coord))
+        if (cell && cell->property.color == aimed->property.color &&
+            BoosterAim::colourable(logic, cell->coord))
             cells.push_back(cell->coord);
     }
     return cells;

@@ -32,7 +32,8 @@ void CrossInteraction::addFinishingSuggest(TargetLogic::Grouper& goals) {
     keepOneFinishingHint();
 }
 
-void CrossInteraction::checkForSuggest(const std::vector<GameItemData*>& items, const IntCoord& c, bool goldOnly) {
+void CrossInteraction::checkForSuggest(const std::vector<GameItemData*>& items, const IntCoord& c,
+                                       bool goldOnly) {
     refreshLogic();
     GameItemData* cell = itemAt(c);
     if (!cell || !isUseEnabled({c})) return;

@@ -81,7 +81,8 @@ void ForceSwapInteraction::updateEffect() {
     const IntCoord s = selection.coords.front();
     std::vector<IntCoord> neighbours;
     for (const GameItemData* cell : logic->book.view.slice_side(s, 1)) {
-        if (cell && isSwapEnabled(cell->coord) && isUseEnabled({s, cell->coord})) neighbours.push_back(cell->coord);
+        if (cell && isSwapEnabled(cell->coord) && isUseEnabled({s, cell->coord}))
+            neighbours.push_back(cell->coord);
     }
     showAimWith(neighbours);
 }

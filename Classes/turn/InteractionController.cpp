@@ -27,9 +27,11 @@ BaseInteraction* make() {
 
 // The booster interactions by id, in the order they are made.
 const std::pair<GamePropsType, InteractionController::Factory> BOOSTERS[] = {
-    {10004, &make<HammerInteraction>},  {10005, &make<CrossInteraction>},  {10007, &make<WrapInteraction>},
-    {10006, &make<ColorInteraction>},   {10002, &make<ForceSwapInteraction>}, {10100, &make<HammerInteraction>},
-    {10009, &make<PowerfulInteraction>}, {10001, &make<RefreshInteraction>}, {10010, &make<RetreatInteraction>},
+    {10004, &make<HammerInteraction>},    {10005, &make<CrossInteraction>},
+    {10007, &make<WrapInteraction>},      {10006, &make<ColorInteraction>},
+    {10002, &make<ForceSwapInteraction>}, {10100, &make<HammerInteraction>},
+    {10009, &make<PowerfulInteraction>},  {10001, &make<RefreshInteraction>},
+    {10010, &make<RetreatInteraction>},
 };
 constexpr GamePropsType FIRST_CROSS_HAMMER = 10090;
 constexpr GamePropsType LAST_CROSS_HAMMER = 10098;

@@ -62,9 +62,9 @@ bool PowerfulInteraction::hasSuggest(InteractionSuggestType /*type*/) {
         for (const auto& group : groups) {
             if (group.first.first != measure.first) continue;
             for (const GameItemData* piece : group.second) {
-                bool touching = std::any_of(suggestions.begin(), suggestions.end(), [piece](const Property& hint) {
-                    return hint.coords.front().isarround(piece->coord);
-                });
+                bool touching = std::any_of(
+                    suggestions.begin(), suggestions.end(),
+                    [piece](const Property& hint) { return hint.coords.front().isarround(piece->coord); });
                 if (touching) continue;
                 Property& hint = addSuggest(piece->coord);
                 hint.subType = measure.second;
@@ -132,8 +132,10 @@ void PowerfulInteraction::runLegs(TileSprite* clone, const IntCoord& to, bool ac
     auto act = [this, alive, acts, to](bool arrived) {
         return eng::CallFunc::create([this, alive, acts, to, arrived]() {
             if (!acts || alive.expired() || !boardView) return;
-            if (TileSprite* piece = boardView->getTileSprite(to, TileLayer::Main)) piece->setVisible(!arrived);
-            if (TileSprite* made = boardView->getTileSprite(to, TileLayer::AboveSelection)) made->setVisible(arrived);
+            if (TileSprite* piece = boardView->getTileSprite(to, TileLayer::Main))
+                piece->setVisible(!arrived);
+            if (TileSprite* made = boardView->getTileSprite(to, TileLayer::AboveSelection))
+                made->setVisible(arrived);
         });
     };
     auto finish = eng::CallFunc::create([this, alive, acts]() {
@@ -141,8 +143,8 @@ void PowerfulInteraction::runLegs(TileSprite* clone, const IntCoord& to, bool ac
     });
     clone->runAction(eng::Sequence::create(
         {eng::MoveTo::create(PREVIEW_STEP, boardView->getGameItemPosInView(to)), act(true),
-         eng::DelayTime::create(PREVIEW_STEP), act(false), eng::MoveTo::create(PREVIEW_STEP, clone->getPosition()),
-         eng::Hide::create(), finish}));
+         eng::DelayTime::create(PREVIEW_STEP), act(false),
+         eng::MoveTo::create(PREVIEW_STEP, clone->getPosition()), eng::Hide::create(), finish}));
 }
 
 void PowerfulInteraction::hideSuggest() {

@@ -61,7 +61,8 @@ void GameBoardView::hidePropsLayer() {
     layer->release();
 }
 
-void GameBoardView::showPropsSuggest(GamePropsType /*prop*/, const std::vector<BaseInteraction::Property>& hints,
+void GameBoardView::showPropsSuggest(GamePropsType /*prop*/,
+                                     const std::vector<BaseInteraction::Property>& hints,
                                      const std::function<void()>& callback) {
     hidePropsSelect();
     _suggested = hints;

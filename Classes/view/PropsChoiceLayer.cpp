@@ -9,7 +9,8 @@ PropsChoiceLayer* PropsChoiceLayer::create(GamePropsType prop, const Callback& c
     return eng::createWithInit<PropsChoiceLayer>(prop, callback, cells);
 }
 
-bool PropsChoiceLayer::init(GamePropsType prop, const Callback& callback, const std::vector<IntCoord>& cells) {
+bool PropsChoiceLayer::init(GamePropsType prop, const Callback& callback,
+                            const std::vector<IntCoord>& cells) {
     if (!eng::Node::init()) return false;
     _prop = prop;
     _callback = callback;

@@ -17,7 +17,8 @@ public:
     using Callback = std::function<void(GamePropsType)>;
     static constexpr float ANSWER_DELAY = 1.0f;
 
-    static PropsChoiceLayer* create(GamePropsType prop, const Callback& callback, const std::vector<IntCoord>& cells);
+    static PropsChoiceLayer* create(GamePropsType prop, const Callback& callback,
+                                    const std::vector<IntCoord>& cells);
     bool init(GamePropsType prop, const Callback& callback, const std::vector<IntCoord>& cells);
 
     // The first answer wins; later ones do nothing.

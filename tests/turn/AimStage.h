@@ -55,4 +55,3 @@ protected:
     std::vector<GamePropsType> used;
     std::vector<GamePropsType> cancelled;
 };
-

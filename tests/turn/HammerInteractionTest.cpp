@@ -89,7 +89,8 @@ TEST_P(HammerTouches, RefusedCellKeepsTheAimOffThePageCancelsUsableCellApplies) 
     EXPECT_EQ(view->getPropsSelect(), nullptr) << "the aim is hidden once used";
     EXPECT_FALSE(tap(c.usable)) << "the board is closed while the booster plays";
     EXPECT_EQ(list(GameBoardActionArray::Booster).size(), 1u);
-    EXPECT_TRUE(runUntil([this]() { return list(GameBoardActionArray::Booster).empty(); })) << "the booster plays";
+    EXPECT_TRUE(runUntil([this]() { return list(GameBoardActionArray::Booster).empty(); }))
+        << "the booster plays";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HammerTouches, ::testing::ValuesIn(TOUCH_CASES),
@@ -110,8 +111,8 @@ const char* const COLOUR_BOARD = R"(
 )";
 
 const ColourCase COLOUR_CASES[] = {
-    {"plain", {0, 0}, true},      {"line", {1, 1}, true},           {"wrap", {1, 2}, true},
-    {"butterfly", {2, 0}, true},  {"explore_power", {2, 1}, true},  {"crystal", {2, 2}, true},
+    {"plain", {0, 0}, true},     {"line", {1, 1}, true},          {"wrap", {1, 2}, true},
+    {"butterfly", {2, 0}, true}, {"explore_power", {2, 1}, true}, {"crystal", {2, 2}, true},
     {"bird", {0, 2}, false},
 };
 
@@ -172,9 +173,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, Highlights, ::testing::ValuesIn(HIGHLIGHT_CASES)
                          [](const ::testing::TestParamInfo<HighlightCase>& info) { return info.param.name; });
 
 TEST_F(HammerFamilyTest, HintMarkerKindsFollowTheBooster) {
-    const std::pair<GamePropsType, int> KINDS[] = {{10004, 10031}, {10005, 10032}, {10006, 10033}, {10007, 10034},
-                                                    {10090, 10031}, {10100, 10031}};
-    for (const auto& kind : KINDS) EXPECT_EQ(controller()->getInteraction(kind.first)->selection.subType, kind.second);
+    const std::pair<GamePropsType, int> KINDS[] = {{10004, 10031}, {10005, 10032}, {10006, 10033},
+                                                   {10007, 10034}, {10090, 10031}, {10100, 10031}};
+    for (const auto& kind : KINDS)
+        EXPECT_EQ(controller()->getInteraction(kind.first)->selection.subType, kind.second);
 }
 
 }  // namespace
@@ -183,11 +185,13 @@ namespace {
 
 class HammerHintTest : public AimStage {
 protected:
-    void loadGoals(const std::map<IntCoord, std::string>& changes, const std::string& goal, int total, int moves) {
+    void loadGoals(const std::map<IntCoord, std::string>& changes, const std::string& goal, int total,
+                   int moves) {
         loadBoard(diagonalBoard(changes).c_str(), true);
         logic->targets.targets = {GameTarget(goal, total)};
         logic->movesLeft = moves;
-        for (GamePropsType id : {10004, 10005, 10006, 10007}) zub::InteractionFlags::forBoosterBar(controller(), id);
+        for (GamePropsType id : {10004, 10005, 10006, 10007})
+            zub::InteractionFlags::forBoosterBar(controller(), id);
     }
 
     HammerInteraction* hammer(GamePropsType id = 10004) const {
@@ -244,7 +248,8 @@ TEST_F(HammerHintTest, TwoGoalItemsInOneCrossAreHintedByTheCrossAlone) {
 
 TEST_F(HammerHintTest, WrapAndColourNeverHint) {
     loadGoals({{IntCoord{1, 2}, "4[ice1]"}}, "4_10", 1, 4);
-    for (InteractionSuggestType type : {0, 1, 2, 3, 4}) EXPECT_EQ(controller()->showSuggest({type}, {10006, 10007}), 0);
+    for (InteractionSuggestType type : {0, 1, 2, 3, 4})
+        EXPECT_EQ(controller()->showSuggest({type}, {10006, 10007}), 0);
 }
 
 TEST_F(HammerHintTest, SpecialPieceNoSwapReachesIsHintedOnce) {

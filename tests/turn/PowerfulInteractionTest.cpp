@@ -37,13 +37,15 @@ protected:
     // Stand-in piece sprites in the piece layer of the cells.
     void placePieces(const Cells& cells) {
         for (const IntCoord& c : cells) {
-            view->setTileSprite(c, TileLayer::Main, TileSprite::create(1, at(c.row, c.column)->property.color),
-                                eng::Vec2());
+            view->setTileSprite(c, TileLayer::Main,
+                                TileSprite::create(1, at(c.row, c.column)->property.color), eng::Vec2());
         }
     }
 
     TileSprite* sprite(const IntCoord& c, TileZOrder layer) const { return view->getTileSprite(c, layer); }
-    bool shown(const IntCoord& c, TileZOrder layer) const { return sprite(c, layer) && sprite(c, layer)->isVisible(); }
+    bool shown(const IntCoord& c, TileZOrder layer) const {
+        return sprite(c, layer) && sprite(c, layer)->isVisible();
+    }
 };
 
 TEST_F(PowerfulTest, MeasureSixBeatsFiveWithOneHint) {
@@ -87,9 +89,15 @@ struct RefusalCase {
 };
 
 const RefusalCase REFUSALS[] = {
-    {"plain", "4", true},          {"locker", "4[lock]", false},  {"chest", "4[chest]", false},
-    {"second_chest", "4[chestb]", false}, {"dandelion", "4[dand]", false}, {"crystal_bottle", "4[cbot]", false},
-    {"line", "4L", false},         {"wrap", "4W", false},         {"bird", "0B", false},
+    {"plain", "4", true},
+    {"locker", "4[lock]", false},
+    {"chest", "4[chest]", false},
+    {"second_chest", "4[chestb]", false},
+    {"dandelion", "4[dand]", false},
+    {"crystal_bottle", "4[cbot]", false},
+    {"line", "4L", false},
+    {"wrap", "4W", false},
+    {"bird", "0B", false},
 };
 
 class PowerfulRefusals : public PowerfulTest, public ::testing::WithParamInterface<RefusalCase> {};

@@ -36,7 +36,8 @@ protected:
         controller()->onUsePropsEnded(0, {swap[0], swap[1]});
         // The swap state takes over at the next frame.
         frames(1);
-        runUntil([this]() { return view->getPropsLayer() || machine->currentState == machine->waitingState; });
+        runUntil(
+            [this]() { return view->getPropsLayer() || machine->currentState == machine->waitingState; });
     }
 
     PropsChoiceLayer* offer() const { return view->getPropsLayer(); }
@@ -58,7 +59,8 @@ TEST_F(RetreatTest, AWeakSwapIsHeldAndTheStrongerSwapOffered) {
     EXPECT_EQ(offer()->getCells(), (Cells{LINES[0], LINES[1]})) << "the first swap of the best group";
     EXPECT_EQ(offer()->getParent(), form);
     EXPECT_FALSE(view->isTouchEnabled());
-    EXPECT_EQ(machine->currentState, static_cast<GameState*>(machine->swapState)) << "the swap waits for the answer";
+    EXPECT_EQ(machine->currentState, static_cast<GameState*>(machine->swapState))
+        << "the swap waits for the answer";
     EXPECT_EQ(board(), before);
     EXPECT_EQ(logic->movesLeft, 10);
     frames(5);
@@ -97,7 +99,8 @@ TEST_P(RetreatDeclined, CarriesTheSwapOutAsWithoutTheWatcher) {
     EXPECT_TRUE(used.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, RetreatDeclined, ::testing::Values(Decline{"answered", false}, Decline{"timed_out", true}),
+INSTANTIATE_TEST_SUITE_P(Answers, RetreatDeclined,
+                         ::testing::Values(Decline{"answered", false}, Decline{"timed_out", true}),
                          [](const ::testing::TestParamInfo<Decline>& info) { return info.param.name; });
 
 TEST_F(RetreatTest, TakingTheOfferPlaysTheSwapBackWithoutSpendingAMove) {
@@ -128,26 +131,30 @@ const QuietCase QUIET_CASES[] = {
         2  3  3 4 5  6
         4L 4L 5 6 1  2
         5  6  1 2 3W 5W
-    )", LINES},
+    )",
+     LINES},
     // Lines at (0,2) and (1,2): the only stronger swap starts from a swapped cell.
     {"stronger_swap_only_from_a_swapped_cell", R"(
         1 1 2L 1 3 4
         2 3 3L 4 5 6
         4 4 5  6 1 2
         5 6 1  2 3 5
-    )", WEAK},
+    )",
+     WEAK},
     {"stronger_swap_only_a_bird_with_a_plain_piece", R"(
         1 1 2 1 3 4
         2 3 3 4 5 6
         4 0B 5 6 1 2
         5 6 1 2 3 5
-    )", WEAK},
+    )",
+     WEAK},
     {"no_stronger_swap", R"(
         1 1 2 1 3 4
         2 3 3 4 5 6
         4 4 5 6 1 2
         5 6 1 2 3 5
-    )", WEAK},
+    )",
+     WEAK},
 };
 
 class RetreatQuiet : public RetreatTest, public ::testing::WithParamInterface<QuietCase> {};

@@ -110,10 +110,13 @@ TEST(PropsLayer, AnAnswerThatHidesTheLayerIsSafe) {
     ViewStage stage(BOARD, true);
     GameBoardView* view = stage.view;
     std::vector<GamePropsType> got;
-    view->showPropsLayer(10010, [view, &got](GamePropsType id) {
-        view->hidePropsLayer();
-        got.push_back(id);
-    }, CELLS);
+    view->showPropsLayer(
+        10010,
+        [view, &got](GamePropsType id) {
+            view->hidePropsLayer();
+            got.push_back(id);
+        },
+        CELLS);
     view->getPropsLayer()->answer(0);
     ViewStage::frames(2);
     EXPECT_EQ(got, std::vector<GamePropsType>{0});
