@@ -1,5 +1,7 @@
 #include "app/HeadlessPlay.h"
 
+#include <algorithm>
+#include <map>
 #include <sstream>
 
 #include "board/GameBoardLogic.h"
@@ -7,6 +9,8 @@
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "os/Seam.h"
+#include "player/GameData.h"
+#include "screens/InteractionFlags.h"
 #include "turn/AutoAttackLogic.h"
 #include "turn/InteractionController.h"
 #include "turn/StateMachine.h"
@@ -16,6 +20,7 @@
 namespace {
 
 const char* const LIST_NAMES[] = {"main", "special", "destroy", "swap", "booster", "falling"};
+constexpr GamePropsType FORCED_SWAP = 10002;
 
 std::string cellText(const IntCoord& c) {
     return c.isnpos() ? "-" : std::string(c);
@@ -139,6 +144,63 @@ bool HeadlessPlay::playSwap(const Swap& swap) {
     return true;
 }
 
+bool HeadlessPlay::useBooster(GamePropsType type, const std::vector<IntCoord>& cells) {
+    InteractionController* controller = _view ? _view->getInteractionController() : nullptr;
+    if (!controller || !playing() || !waiting()) return false;
+    return controller->useProps(type, cells);
+}
+
+eng::Vec2 HeadlessPlay::worldOf(const IntCoord& c) const {
+    return _view->convertToWorld(_view->getGameItemPosInView(c));
+}
+
+void HeadlessPlay::touchAim(GamePropsType type, const std::vector<IntCoord>& cells) {
+    eng::Vec2 last = worldOf(cells.front());
+    _view->handleTouchBegin(last);
+    if (type == FORCED_SWAP && cells.size() > 1) {
+        last = worldOf(cells[1]);
+        _view->handleTouchMove(last);
+    }
+    _view->handleTouchEnd(last);
+}
+
+HeadlessPlay::BoosterUse HeadlessPlay::playBooster(GamePropsType type, const std::vector<IntCoord>& cells) {
+    BoosterUse use;
+    InteractionController* controller = _view ? _view->getInteractionController() : nullptr;
+    if (!controller || !playing() || !waiting()) return use;
+    BaseInteraction* interaction = type != 0 ? controller->getInteraction(type) : nullptr;
+    if (!interaction) {
+        if (useBooster(type, cells)) use.result = BoosterUse::Result::Applied;
+        return use;
+    }
+    zub::InteractionFlags::forSkinSkill(controller, type);
+    if (cells.empty()) interaction->needsTouch = false;
+    bool used = false;
+    std::function<void(GamePropsType)> kept = controller->usedCallback;
+    controller->usedCallback = [&used](GamePropsType) { used = true; };
+    const int labels = _view->getCellLabel().shown;
+    if (controller->onUsePropsBegan(type)) touchAim(type, cells);
+    if (controller->getCurrentInteraction() == interaction) {
+        if (_view->getCellLabel().shown != labels) {
+            use.result = BoosterUse::Result::CannotUseHere;
+            use.at = _view->getCellLabel().cell;
+        }
+        controller->onCancelled();
+    }
+    controller->usedCallback = kept;
+    if (used) use = BoosterUse{BoosterUse::Result::Applied, IntCoord::NPOS};
+    return use;
+}
+
+bool HeadlessPlay::usePrevProps() {
+    if (!_logic || !playing()) return false;
+    const std::map<int, int>& counts = GameData::getInstance()->prevProps;
+    if (std::none_of(counts.begin(), counts.end(), [](const auto& entry) { return entry.second > 0; }))
+        return false;
+    _logic->usePrevProps(nullptr);
+    return true;
+}
+
 int HeadlessPlay::stars() const {
     if (!_logic) return 0;
     int stars = 0;
@@ -161,14 +223,19 @@ const char* HeadlessPlay::outcomeName(Outcome outcome) {
 
 std::string HeadlessPlay::moveLine(const Swap& swap) const {
     std::ostringstream line;
-    line << "move " << _moves << ": " << rowColumn(swap[0]) << "-" << rowColumn(swap[1]) << " score "
-         << _logic->score << " goals ";
+    line << "move " << _moves << ": " << rowColumn(swap[0]) << "-" << rowColumn(swap[1]) << " " << goalsText();
+    return line.str();
+}
+
+std::string HeadlessPlay::goalsText() const {
+    std::ostringstream text;
+    text << "score " << _logic->score << " goals ";
     const char* comma = "";
     for (const GameTarget& target : _logic->targets.targets) {
-        line << comma << target.key << ":" << target.count << "/" << target.total;
+        text << comma << target.key << ":" << target.count << "/" << target.total;
         comma = ",";
     }
-    return line.str();
+    return text.str();
 }
 
 std::string HeadlessPlay::resultLine() const {

@@ -3,8 +3,11 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "board/IntCoord.h"
+#include "engine/Vec2.h"
+#include "turn/GamePropsType.h"
 
 class GameBoardLogic;
 class GameBoardView;
@@ -42,6 +45,25 @@ public:
     bool autoMove(Swap& played);
     // One given swap; false when the cells cannot be swapped.
     bool playSwap(const Swap& swap);
+    // A booster applied with its cells while the board waits, as the controller's
+    // dispatch applies it; false when it is refused. It is no move.
+    bool useBooster(GamePropsType type, const std::vector<IntCoord>& cells);
+
+    // How a booster chosen the player's way ended; `at` is where the cannot-use label stood.
+    struct BoosterUse {
+        enum class Result { Applied, Refused, CannotUseHere };
+        Result result = Result::Refused;
+        IntCoord at = IntCoord::NPOS;
+    };
+    // A booster chosen the player's way while the board waits. One with an
+    // interaction is set up as the skin's skill and chosen; without cells it
+    // applies at once, otherwise its aim is touched at the first cell (the
+    // forced swap drags on to the second) and an aim left open is cancelled.
+    // Boosters without an interaction are applied as useBooster applies them.
+    BoosterUse playBooster(GamePropsType type, const std::vector<IntCoord>& cells);
+    // Places the pre-level boosters held in the game data as the in-level form
+    // does; false when none has a count.
+    bool usePrevProps();
 
     bool waiting() const;
     bool playing() const;
@@ -52,6 +74,8 @@ public:
 
     // The line `match3 play` prints after a move, and the line it ends with.
     std::string moveLine(const Swap& swap) const;
+    // "score S goals KEY:COUNT/TOTAL,...", the tail of a move or booster line.
+    std::string goalsText() const;
     std::string resultLine() const;
 
     GameBoardLogic* logic() const { return _logic.get(); }
@@ -68,6 +92,9 @@ private:
     bool decided() const;
     bool runUntil(bool (HeadlessPlay::*done)() const, int maxFrames);
     bool swapQueued() const;
+    // Touches the open aim at the cells as a player would.
+    void touchAim(GamePropsType type, const std::vector<IntCoord>& cells);
+    eng::Vec2 worldOf(const IntCoord& c) const;
 
     std::unique_ptr<GameBoardLogic> _logic;
     GameBoardView* _view = nullptr;

@@ -10,6 +10,18 @@ int Tools::leadingInt(const std::string& text) {
     return static_cast<int>(value);
 }
 
+bool Tools::wholeNumber(const std::string& text, int& out) {
+    if (text.empty()) return false;
+    long long value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + (c - '0');
+        if (value > INT32_MAX) return false;
+    }
+    out = static_cast<int>(value);
+    return true;
+}
+
 std::vector<std::string> Tools::split(const std::string& text, const std::string& separators) {
     std::vector<std::string> pieces;
     size_t start = text.find_first_not_of(separators);

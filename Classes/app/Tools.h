@@ -17,4 +17,8 @@ public:
 
     // atoi rules, clamped to the int range instead of overflowing.
     static int leadingInt(const std::string& text);
+
+    // A whole decimal number from 0 to INT_MAX: digits and nothing else (no
+    // sign, no space). False, with `out` unchanged, for any other text.
+    static bool wholeNumber(const std::string& text, int& out);
 };

@@ -43,10 +43,18 @@ int readIntOr(const rapidjson::Value& object, const char* key, int fallback) {
     return value;
 }
 
-// A kind-and-grade text "kind_grade"; false (logged) when it has no "_".
+// A kind-and-grade text "kind_grade" of two whole numbers; anything else is
+// logged and the entry skipped (false).
 bool readKindAndGrade(const std::string& text, Level::KindAndGrade& out, const char* where) {
-    if (Tools::splitToArray(text, "_", out)) return true;
-    eng::logError("%s: kind and grade \"%s\" has no \"_\"; entry skipped", where, text.c_str());
+    const std::vector<std::string> pieces = Tools::split(text, "_");
+    Level::KindAndGrade read{};
+    if (pieces.size() == 2 && text == pieces[0] + "_" + pieces[1] && Tools::wholeNumber(pieces[0], read[0]) &&
+        Tools::wholeNumber(pieces[1], read[1])) {
+        out = read;
+        return true;
+    }
+    eng::logError("%s: kind and grade \"%s\" is not two whole numbers joined by \"_\"; entry skipped", where,
+                  text.c_str());
     return false;
 }
 
@@ -448,6 +456,7 @@ void Level::checkBoard() {
     for (const std::string& error : LevelCheck::routes(routes, tiles)) addError(error);
     for (const std::string& error : LevelCheck::portals(portals, tiles)) addError(error);
     for (const std::string& error : LevelCheck::wormHolePartners(portals, tiles)) addError(error);
+    for (const std::string& warning : LevelCheck::producerColours(cannonRules, tiles)) warnings += warning;
 }
 
 bool Level::refreshTargetsTotal() {

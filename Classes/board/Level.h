@@ -91,7 +91,8 @@ public:
     // Problems found while building; any entry refuses the level. For an
     // invalid record, why the element is not a level.
     std::string errors;
-    // Notes that are logged but do not refuse the level ("old butterfly").
+    // Notes that are logged but do not refuse the level ("old butterfly", a
+    // producer of one or two colours).
     std::string warnings;
     int totalLevel = 0;
     int levelDiff = 0;

@@ -1,12 +1,17 @@
 #include "board/LevelCheck.h"
 
 #include <algorithm>
+#include <set>
 
+#include "board/AnimalTypeConfig.h"
 #include "board/GameTile.h"
+#include "resolve/ProductItemLogic.h"
 
 namespace {
 
 constexpr size_t BOARD_COLUMNS = 9;
+constexpr int LEAST_COLOURS = 3;
+constexpr int RULE_PRODUCERS = 9;
 
 std::string cellText(long long row, long long column) {
     return "{r:" + std::to_string(row) + ",c:" + std::to_string(column) + "}";
@@ -60,8 +65,28 @@ LevelCheck::Errors LevelCheck::tileKinds(const GameTileBook& tiles) {
 }
 
 LevelCheck::Errors LevelCheck::colours(int numberOfColours) {
-    if (numberOfColours >= 1) return {};
-    return {"numberOfColours:" + std::to_string(numberOfColours) + ";"};
+    if (numberOfColours >= LEAST_COLOURS) return {};
+    return {"numberOfColours:" + std::to_string(numberOfColours) + " fewer than " +
+            std::to_string(LEAST_COLOURS) + ";"};
+}
+
+LevelCheck::Errors LevelCheck::producerColours(const std::map<int, Level::CannonRule>& rules,
+                                               const GameTileBook& tiles) {
+    Errors warnings;
+    for (const auto& [number, rule] : rules) {
+        if (number < 1 || number > RULE_PRODUCERS || !tiles.hasAny(Tile::RuleProducer + number - 1)) continue;
+        std::set<int> colours;
+        for (const ProductItemLogic::Pair& pair : ProductItemLogic::pool(rule)) {
+            colours.insert(ProductItemLogic::colourOf(pair));
+        }
+        // A dealt colour is any of the level's, of which there are enough.
+        if (colours.count(ProductItemLogic::DEALT_COLOUR) != 0) continue;
+        colours.erase(AnimalColor::None);
+        if (colours.empty() || colours.size() >= static_cast<size_t>(LEAST_COLOURS)) continue;
+        warnings.push_back("cannonRules:" + std::to_string(number) + " gives only " +
+                           std::to_string(colours.size()) + (colours.size() == 1 ? " colour;" : " colours;"));
+    }
+    return warnings;
 }
 
 LevelCheck::Errors LevelCheck::gridInside(const IntGrid& grid, const char* name, const GameTileBook& tiles) {

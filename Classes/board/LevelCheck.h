@@ -23,7 +23,11 @@ public:
     static Errors cellTexts(const TextGrid& rows);
     // After converting: no number with kinds above the last one.
     static Errors tileKinds(const GameTileBook& tiles);
+    // A board of fewer than three colours never stops matching.
     static Errors colours(int numberOfColours);
+    // Warnings, not errors: every producer on the board whose pool gives
+    // only one or two colours, which a designer may mean for a few cells.
+    static Errors producerColours(const std::map<int, Level::CannonRule>& rules, const GameTileBook& tiles);
     // Every entry of a per-cell grid lies on the board.
     static Errors gridInside(const IntGrid& grid, const char* name, const GameTileBook& tiles);
     // Every origin and every step of every route lies on the board.

@@ -78,6 +78,13 @@ bool isBlockRuleBelowTotal(const BlockRule& rule) {
     return rule.dropTotal < 1 || rule.totalDropped < rule.dropTotal;
 }
 
+// The special bit (from 1) that makes a bird, which has no colour.
+constexpr int BIRD_BIT = SpecialType::Bird - SpecialType::Line + 1;
+
+bool isColouredBlocker(int number) {
+    return number == Tile::Butterfly || number == Tile::ExplorePower || number == Tile::Crystal;
+}
+
 constexpr int FIRST_RULE_PRODUCER = Tile::RuleProducer;
 constexpr int LAST_RULE_PRODUCER = Tile::RuleProducer + 8;
 
@@ -95,20 +102,35 @@ void ProductItemLogic::init(GameBoardLogic* logic, Level* level) {
     initDropRules(logic, level);
 }
 
+std::vector<ProductItemLogic::Pair> ProductItemLogic::pool(const Level::CannonRule& rule) {
+    std::vector<Pair> pairs;
+    for (const Level::PR& weighted : rule.PRDatas) {
+        // Shares above 1 or below 0 come only from a damaged file.
+        if (!(weighted.v > 0.0f)) continue;
+        int n = static_cast<int>(std::min(weighted.v, 1.0f) * POOL_SIZE);
+        pairs.insert(pairs.end(), static_cast<size_t>(n), pairOf(weighted.k));
+    }
+    while (static_cast<int>(pairs.size()) < POOL_SIZE && !rule.PRDatas.empty())
+        pairs.push_back(pairOf(rule.PRDatas.front().k));
+    return pairs;
+}
+
+int ProductItemLogic::colourOf(const Pair& pair) {
+    if (pair.first == 1) {
+        int color = firstBit(pair.second, 2, 6);
+        if (color != AnimalColor::None) return color;
+        return firstBit(pair.second, 128, 5) == BIRD_BIT ? AnimalColor::None : DEALT_COLOUR;
+    }
+    // A blocker number that makes nothing falls back to a plain animal, as does any other pair.
+    if (pair.first != 2 || dropRuleKind(pair.second) == 0 || isColouredBlocker(pair.second)) return DEALT_COLOUR;
+    return AnimalColor::None;
+}
+
 void ProductItemLogic::initCannonRules(GameBoardLogic* logic, Level* level) {
     for (const auto& entry : level->cannonRules) {
         int number = entry.first;
         const Level::CannonRule& rule = entry.second;
-        GameBoardLogic::ProducerList pool;
-        for (const Level::PR& weighted : rule.PRDatas) {
-            // Shares above 1 or below 0 come only from a damaged file.
-            if (!(weighted.v > 0.0f)) continue;
-            int n = static_cast<int>(std::min(weighted.v, 1.0f) * POOL_SIZE);
-            pool.insert(pool.end(), static_cast<size_t>(n), pairOf(weighted.k));
-        }
-        while (static_cast<int>(pool.size()) < POOL_SIZE && !rule.PRDatas.empty())
-            pool.push_back(pairOf(rule.PRDatas.front().k));
-        logic->producerPools[number] = pool;
+        logic->producerPools[number] = pool(rule);
         logic->producerFlags[number] = rule.PFData.loop;
         logic->producerCounters[number] = 0;
         GameBoardLogic::ProducerList fixed;
@@ -237,7 +259,10 @@ GameItemData* ProductItemLogic::makePair(GameBoardLogic* logic, const Pair& pair
     if (pair.first == 1) {
         int color = firstBit(pair.second, 2, 6);
         int special = firstBit(pair.second, 128, 5);
-        return makeAnimal(color, special == 0 ? SpecialType::None : special + SpecialType::Line - 1);
+        GameItemData* item = makeAnimal(color, special == 0 ? SpecialType::None : special + SpecialType::Line - 1);
+        // Without colour bits (grade 0, say) the piece would never match: it is dealt a colour.
+        if (color == AnimalColor::None && item->isColorful()) item->property.color = logic->randomColor();
+        return item;
     }
     return pair.first == 2 ? makeBlocker(logic, pair.second) : nullptr;
 }
@@ -247,7 +272,7 @@ GameItemData* ProductItemLogic::makeBlocker(GameBoardLogic* logic, int number) {
     if (dropRuleKind(number) == Tile::Coin || dropRuleKind(number) == Tile::Coin2) {
         item = GameItemData::create();
         item->set(dropRuleKind(number), GameItemProperty(number));
-    } else if (number == Tile::Butterfly || number == Tile::ExplorePower || number == Tile::Crystal) {
+    } else if (isColouredBlocker(number)) {
         item = GameItemData::create();
         item->set(number).color = logic->randomColor();
     } else if (number == Tile::Spider) {

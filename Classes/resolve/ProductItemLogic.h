@@ -1,13 +1,14 @@
 #pragma once
 
 #include <utility>
+#include <vector>
 
 #include "board/IntCoord.h"
+#include "board/Level.h"
 #include "board/TileConst.h"
 
 class GameBoardLogic;
 class GameItemData;
-class Level;
 
 // The producers of a level: their state (pools, fixed lists, keep rules,
 // drop rules, ingredient counters) and the new items they make.
@@ -15,6 +16,8 @@ class ProductItemLogic {
 public:
     // (1, colour and special bits) an animal; (2, item number) a blocker.
     using Pair = std::pair<int, int>;
+    // The colour of an item dealt from the level's colours.
+    static constexpr int DEALT_COLOUR = -1;
 
     static void init(GameBoardLogic* logic, Level* level);
     // A new item for the producer at c, owned by the caller; null when the
@@ -25,6 +28,13 @@ public:
     // An item of the kind should come at the next chance (ingredients only).
     static void shoundCome(GameBoardLogic* logic, TileConst kind);
     static void resetStep(GameBoardLogic* logic, TileConst kind);
+
+    // The weighted pool of a production rule: 100 pairs by their shares.
+    static std::vector<Pair> pool(const Level::CannonRule& rule);
+    // The colour of every item the producer makes from a pair (falling back
+    // to a plain animal where the pair makes nothing): 1 to 6, DEALT_COLOUR,
+    // or 0 for an item without colour.
+    static int colourOf(const Pair& pair);
 
 private:
     static GameItemData* productByKind(GameBoardLogic* logic, GameItemData* producer);

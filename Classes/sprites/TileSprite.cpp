@@ -16,3 +16,11 @@ bool TileSprite::initWith(TileConst kind, AnimalTypeConfig color) {
     _color = color;
     return true;
 }
+
+TileSprite* TileSprite::clone() const {
+    TileSprite* copy = create(_kind, _color);
+    if (!copy) return nullptr;
+    copy->setPosition(getPosition());
+    copy->setVisible(isVisible());
+    return copy;
+}

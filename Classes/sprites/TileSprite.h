@@ -11,6 +11,8 @@ public:
     static TileSprite* create(TileConst kind, AnimalTypeConfig color);
 
     bool initWith(TileConst kind, AnimalTypeConfig color);
+    // A new sprite of the same kind and colour at the same place, shown or hidden alike.
+    TileSprite* clone() const;
     TileConst getKind() const { return _kind; }
     AnimalTypeConfig getColor() const { return _color; }
 

@@ -8,7 +8,9 @@
 #include "board/GameItemData.h"
 #include "os/Random.h"
 #include "resolve/TargetLogic.h"
+#include "turn/BoosterAim.h"
 #include "turn/InteractionController.h"
+#include "view/GameBoardView.h"
 
 namespace {
 
@@ -40,12 +42,18 @@ void BaseInteraction::onCompleted(bool byTouch) {
         updateEffect();
         return;
     }
+    if (boardView) boardView->hidePropsSelect();
     if (controller) controller->onUsePropsEnded(selection.propsType, selection.coords);
 }
 
 void BaseInteraction::onCancelled(bool byTouch) {
     if (byTouch && !finishOnComplete) return;
+    if (boardView) boardView->hidePropsSelect();
     if (controller) controller->onUsePropsCancelled(selection.propsType, byTouch);
+}
+
+void BaseInteraction::updateEffect() {
+    if (boardView) boardView->showPropsSelect(selection);
 }
 
 GameItemData* BaseInteraction::itemAt(const IntCoord& c) const {
@@ -57,8 +65,7 @@ bool BaseInteraction::isItemVisible(const IntCoord& c) const {
 }
 
 bool BaseInteraction::isSwapEnabled(const IntCoord& c) const {
-    GameItemData* item = itemAt(c);
-    return item && item->kind != 0 && item->canBeSwap();
+    return BoosterAim::swappable(logic, c);
 }
 
 void BaseInteraction::addSuggestFromSuggestGrouper(InteractionSuggestType type) {
@@ -103,8 +110,8 @@ void BaseInteraction::onDisabled() {
     if (!selection.coords.empty()) onDisabled(selection.coords.front());
 }
 
-void BaseInteraction::onDisabled(const IntCoord& /*c*/) {
-    // No floating label can be drawn yet, so the refusal stays silent.
+void BaseInteraction::onDisabled(const IntCoord& c) {
+    if (boardView) boardView->showCellLabel(c, CANNOT_USE_HERE);
 }
 
 BaseInteraction::Property& BaseInteraction::addSuggest(const GameItemData& item) {
@@ -118,6 +125,41 @@ BaseInteraction::Property& BaseInteraction::addSuggest(const IntCoord& c) {
     hint.coords.push_back(c);
     suggestions.push_back(hint);
     return suggestions.back();
+}
+
+IntCoord BaseInteraction::cellAt(const eng::Vec2& world) const {
+    return boardView ? boardView->touchAt(world) : IntCoord::NPOS;
+}
+
+bool BaseInteraction::aimAt(const eng::Vec2& world) {
+    refreshLogic();
+    IntCoord c = cellAt(world);
+    if (!isItemVisible(c)) {
+        onCancelled(true);
+        return false;
+    }
+    if (isUseEnabled({c})) {
+        selection.coords = {c};
+        onCompleted(true);
+    } else {
+        onDisabled(c);
+    }
+    return true;
+}
+
+bool BaseInteraction::tapToUse(const eng::Vec2& world) {
+    refreshLogic();
+    if (!isItemVisible(cellAt(world))) {
+        onCancelled(true);
+        return false;
+    }
+    onCompleted(true);
+    return true;
+}
+
+void BaseInteraction::showAimWith(const std::vector<IntCoord>& extra) {
+    selection.extraCoords = extra;
+    if (!selection.coords.empty() && boardView) boardView->showPropsSelect(selection);
 }
 
 void BaseInteraction::refreshLogic() {

@@ -25,6 +25,8 @@ public:
         std::vector<IntCoord> extraCoords;
     };
 
+    static constexpr const char* CANNOT_USE_HERE = "Can't use it here";
+
     BaseInteraction() = default;
     virtual ~BaseInteraction() = default;
     BaseInteraction(const BaseInteraction&) = delete;
@@ -57,7 +59,8 @@ public:
     virtual bool randomEffect(int count);
     // Keeps at most count hints, drawn at random.
     virtual bool randomSuggest(int count);
-    virtual void updateEffect() {}
+    // Shows the aim on the board.
+    virtual void updateEffect();
     virtual bool isItemVisible(const IntCoord& c) const;
     virtual bool isSwapEnabled(const IntCoord& c) const;
     virtual void onDisabled();
@@ -84,4 +87,15 @@ protected:
     // The view hands out its logic only while that level is the current one.
     void refreshLogic();
     GameItemData* itemAt(const IntCoord& c) const;
+    // The cell under a world point; it may lie off the board.
+    IntCoord cellAt(const eng::Vec2& world) const;
+    // The touch of a booster aimed at one cell: off the visible board it
+    // cancels the aim; a usable cell becomes the aim and completes it; any
+    // other cell gets the cannot-use label. False when it cancelled.
+    bool aimAt(const eng::Vec2& world);
+    // The touch of an aim that needs no cell: any visible cell completes it,
+    // a touch off the visible board cancels it. False when it cancelled.
+    bool tapToUse(const eng::Vec2& world);
+    // The aim shown with these extra cells; nothing is shown without an aimed cell.
+    void showAimWith(const std::vector<IntCoord>& extra);
 };

@@ -1,5 +1,6 @@
 #include "turn/BaseStableState.h"
 
+#include "board/GameBoardActionDataSet.h"
 #include "board/GameBoardLogic.h"
 #include "board/GameItemData.h"
 #include "turn/StableStateMachine.h"
@@ -64,6 +65,11 @@ void BaseStableState::completeMatch() {
     if (pendingCount == 0) logic->setNeedCheckFalling(false);
 }
 
+void BaseStableState::handOn() {
+    nextState();
+    if (next != nullptr && logic->stable && logic->stableBegan) machine->change(next);
+}
+
 std::function<void()> BaseStableState::completion() {
     return [this]() { onComplete(); };
 }
@@ -75,4 +81,17 @@ bool BaseStableState::boardHas(TileConst kind) {
                             true);
     }
     return boardCount != 0;
+}
+
+GameBoardActionDataSet* BaseStableState::queue(GameItemActionType type, const std::vector<IntCoord>& cells) {
+    auto* record =
+        GameBoardActionDataSet::create(type, static_cast<float>(GameBoardActionDataSet::NO_TIMEOUT), cells);
+    record->callback = completion();
+    logic->actions.append(GameBoardActionArray::Main, record);
+    return record;
+}
+
+GameItemProperty* BaseStableState::kindOf(GameItemData* cell, TileConst kind) {
+    if (!cell) return nullptr;
+    return cell->kind == kind ? &cell->property : cell->layer(kind);
 }

@@ -2,10 +2,16 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
+#include "board/GameItemActionType.h"
+#include "board/IntCoord.h"
 #include "board/TileConst.h"
 
+class GameBoardActionDataSet;
 class GameBoardLogic;
+class GameItemData;
+struct GameItemProperty;
 class StableStateMachine;
 
 // One rule of the settled board. A state that has nothing to do hands on at
@@ -32,6 +38,9 @@ public:
     // Stores the machine and takes its level logic.
     void init(StableStateMachine* owner);
 
+    // The cell's item of that kind: its main item, or else its layer; null when it has neither.
+    static GameItemProperty* kindOf(GameItemData* cell, TileConst kind);
+
     std::function<void()> callback;
     StableStateMachine* machine = nullptr;
     GameBoardLogic* logic = nullptr;
@@ -49,9 +58,14 @@ protected:
     void exitTurn();
     // An on-match state marks the board for a new pass once its last record is done.
     void completeMatch();
+    // Goes on to the next state now when the board is at rest, else at its next settling.
+    void handOn();
     // The completion callback that a state's records carry.
     std::function<void()> completion();
     // Whether the whole board holds the kind, counted into boardCount once per
     // level: a board without it never gains any.
     bool boardHas(TileConst kind);
+    // A record at the cell on the main list whose completion comes back to this state.
+    GameBoardActionDataSet* queue(GameItemActionType type, const std::vector<IntCoord>& cells);
+
 };

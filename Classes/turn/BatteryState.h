@@ -1,13 +1,15 @@
 #pragma once
 
-#include "turn/BaseStableState.h"
+#include "turn/ChargedItemState.h"
 
-// Sets off a charged battery.
-class BatteryState : public BaseStableState {
+// Sets off a battery whose charge is full; a level without batteries is
+// never looked at again after the first count.
+class BatteryState : public ChargedItemState {
 public:
-    void onEnter() override;
-    void onComplete() override;
-    bool isMatched() override;
-    // Queues one record per collected cell and answers how many.
-    int play();
+    BatteryState() : ChargedItemState(Tile::Battery, GameItemActionType::BatteryBomb, true) {}
+
+protected:
+    bool present() override;
+    bool ready(const GameItemData* cell) const override;
+    void reset(GameItemData* cell) override;
 };

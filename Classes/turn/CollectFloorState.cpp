@@ -1,19 +1,32 @@
 #include "turn/CollectFloorState.h"
 
-void CollectFloorState::onEnter() {
-    BaseStableState::onEnter();
-    pendingCount = play();
+#include "board/AnimalTypeConfig.h"
+#include "board/GameBoardLogic.h"
+#include "board/GameItemData.h"
+
+namespace {
+
+// A furball of the floor's colour on an open, uncovered collect floor.
+bool collectable(GameItemData* cell) {
+    if (!cell || !cell->exists || cell->vacant || !cell->isAvailable()) return false;
+    const GameItemProperty* floor = BaseStableState::kindOf(cell, Tile::CollectFloor);
+    const AnimalTypeConfig color = cell->property.color;
+    if (!floor || color < AnimalColor::First || color > AnimalColor::Last) return false;
+    if (cell->hasAny({Tile::Dandelion, Tile::CrystalBottle, Tile::Locker}) || cell->hasChest()) return false;
+    return cell->hasFurball() && floor->tile - (Tile::CollectFloor - 1) == color;
 }
 
-void CollectFloorState::onComplete() {
-    completeMatch();
-}
+}  // namespace
 
 bool CollectFloorState::isMatched() {
-    // The rule is not played yet: nothing qualifies, so the state never fires.
-    return false;
+    cells.clear();
+    for (GameItemData* cell : logic->book.view.items) {
+        if (collectable(cell)) cells.push_back(cell);
+    }
+    return !cells.empty();
 }
 
 int CollectFloorState::play() {
-    return 0;
+    for (GameItemData* cell : cells) queue(GameItemActionType::CollectFloor, {cell->coord});
+    return static_cast<int>(cells.size());
 }

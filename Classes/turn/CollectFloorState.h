@@ -1,13 +1,15 @@
 #pragma once
 
-#include "turn/BaseStableState.h"
+#include <vector>
+
+#include "turn/OnMatchState.h"
 
 // Collects a furball standing on a floor of its own colour.
-class CollectFloorState : public BaseStableState {
+class CollectFloorState : public OnMatchState {
 public:
-    void onEnter() override;
-    void onComplete() override;
     bool isMatched() override;
-    // Queues one record per collected cell and answers how many.
-    int play();
+    int play() override;
+
+    // In page order.
+    std::vector<GameItemData*> cells;
 };

@@ -1,19 +1,28 @@
 #include "turn/CrownState.h"
 
-void CrownState::onEnter() {
-    BaseStableState::onEnter();
-    pendingCount = play();
-}
+#include "board/GameBoardLogic.h"
+#include "board/GameItemData.h"
 
-void CrownState::onComplete() {
-    completeMatch();
+namespace {
+constexpr int CROWN_POINTS = 10;
 }
 
 bool CrownState::isMatched() {
-    // The rule is not played yet: nothing qualifies, so the state never fires.
-    return false;
+    cells.clear();
+    logic->forEachItems(
+        [this](GameItemData* cell) {
+            if (cell->vacant || !cell->isAvailable() || cell->kind != Tile::Crown) return;
+            if (cell->has(Tile::CrystalBottle) || cell->hasChest()) return;
+            cells.insert(cell);
+        },
+        false);
+    return !cells.empty();
 }
 
 int CrownState::play() {
-    return 0;
+    for (GameItemData* cell : cells) {
+        logic->addScoreAction(cell, CROWN_POINTS, 1.0f);
+        queue(GameItemActionType::CrownBreak, {cell->coord});
+    }
+    return static_cast<int>(cells.size());
 }

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "turn/BaseStableState.h"
+#include <set>
+
+#include "turn/OnMatchState.h"
 
 // Breaks a crown whose cell is free.
-class CrownState : public BaseStableState {
+class CrownState : public OnMatchState {
 public:
-    void onEnter() override;
-    void onComplete() override;
     bool isMatched() override;
-    // Queues one record per collected cell and answers how many.
-    int play();
+    int play() override;
+
+    std::set<GameItemData*> cells;
 };

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "turn/BaseStableState.h"
+#include "turn/SeedSpreadState.h"
 
 // Spreads the crystals of a full crystal bottle.
-class CrystalBottleState : public BaseStableState {
+class CrystalBottleState : public SeedSpreadState {
 public:
-    void onEnter() override;
-    void onComplete() override;
-    bool isMatched() override;
-    // Queues one record per collected cell and answers how many.
-    int play();
+    CrystalBottleState()
+        : SeedSpreadState({Tile::CrystalBottle,
+                           Tile::CrystalBottleMark,
+                           {Tile::Locker, Tile::CrystalBottle, Tile::Dandelion},
+                           GameItemActionType::CrystalBottleReplace}) {}
 };

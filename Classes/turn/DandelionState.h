@@ -1,13 +1,13 @@
 #pragma once
 
-#include "turn/BaseStableState.h"
+#include "turn/SeedSpreadState.h"
 
 // Spreads the seeds of a ripe dandelion.
-class DandelionState : public BaseStableState {
+class DandelionState : public SeedSpreadState {
 public:
-    void onEnter() override;
-    void onComplete() override;
-    bool isMatched() override;
-    // Queues one record per collected cell and answers how many.
-    int play();
+    DandelionState()
+        : SeedSpreadState({Tile::Dandelion,
+                           Tile::DandelionMark,
+                           {Tile::Locker, Tile::Dandelion, Tile::CrystalBottle},
+                           GameItemActionType::DandelionReplace}) {}
 };

@@ -1,19 +1,22 @@
 #include "turn/ExploreState.h"
 
-void ExploreState::onEnter() {
-    BaseStableState::onEnter();
-    pendingCount = play();
-}
-
-void ExploreState::onComplete() {
-    completeMatch();
-}
+#include "board/GameBoardActionDataSet.h"
+#include "board/GameBoardLogic.h"
+#include "board/GameItemData.h"
 
 bool ExploreState::isMatched() {
-    // The rule is not played yet: nothing qualifies, so the state never fires.
-    return false;
+    cells.clear();
+    if (logic->exploreSteps == 0) return false;
+    for (GameItemData* cell : logic->book.view.items) {
+        if (cell && cell->kind == Tile::ExploreHero && cell->effectedKinds.count(Tile::ExploreHero) == 0)
+            cells.push_back(cell);
+    }
+    return !cells.empty();
 }
 
 int ExploreState::play() {
-    return 0;
+    for (GameItemData* cell : cells) queue(GameItemActionType::Explore, {cell->coord})->value = logic->exploreSteps;
+    // Every hero walks with the same power; it is spent.
+    if (!cells.empty()) logic->exploreSteps = 0;
+    return static_cast<int>(cells.size());
 }

@@ -1,13 +1,15 @@
 #pragma once
 
-#include "turn/BaseStableState.h"
+#include <vector>
+
+#include "turn/OnMatchState.h"
 
 // Walks the explore heroes with the power gathered.
-class ExploreState : public BaseStableState {
+class ExploreState : public OnMatchState {
 public:
-    void onEnter() override;
-    void onComplete() override;
     bool isMatched() override;
-    // Queues one record per collected cell and answers how many.
-    int play();
+    int play() override;
+
+    // In page order.
+    std::vector<GameItemData*> cells;
 };

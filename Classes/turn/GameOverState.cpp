@@ -1,13 +1,24 @@
 #include "turn/GameOverState.h"
 
+#include "board/GameBoardLogic.h"
+#include "turn/StableStateMachine.h"
+
+namespace {
+constexpr int WAIT_FRAMES = 30;
+}
+
 void GameOverState::onEnter() {
-    BaseStableState::onEnter();
     next = nullptr;
-    // The bonus of a won level is paid by the level logic; this state only hands on.
-    nextState();
+    frameCount = 0;
 }
 
 void GameOverState::onExit() {
-    BaseStableState::onExit();
     next = nullptr;
+}
+
+void GameOverState::update(float) {
+    if (frameCount++ < WAIT_FRAMES) return;
+    // Every state puts its marks back before the level is declared passed.
+    machine->onExit();
+    logic->setGamePlayStatus(GamePlayStatusPassed);
 }

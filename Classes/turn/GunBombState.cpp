@@ -1,19 +1,12 @@
 #include "turn/GunBombState.h"
 
-void GunBombState::onEnter() {
-    BaseStableState::onEnter();
-    pendingCount = play();
+#include "board/GameItemData.h"
+#include "board/GamePlayConfig.h"
+
+bool GunBombState::ready(const GameItemData* cell) const {
+    return cell->has(Tile::Gun) && cell->level(0) == 0;
 }
 
-void GunBombState::onComplete() {
-    completeMatch();
-}
-
-bool GunBombState::isMatched() {
-    // The rule is not played yet: nothing qualifies, so the state never fires.
-    return false;
-}
-
-int GunBombState::play() {
-    return 0;
+void GunBombState::reset(GameItemData* cell) {
+    cell->property.counter = GamePlayConfig::getTileMaxGrade(Tile::Gun);
 }

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "turn/BaseStableState.h"
+#include "turn/ChargedItemState.h"
 
-// Fires a loaded gun bomb.
-class GunBombState : public BaseStableState {
+// Fires a gun whose counter has run down.
+class GunBombState : public ChargedItemState {
 public:
-    void onEnter() override;
-    void onComplete() override;
-    bool isMatched() override;
-    // Queues one record per collected cell and answers how many.
-    int play();
+    GunBombState() : ChargedItemState(Tile::Gun, GameItemActionType::GunBomb, false) {}
+
+protected:
+    bool ready(const GameItemData* cell) const override;
+    void reset(GameItemData* cell) override;
 };

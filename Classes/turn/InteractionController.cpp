@@ -6,34 +6,40 @@
 #include "resolve/SwapItemLogic.h"
 #include "resolve/SwapItemLogicGrouper.h"
 #include "screens/UIFormGame.h"
+#include "turn/ColorInteraction.h"
+#include "turn/CrossInteraction.h"
+#include "turn/ForceSwapInteraction.h"
+#include "turn/HammerInteraction.h"
+#include "turn/LazySwaps.h"
 #include "turn/NormalSwapInteraction.h"
-#include "turn/RefusedInteraction.h"
+#include "turn/PowerfulInteraction.h"
+#include "turn/RefreshInteraction.h"
+#include "turn/RetreatInteraction.h"
+#include "turn/WrapInteraction.h"
 #include "view/GameBoardView.h"
 
 namespace {
 
-const std::vector<GamePropsType> BOOSTERS = {10004, 10005, 10007, 10006, 10002, 10100, 10009, 10001, 10010};
+template <class T>
+BaseInteraction* make() {
+    return new T();
+}
+
+// The booster interactions by id, in the order they are made.
+const std::pair<GamePropsType, InteractionController::Factory> BOOSTERS[] = {
+    {10004, &make<HammerInteraction>},    {10005, &make<CrossInteraction>},
+    {10007, &make<WrapInteraction>},      {10006, &make<ColorInteraction>},
+    {10002, &make<ForceSwapInteraction>}, {10100, &make<HammerInteraction>},
+    {10009, &make<PowerfulInteraction>},  {10001, &make<RefreshInteraction>},
+    {10010, &make<RetreatInteraction>},
+};
+constexpr GamePropsType FIRST_CROSS_HAMMER = 10090;
+constexpr GamePropsType LAST_CROSS_HAMMER = 10098;
 const std::vector<GamePropsType> DEFAULT_SUGGEST_ORDER = {10006, 10007, 10005, 10004, 10009, 10002, 0};
 constexpr InteractionSuggestType MATCHABLE_GOALS = 2;
 constexpr InteractionSuggestType UNTOUCHED_GOALS = 3;
 // A streak tip names its goal in the first of exactly this many items.
 constexpr size_t STREAK_TIP_ITEMS = 3;
-
-// Every swap of the board, rated once and only when the first item asks.
-class LazySwaps {
-public:
-    explicit LazySwaps(GameBoardLogic* logic) : _logic(logic) {}
-    const SwapItemLogic::Grouper& get() {
-        if (!_built) SwapItemLogic::groupTrySwap(_logic, _grouper, true, {});
-        _built = true;
-        return _grouper;
-    }
-
-private:
-    GameBoardLogic* _logic;
-    SwapItemLogic::Grouper _grouper;
-    bool _built = false;
-};
 
 TargetLogic::Key streakGoal(const GameBoardEvent* event) {
     const GameBoardEvent::Item& first = event->items.front();
@@ -49,6 +55,7 @@ std::shared_ptr<InteractionController> InteractionController::create(GameBoardVi
 }
 
 InteractionController::~InteractionController() {
+    _life.reset();
     GameBoardEvent::cancel(GameBoardEvent::EVENT_PROPS_TIP_FOR_STREAK_BEGAN);
     GameBoardEvent::cancel(GameBoardEvent::EVENT_PROPS_TIP_FOR_STREAK_ENDED);
     _current = nullptr;
@@ -59,8 +66,8 @@ InteractionController::~InteractionController() {
 void InteractionController::init(GameBoardView* view) {
     _view = view;
     interactions[0].reset(new NormalSwapInteraction());
-    for (GamePropsType id : BOOSTERS) interactions[id].reset(new RefusedInteraction());
-    addInteraction(10090, 10098, []() { return new RefusedInteraction(); });
+    for (const auto& booster : BOOSTERS) interactions[booster.first].reset(booster.second());
+    addInteraction(FIRST_CROSS_HAMMER, LAST_CROSS_HAMMER, &make<HammerInteraction>);
     for (auto& entry : interactions) entry.second->init(this, entry.first);
     setInteraction(0);
     BaseInteraction* swap = interactions[0].get();
@@ -272,8 +279,4 @@ bool InteractionController::groupUntouched(GameBoardLogic* logic, TargetLogic::G
     };
     unsigned long grouped = TargetLogic::group(logic, grouper, filter, *kinds);
     return !reached && grouped != 0;
-}
-
-bool InteractionController::useProps(GamePropsType type, const std::vector<IntCoord>& /*cells*/) {
-    return type == 0;
 }

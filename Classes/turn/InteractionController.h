@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "board/IntCoord.h"
+#include "board/TileConst.h"
 #include "engine/Vec2.h"
 #include "resolve/TargetLogic.h"
 #include "turn/BaseInteraction.h"
 #include "turn/GamePropsType.h"
 #include "turn/InteractionSuggestType.h"
 
+class GameBoardActionDataSet;
 class GameBoardEvent;
 class GameBoardLogic;
 class GameBoardView;
@@ -67,10 +69,17 @@ public:
     virtual void onTouchMoved(const eng::Vec2& world);
     virtual void onTouchEnded(const eng::Vec2& world);
 
-    // Booster effects come later: every id but the plain swap is refused.
+    // Applies a booster with the cells aimed at, in aim order: its record goes on a list and is
+    // handed out through `made` (left as it is when none is made), the turn machine moves on and
+    // the use is counted. False, with nothing changed, when the booster cannot act there.
+    bool useProps(GamePropsType type, GameBoardActionDataSet*& made, const std::vector<IntCoord>& cells);
     bool useProps(GamePropsType type, const std::vector<IntCoord>& cells);
+    // Turns a plain piece (the first cell, or one picked at random without a cell) into the kind.
+    bool useCombs(TileConst kind, const std::vector<IntCoord>& cells, GameBoardActionDataSet*& made);
 
     GameBoardView* getBoardView() const { return _view; }
+    // Expires with the controller: callbacks that may outlive it check it first.
+    std::weak_ptr<int> lifeToken() const { return _life; }
     GameBoardLogic* getBoardLogic() const;
 
     std::function<void(GamePropsType)> usedCallback;
@@ -92,6 +101,7 @@ private:
     zub::UIFormGame* form() const;
 
     GameBoardView* _view = nullptr;
+    std::shared_ptr<int> _life = std::make_shared<int>(0);
     BaseInteraction* _current = nullptr;
     BaseInteraction* _suggesting = nullptr;
 };

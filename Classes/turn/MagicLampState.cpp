@@ -1,19 +1,11 @@
 #include "turn/MagicLampState.h"
 
-void MagicLampState::onEnter() {
-    BaseStableState::onEnter();
-    pendingCount = play();
+#include "board/GameItemData.h"
+
+bool MagicLampState::ready(const GameItemData* cell) const {
+    return cell->kind == Tile::MagicLamp && cell->level(0) == 0;
 }
 
-void MagicLampState::onComplete() {
-    completeMatch();
-}
-
-bool MagicLampState::isMatched() {
-    // The rule is not played yet: nothing qualifies, so the state never fires.
-    return false;
-}
-
-int MagicLampState::play() {
-    return 0;
+void MagicLampState::reset(GameItemData* cell) {
+    cell->property.counter = 0;
 }

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "turn/BaseStableState.h"
+#include "turn/ChargedItemState.h"
 
 // Turns an empty magic lamp into a special piece.
-class MagicLampState : public BaseStableState {
+class MagicLampState : public ChargedItemState {
 public:
-    void onEnter() override;
-    void onComplete() override;
-    bool isMatched() override;
-    // Queues one record per collected cell and answers how many.
-    int play();
+    MagicLampState() : ChargedItemState(Tile::MagicLamp, GameItemActionType::MagicLampRecover, true) {}
+
+protected:
+    bool ready(const GameItemData* cell) const override;
+    void reset(GameItemData* cell) override;
 };

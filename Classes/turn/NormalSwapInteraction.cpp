@@ -29,10 +29,6 @@ NormalSwapInteraction::NormalSwapInteraction() {
     needsTouch = true;
 }
 
-IntCoord NormalSwapInteraction::cellAt(const eng::Vec2& world) const {
-    return boardView ? boardView->touchAt(world) : IntCoord::NPOS;
-}
-
 bool NormalSwapInteraction::onTouchBegan(const eng::Vec2& world) {
     refreshLogic();
     selection.coords.clear();

@@ -33,7 +33,6 @@ public:
 private:
     // A random swap that moves one of the grouped goal items into a match.
     bool pickTargetSwap(const TargetLogic::Grouper& goals, SwapItemInfo& chosen);
-    IntCoord cellAt(const eng::Vec2& world) const;
     void queueSwap(GameItemActionType type, float frames, const std::array<IntCoord, 2>& pair);
     void completeSwap(const std::array<IntCoord, 2>& pair);
 };

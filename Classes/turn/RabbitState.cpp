@@ -1,19 +1,31 @@
 #include "turn/RabbitState.h"
 
-void RabbitState::onEnter() {
-    BaseStableState::onEnter();
-    pendingCount = play();
-}
+#include "board/GameBoardLogic.h"
+#include "board/GameItemData.h"
+#include "resolve/ProductItemLogic.h"
 
-void RabbitState::onComplete() {
-    completeMatch();
+namespace {
+constexpr int INGREDIENT_POINTS = 1000;
 }
 
 bool RabbitState::isMatched() {
-    // The rule is not played yet: nothing qualifies, so the state never fires.
-    return false;
+    cells.clear();
+    logic->forEachItems(
+        [this](GameItemData* cell) {
+            if (cell->kind == Tile::Ingredient && cell->has(Tile::RabbitHat)) cells.insert(cell);
+        },
+        false);
+    return !cells.empty();
 }
 
 int RabbitState::play() {
-    return 0;
+    for (GameItemData* cell : cells) {
+        ++logic->ingredientsCollected;
+        cell->addItemStatus(ItemStatus::Hit);
+        logic->addScoreAction(cell, INGREDIENT_POINTS, 1.0f);
+        queue(GameItemActionType::CollectIngredient, {cell->coord});
+        ProductItemLogic::shoundCome(logic, Tile::Ingredient);
+        ProductItemLogic::resetStep(logic, Tile::Ingredient);
+    }
+    return static_cast<int>(cells.size());
 }

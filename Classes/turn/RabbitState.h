@@ -1,13 +1,14 @@
 #pragma once
 
-#include "turn/BaseStableState.h"
+#include <set>
 
-// Brings an ingredient out through a rabbit hat; not on any list.
-class RabbitState : public BaseStableState {
+#include "turn/OnMatchState.h"
+
+// Brings an ingredient out through a rabbit hat. No list holds it: it never plays.
+class RabbitState : public OnMatchState {
 public:
-    void onEnter() override;
-    void onComplete() override;
     bool isMatched() override;
-    // Queues one record per collected cell and answers how many.
-    int play();
+    int play() override;
+
+    std::set<GameItemData*> cells;
 };

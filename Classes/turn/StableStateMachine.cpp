@@ -134,6 +134,8 @@ void StableStateMachine::change(BaseStableState* state) {
     while (state != nullptr) {
         if (currentState != nullptr) currentState->onExit();
         currentState = state;
+        // A state stopped by an earlier settling starts afresh.
+        state->stopped = false;
         state->onEnter();
         // A state that ended the settled turn has already closed the machine.
         if (currentState == nullptr) return;

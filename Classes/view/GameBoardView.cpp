@@ -7,6 +7,7 @@
 #include "engine/Touch.h"
 #include "sprites/TileSprite.h"
 #include "turn/InteractionController.h"
+#include "view/PropsChoiceLayer.h"
 
 namespace {
 
@@ -68,6 +69,8 @@ GameBoardView::~GameBoardView() {
     _headless.clear();
     _itemViews.clear();
     _controller.reset();
+    // An offer still shown stays with the parent, which owns it now.
+    if (_propsLayer) _propsLayer->release();
 }
 
 GameBoardLogic* GameBoardView::getLogic() const {

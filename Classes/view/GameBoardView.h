@@ -2,18 +2,22 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "board/IntCoord.h"
 #include "board/TileConst.h"
 #include "engine/ScrollView.h"
 #include "engine/Vec2.h"
+#include "turn/BaseInteraction.h"
+#include "turn/GamePropsType.h"
 #include "view/HeadlessPlayer.h"
 #include "view/ItemView.h"
 #include "view/TileZOrder.h"
 
 class GameBoardLogic;
 class InteractionController;
+class PropsChoiceLayer;
 class TileSprite;
 namespace zub {
 class UIFormGame;
@@ -99,6 +103,42 @@ public:
     void updateItemViewByLogic();
     void updateRandColor();
 
+    // --- booster displays ---
+    // Until the board overlays are drawn these keep what they were asked to show.
+
+    // The aim on show; null when none is.
+    void showPropsSelect(const BaseInteraction::Property& property);
+    // Also empties the selection layers of every cell and takes one dark overlay away.
+    void hidePropsSelect();
+    const BaseInteraction::Property* getPropsSelect() const { return _selectShown ? &_select : nullptr; }
+    int getPropsSelectShows() const { return _selectShows; }
+
+    // The dark overlay with holes at the cells: shown while shows outnumber hides.
+    void showDarkLayer(const std::vector<IntCoord>& cells);
+    void hideDarkLayer();
+    int getDarkLayerCount() const { return _darkCount; }
+    const std::vector<IntCoord>& getDarkLayerCells() const { return _darkCells; }
+
+    // The offer of one booster, on the board view's parent; ignored while one is shown.
+    void showPropsLayer(GamePropsType prop, const std::function<void(GamePropsType)>& callback,
+                        const std::vector<IntCoord>& cells);
+    void hidePropsLayer();
+    PropsChoiceLayer* getPropsLayer() const { return _propsLayer; }
+
+    // Nothing flies yet: the callback runs at once when there are hints.
+    void showPropsSuggest(GamePropsType prop, const std::vector<BaseInteraction::Property>& hints,
+                          const std::function<void()>& callback);
+    const std::vector<BaseInteraction::Property>& getPropsSuggest() const { return _suggested; }
+
+    // A floating text at a cell, such as "Can't use it here": the last one and how many were shown.
+    struct CellLabel {
+        IntCoord cell = IntCoord::NPOS;
+        std::string text;
+        int shown = 0;
+    };
+    void showCellLabel(const IntCoord& c, const std::string& text);
+    const CellLabel& getCellLabel() const { return _cellLabel; }
+
     // --- opening and closing ---
 
     // Fades the cells in, then turns touch on, calls back and starts the per-frame update.
@@ -124,4 +164,13 @@ private:
     int _itemViewBuilds = 0;
     int _shineCounter = 0;
     HeadlessPlayer _headless{this};
+    BaseInteraction::Property _select;
+    bool _selectShown = false;
+    int _selectShows = 0;
+    std::vector<IntCoord> _darkCells;
+    int _darkCount = 0;
+    // Retained while shown: its parent may drop it first.
+    PropsChoiceLayer* _propsLayer = nullptr;
+    std::vector<BaseInteraction::Property> _suggested;
+    CellLabel _cellLabel;
 };

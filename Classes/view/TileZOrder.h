@@ -28,4 +28,7 @@ constexpr TileZOrder Furball = 26;
 constexpr TileZOrder TransferClip = 27;
 constexpr TileZOrder Fence = 28;  // + side 0 to 3
 constexpr TileZOrder Flying = 38;
+// The aim's markers and the hint markers, and a layer above them.
+constexpr TileZOrder Selection = 39;
+constexpr TileZOrder AboveSelection = 40;
 }  // namespace TileLayer

@@ -1,10 +1,13 @@
 #include "engine/AtomicFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +25,18 @@ mode_t modeFor(const std::string& path) {
     struct stat st;
     if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 07777;
     return 0644;
+}
+
+constexpr int kMaxDamagedCopies = 10000;
+
+// What mkostemp puts in place of the X's.
+const char kRandomPart[] = "XXXXXX";
+
+bool isTemporaryName(const std::string& name, const std::string& prefix) {
+    const size_t randomLength = sizeof kRandomPart - 1;
+    if (name.size() != prefix.size() + randomLength || name.compare(0, prefix.size(), prefix) != 0) return false;
+    return std::all_of(name.begin() + static_cast<long>(prefix.size()), name.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
 }
 
 void fail(const char* step, const std::string& path, const std::string& temp) {
@@ -59,7 +74,7 @@ bool AtomicFile::write(const std::string& path, const void* bytes, size_t size) 
         logWarn("AtomicFile: no file name in \"%s\"", path.c_str());
         return false;
     }
-    std::string pattern = temporaryPattern(path);
+    std::string pattern = temporaryPrefix(path) + kRandomPart;
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     int fd = ::mkostemp(name.data(), O_CLOEXEC);
@@ -119,11 +134,42 @@ std::string AtomicFile::folderOf(const std::string& path) {
 }
 
 // A hidden sibling; the base name is shortened so the temporary never exceeds the name limit.
-std::string AtomicFile::temporaryPattern(const std::string& path) {
+std::string AtomicFile::temporaryPrefix(const std::string& path) {
     size_t slash = path.find_last_of('/');
     std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
     std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
-    return folder + "." + base.substr(0, 200) + ".tmp-XXXXXX";
+    return folder + "." + base.substr(0, 200) + ".tmp-";
+}
+
+// link() never replaces an existing file; rename() is the fallback where links are not allowed.
+bool AtomicFile::moveAside(const std::string& path, std::string& aside) {
+    for (int n = 1; n <= kMaxDamagedCopies; ++n) {
+        aside = path + ".damaged-" + std::to_string(n);
+        bool moved = ::link(path.c_str(), aside.c_str()) == 0 && ::unlink(path.c_str()) == 0;
+        if (!moved && errno == EEXIST) continue;
+        struct stat st;
+        if (!moved && ::lstat(aside.c_str(), &st) != 0) moved = ::rename(path.c_str(), aside.c_str()) == 0;
+        return moved;
+    }
+    return false;
+}
+
+int AtomicFile::removeTemporaries(const std::string& path) {
+    const std::string prefix = temporaryPrefix(path);
+    const std::string namePrefix = prefix.substr(prefix.find_last_of('/') + 1);
+    const std::string folderPath = folderOf(path);
+    DIR* folder = ::opendir(folderPath.c_str());
+    if (folder == nullptr) return 0;
+    int removed = 0;
+    while (const dirent* entry = ::readdir(folder)) {
+        const std::string name = entry->d_name;
+        if (!isTemporaryName(name, namePrefix)) continue;
+        const std::string full = folderPath + "/" + name;
+        struct stat st;
+        if (::lstat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(full.c_str()) == 0) ++removed;
+    }
+    ::closedir(folder);
+    return removed;
 }
 
 }  // namespace eng

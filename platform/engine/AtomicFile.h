@@ -12,6 +12,15 @@ class AtomicFile {
 public:
     static bool write(const std::string& path, const void* bytes, size_t size);
 
+    // Removes the temporaries that writes of `path` killed mid-way left beside it (regular files
+    // of exactly the temporary's name pattern; nothing else); answers how many. Call it before the
+    // first write, when no write of the file is under way.
+    static int removeTemporaries(const std::string& path);
+
+    // Renames a damaged file to "<path>.damaged-<n>" with the first n from 1 that names no file
+    // (never replacing one); false when it cannot be moved.
+    static bool moveAside(const std::string& path, std::string& aside);
+
     // Syncing costs milliseconds per write. Bulk runs that need atomic replacement but not
     // durability across power loss may turn it off (also with M3_FSYNC=0 in the environment).
     static void setSyncToDisk(bool sync);
@@ -22,7 +31,7 @@ private:
     static bool syncFile(int fd);
     static bool syncFolder(const std::string& folder);
     static std::string folderOf(const std::string& path);
-    static std::string temporaryPattern(const std::string& path);
+    static std::string temporaryPrefix(const std::string& path);
 };
 
 }  // namespace eng

@@ -77,7 +77,8 @@ void FileUtils::destroyInstance() {
     instance = nullptr;
 }
 
-FileUtils::FileUtils() : _assetsRoot(withSlash(M3_DEFAULT_ASSETS)) {
+FileUtils::FileUtils()
+    : _assetsRoot(withSlash(M3_DEFAULT_ASSETS)), _writablePath(absoluteFolder(defaultWritablePath())) {
 #ifdef M3_GENERATED_ASSETS
     // Binary tables packed from their sources at build time sit beside the bundled assets.
     _searchPaths.push_back(withSlash(M3_GENERATED_ASSETS));
@@ -188,18 +189,24 @@ std::string FileUtils::defaultWritablePath() {
     return "/tmp/match3/";
 }
 
+// Writes name their files relative to it, so a relative folder would be taken twice.
+std::string FileUtils::absoluteFolder(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(path, error);
+    return withSlash(error ? path : full.lexically_normal().string());
+}
+
 std::string FileUtils::getWritablePath() const {
-    std::string path = _writablePath.empty() ? defaultWritablePath() : _writablePath;
-    if (!isFolder(path)) {
+    if (!isFolder(_writablePath)) {
         std::error_code error;
-        std::filesystem::create_directories(path, error);
-        if (error) logWarn("FileUtils: cannot create %s: %s", path.c_str(), error.message().c_str());
+        std::filesystem::create_directories(_writablePath, error);
+        if (error) logWarn("FileUtils: cannot create %s: %s", _writablePath.c_str(), error.message().c_str());
     }
-    return path;
+    return _writablePath;
 }
 
 void FileUtils::setWritablePath(const std::string& path) {
-    _writablePath = withSlash(path);
+    _writablePath = absoluteFolder(path.empty() ? defaultWritablePath() : path);
 }
 
 std::string FileUtils::resolveWriteTarget(const std::string& path) const {

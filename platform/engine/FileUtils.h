@@ -48,8 +48,9 @@ public:
     void setSearchPaths(const std::vector<std::string>& paths);
     const std::vector<std::string>& getSearchPaths() const { return _searchPaths; }
 
-    // Ends with '/'; the folder is created when missing. The default is $M3_WRITABLE_PATH, else
-    // $HOME/.local/share/match3/. An empty path restores the default.
+    // Absolute, ending with '/'; the folder is created when missing. A relative path is taken from
+    // the working folder once, when it is set. The default is $M3_WRITABLE_PATH, else
+    // $HOME/.local/share/match3/, read when the instance is made. An empty path restores it.
     std::string getWritablePath() const;
     void setWritablePath(const std::string& path);
 
@@ -72,6 +73,7 @@ protected:
 
 private:
     static std::string withSlash(const std::string& path);
+    static std::string absoluteFolder(const std::string& path);
     static std::string defaultWritablePath();
     static bool isRegularFile(const std::string& path);
     static bool isFolder(const std::string& path);

@@ -1,11 +1,7 @@
 #include "engine/SettingsStore.h"
 
-#include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
@@ -14,26 +10,21 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/AtomicFile.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/SettingsReader.h"
 
 namespace eng {
 
 namespace {
 
-constexpr unsigned kParseFlags = rapidjson::kParseFullPrecisionFlag | rapidjson::kParseNanAndInfFlag;
-constexpr int kMaxDamagedCopies = 10000;
 
 // Never destroyed at exit: every change is already on disk, and managers torn down at exit may
 // still read settings.
 SettingsStore*& instanceSlot() {
     static SettingsStore* instance = nullptr;
     return instance;
-}
-
-bool pathExists(const std::string& path) {
-    struct stat st;
-    return ::lstat(path.c_str(), &st) == 0;
 }
 
 // Text counts as a number only when all of it is one.
@@ -104,20 +95,6 @@ std::string readString(const Value& v) {
     }
 }
 
-bool fromJson(const rapidjson::Value& json, Value& out) {
-    if (json.IsBool())
-        out = Value(json.GetBool());
-    else if (json.IsInt())
-        out = Value(json.GetInt());
-    else if (json.IsNumber())
-        out = Value(json.GetDouble());
-    else if (json.IsString())
-        out = Value(std::string(json.GetString(), json.GetStringLength()));
-    else
-        return false;
-    return true;
-}
-
 template <class Writer>
 void toJson(const Value& v, Writer& writer) {
     switch (v.getType()) {
@@ -161,45 +138,26 @@ void SettingsStore::ensureLoaded() {
 void SettingsStore::load() {
     FileUtils* files = FileUtils::getInstance();
     _path = files->getWritablePath() + kFileName;
+    // Left by a write that a kill or a crash cut short.
+    int stale = AtomicFile::removeTemporaries(_path);
+    if (stale > 0) logInfo("SettingsStore: removed %d unfinished temporary files of %s", stale, _path.c_str());
     if (!files->isFileExist(_path)) return;
     if (!parse(files->getStringFromFile(_path))) _values.clear();
 }
 
 bool SettingsStore::parse(const std::string& text) {
-    rapidjson::Document doc;
-    doc.Parse<kParseFlags>(text.data(), text.size());
-    if (doc.HasParseError()) {
-        moveAside(rapidjson::GetParseError_En(doc.GetParseError()));
-        return false;
-    }
-    if (!doc.IsObject()) {
-        moveAside("not a JSON object");
-        return false;
-    }
-    for (auto it = doc.MemberBegin(); it != doc.MemberEnd(); ++it) {
-        Value value;
-        if (!fromJson(it->value, value)) {
-            moveAside("a value is neither bool, number nor string");
-            return false;
-        }
-        _values[std::string(it->name.GetString(), it->name.GetStringLength())] = std::move(value);
-    }
-    return true;
+    std::string reason;
+    if (SettingsReader::read(text, _values, reason)) return true;
+    moveAside(reason);
+    return false;
 }
 
-// Keeps the damaged bytes under a fresh name; link() never replaces an existing file.
 void SettingsStore::moveAside(const std::string& reason) {
-    for (int n = 1; n <= kMaxDamagedCopies; ++n) {
-        std::string aside = _path + ".damaged-" + std::to_string(n);
-        bool moved = ::link(_path.c_str(), aside.c_str()) == 0 && ::unlink(_path.c_str()) == 0;
-        if (!moved && errno == EEXIST) continue;
-        if (!moved && !pathExists(aside)) moved = ::rename(_path.c_str(), aside.c_str()) == 0;
-        if (moved) {
-            logError("SettingsStore: %s is damaged (%s); kept as %s, starting empty", _path.c_str(),
-                     reason.c_str(), aside.c_str());
-            return;
-        }
-        break;
+    std::string aside;
+    if (AtomicFile::moveAside(_path, aside)) {
+        logError("SettingsStore: %s is damaged (%s); kept as %s, starting empty", _path.c_str(), reason.c_str(),
+                 aside.c_str());
+        return;
     }
     _writeBlocked = true;
     logError("SettingsStore: %s is damaged (%s) and cannot be moved aside; changes stay in memory",

@@ -22,6 +22,7 @@ namespace eng {
 // A file that is not such an object is reported in the log and renamed to
 // "settings.json.damaged-<n>" (never replacing an earlier one); the store then starts empty. When
 // it cannot be moved aside, the store keeps changes in memory only rather than overwrite it.
+// Temporaries of unfinished writes (".settings.json.tmp-XXXXXX") are removed when it is first used.
 class SettingsStore {
 public:
     static constexpr const char* kFileName = "settings.json";

@@ -42,14 +42,14 @@ TEST(GameMapInitialLogic, ColourListStartsWithTheMapColoursCutToTheLevelCount) {
     };
     const std::vector<Case> cases = {
         {4, {5, 2}, {2, 5}},     // filled up to four with two more drawn colours
-        {2, {1, 3, 6}, {1, 3}},  // cut to the first two
+        {3, {1, 3, 6, 2}, {1, 2, 3}},  // cut to the first three
         {3, {}, {}},             // every colour drawn
     };
     for (const Case& c : cases) {
         LogicStage stage;
         std::vector<leveljson::Cell> placed;
         for (size_t i = 0; i < c.mapColors.size(); ++i)
-            placed.push_back({0, static_cast<int>(i) * 3, {colorDef(c.mapColors[i])}});
+            placed.push_back({static_cast<int>(i) / 3 * 2, static_cast<int>(i) % 3 * 3, {colorDef(c.mapColors[i])}});
         ASSERT_TRUE(stage.build(leveljson::level(3, "\"numberOfColours\":" + std::to_string(c.colors) +
                                                         ",\"specialAnimalMap\":" + animalMap(placed))));
         const std::vector<AnimalTypeConfig>& list = stage.logic->levelColors;
@@ -94,12 +94,13 @@ TEST(GameMapInitialLogic, SameSeedDealsTheSameBoard) {
 TEST(GameMapInitialLogic, UncolourableBoardIsRefusedInBoundedTimeNamingTheLevel) {
     LogicStage stage;
     GameMapInitialLogic::colorAttemptLimit = 3;
-    // One colour on a full board always makes a line of three.
-    EXPECT_FALSE(stage.build(leveljson::level(12, "\"numberOfColours\":1")));
+    // Two cells side by side never give a move, whatever their colours.
+    const std::vector<std::vector<std::vector<int>>> twoCells = {{{1}, {1}}};
+    EXPECT_FALSE(stage.build(leveljson::level(12, "\"tileMap\":" + leveljson::tileMap(twoCells))));
     EXPECT_EQ(GameBoardLogic::getCurrentLogic(), nullptr);
     bool named = false;
     for (const auto& line : eng::Log::lines()) {
-        if (line.level == eng::LogLevel::Error && line.text.find("level 12") != std::string::npos)
+        if (line.level == eng::LogLevel::Error && line.text.find("level 12: no colouring") != std::string::npos)
             named = true;
     }
     EXPECT_TRUE(named);

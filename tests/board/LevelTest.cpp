@@ -6,6 +6,7 @@
 
 #include "LevelJson.h"
 #include "board/Level.h"
+#include "board/TileConst.h"
 #include "engine/Log.h"
 
 namespace {
@@ -113,13 +114,62 @@ TEST_F(LevelTest, ScalarsRead) {
     EXPECT_EQ(*record.getScores(), (GameScoreBook{1000, 2000, 3000}));
 }
 
-TEST_F(LevelTest, NumberOfColoursIsClamped) {
-    const std::pair<const char*, int> cases[] = {{"9", 6}, {"-2", 0}, {"3.0", 0}, {"\"4\"", 0}, {"4", 4}};
-    for (const auto& [json, colours] : cases) {
-        Level record = built(std::string("\"numberOfColours\":") + json);
-        EXPECT_EQ(record.numberOfColours, colours) << json;
-        EXPECT_EQ(record.load(), colours >= 1) << json;  // a level needs a colour
+TEST_F(LevelTest, NumberOfColoursIsClampedAndFewerThanThreeRefused) {
+    struct Case {
+        const char* json;
+        int colours;
+        const char* error;  // empty when the level loads
+    };
+    const Case cases[] = {
+        {"9", 6, ""},
+        {"-2", 0, "numberOfColours:0 fewer than 3;"},
+        {"3.0", 0, "numberOfColours:0 fewer than 3;"},
+        {"\"4\"", 0, "numberOfColours:0 fewer than 3;"},
+        {"1", 1, "numberOfColours:1 fewer than 3;"},
+        // Two colours keep matching after every fall: no move ever settles.
+        {"2", 2, "numberOfColours:2 fewer than 3;"},
+        {"3", 3, ""},
+    };
+    for (const Case& c : cases) {
+        Level record = built(std::string("\"numberOfColours\":") + c.json);
+        EXPECT_EQ(record.numberOfColours, c.colours) << c.json;
+        EXPECT_EQ(record.load(), c.error[0] == '\0') << c.json;
+        EXPECT_EQ(record.errors, c.error[0] == '\0' ? "" : std::string("level:7 ") + c.error) << c.json;
     }
+}
+
+TEST_F(LevelTest, AProducerOfOneOrTwoColoursIsAWarning) {
+    struct Case {
+        const char* pool;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"[{\"k\":\"1_4\",\"v\":1.0}]", "cannonRules:1 gives only 1 colour;"},
+        // Blockers between the pieces do not add a colour.
+        {"[{\"k\":\"1_4\",\"v\":0.6},{\"k\":\"2_13\",\"v\":0.4}]", "cannonRules:1 gives only 1 colour;"},
+        {"[{\"k\":\"1_4\",\"v\":0.5},{\"k\":\"1_136\",\"v\":0.5}]", "cannonRules:1 gives only 2 colours;"},
+        {"[{\"k\":\"1_2\",\"v\":0.5},{\"k\":\"1_4\",\"v\":0.3},{\"k\":\"1_8\",\"v\":0.2}]", ""},
+        // A share of 0 never comes out of the pool.
+        {"[{\"k\":\"1_2\",\"v\":1.0},{\"k\":\"1_4\",\"v\":0.0},{\"k\":\"1_8\",\"v\":0.0}]",
+         "cannonRules:1 gives only 1 colour;"},
+        // Pieces without colour bits, and pairs that make nothing, are dealt the level's colours.
+        {"[{\"k\":\"1_4\",\"v\":0.5},{\"k\":\"1_0\",\"v\":0.5}]", ""},
+        {"[{\"k\":\"1_4\",\"v\":0.5},{\"k\":\"0_0\",\"v\":0.5}]", ""},
+        {"[{\"k\":\"1_4\",\"v\":0.5},{\"k\":\"2_23\",\"v\":0.5}]", ""},
+        // Only blockers and birds: nothing that matches.
+        {"[{\"k\":\"2_13\",\"v\":0.5},{\"k\":\"1_1024\",\"v\":0.5}]", ""},
+    };
+    const std::string tileMap = leveljson::tileMapWith({{0, 4, {1, Tile::RuleProducer}}});
+    for (const Case& c : cases) {
+        Level record(level(7, "\"tileMap\":" + tileMap + ",\"cannonRules\":{\"1\":{\"PRDatas\":" +
+                                  c.pool + "}}"));
+        EXPECT_TRUE(record.load()) << c.pool << ": " << record.errors;
+        EXPECT_EQ(record.warnings, c.warning) << c.pool;
+    }
+    // A rule that no producer on the board uses makes no warning.
+    Level unused(level(7, "\"cannonRules\":{\"1\":{\"PRDatas\":[{\"k\":\"1_4\",\"v\":1.0}]}}"));
+    EXPECT_TRUE(unused.load());
+    EXPECT_EQ(unused.warnings, "");
 }
 
 TEST_F(LevelTest, Roosts) {
@@ -281,19 +331,25 @@ TEST_F(LevelTest, ProducerRules) {
     EXPECT_EQ(rule.KPDatas[0].expects, "x");
 }
 
-TEST_F(LevelTest, KindAndGradeWithoutUnderscoreIsSkippedAndLogged) {
-    Level record = built(
-        "\"cannonRules\":{\"1\":{\"PRDatas\":[{\"k\":\"13\",\"v\":0.5},{\"k\":\"1_2\",\"v\":0.5}],"
-        "\"PFData\":{\"kList\":[\"8\",\"23_0\"]},\"KPDatas\":[{\"k\":\"_\"},{\"k\":\"8_0\"}]}}");
-    const Level::CannonRule& rule = record.cannonRules[1];
-    ASSERT_EQ(rule.PRDatas.size(), 1u);
-    EXPECT_EQ(rule.PRDatas[0].k, (Level::KindAndGrade{1, 2}));
-    EXPECT_EQ(rule.PFData.kList, (std::vector<Level::KindAndGrade>{{23, 0}}));
-    ASSERT_EQ(rule.KPDatas.size(), 1u);
-    EXPECT_EQ(rule.KPDatas[0].k, (Level::KindAndGrade{8, 0}));
-    EXPECT_TRUE(logged(eng::LogLevel::Error, "\"13\" has no \"_\""));
-    EXPECT_TRUE(logged(eng::LogLevel::Error, "\"_\" has no \"_\""));
-    EXPECT_TRUE(record.load());
+TEST_F(LevelTest, MalformedKindAndGradeIsSkippedAndLogged) {
+    const char* malformed[] = {"13", "_", "1_!30", "1_", "_4", "x_2", "1_2_3", "1__2", " 1_2", "1_2 ",
+                               "+1_2", "-1_2", "1_0x2", "1_1.5", "1_99999999999"};
+    for (const char* text : malformed) {
+        eng::Log::clear();
+        const std::string k = std::string("\"") + text + "\"";
+        Level record = built("\"cannonRules\":{\"1\":{\"PRDatas\":[{\"k\":" + k +
+                             ",\"v\":0.5},{\"k\":\"1_2\",\"v\":0.5}],\"PFData\":{\"kList\":[" + k +
+                             ",\"23_0\"]},\"KPDatas\":[{\"k\":" + k + "},{\"k\":\"8_0\"}]}}");
+        const Level::CannonRule& rule = record.cannonRules[1];
+        ASSERT_EQ(rule.PRDatas.size(), 1u) << text;
+        EXPECT_EQ(rule.PRDatas[0].k, (Level::KindAndGrade{1, 2})) << text;
+        EXPECT_EQ(rule.PFData.kList, (std::vector<Level::KindAndGrade>{{23, 0}})) << text;
+        ASSERT_EQ(rule.KPDatas.size(), 1u) << text;
+        EXPECT_EQ(rule.KPDatas[0].k, (Level::KindAndGrade{8, 0})) << text;
+        EXPECT_TRUE(logged(eng::LogLevel::Error, "\"" + std::string(text) + "\" is not two whole numbers"))
+            << text;
+        EXPECT_TRUE(record.load()) << text;
+    }
 }
 
 TEST_F(LevelTest, NumberedKeysThatAreNoNumbersAreSkippedAndLogged) {
@@ -388,7 +444,7 @@ const Refusal REFUSALS[] = {
      "tileMap:row 2 has 10 cells;"},
     {"CellTextTooLong", tiles("[[\"" + std::string(103, '1') + "\"]]"), "tileMap:{r:0,c:0} 103 digits;"},
     {"CellAboveLastKind", tiles("[[\"" + celltext::of({337}) + "\"]]"), "kinds above 336;"},
-    {"NoColour", "\"numberOfColours\":0", "numberOfColours:0;"},
+    {"NoColour", "\"numberOfColours\":0", "numberOfColours:0 fewer than 3;"},
     {"NoGoal", "\"orderList\":[]", "no target"},
     {"UnknownMode", "\"gameModeName\":\"Mystery\"", "mode:Mystery;"},
     {"RouteOriginOutside", "\"routes\":{\"1\":{\"type\":3,\"originList\":[{\"row\":9,\"col\":0}]}}",

@@ -122,6 +122,37 @@ TEST_F(SettingsStoreTest, LoadsFromTheWritablePathOfItsFirstUse) {
     EXPECT_TRUE(fs::exists(later + SettingsStore::kFileName));
 }
 
+TEST_F(SettingsStoreTest, ARelativeWritablePathIsTakenFromTheWorkingFolderOnce) {
+    const fs::path working = fs::current_path();
+    const std::string assets = eng::FileUtils::getInstance()->getAssetsRoot();
+    const std::string environment = std::getenv("M3_WRITABLE_PATH");
+    const struct {
+        const char* relative;
+        bool fromEnvironment;
+    } cases[] = {{"rel", false}, {"env/rel", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.relative);
+        fs::current_path(folder);
+        if (c.fromEnvironment) {
+            ::setenv("M3_WRITABLE_PATH", c.relative, 1);
+            eng::FileUtils::destroyInstance();
+            eng::FileUtils::getInstance()->setAssetsRoot(assets);
+        } else {
+            eng::FileUtils::getInstance()->setWritablePath(c.relative);
+        }
+        EXPECT_EQ(eng::FileUtils::getInstance()->getWritablePath(), folder + c.relative + "/");
+        // Another working folder later moves nothing.
+        fs::current_path(working);
+        reload();
+        store()->setIntegerForKey("coins", 7);
+        EXPECT_FALSE(store()->isDirty());
+        reload();
+        EXPECT_EQ(store()->getIntegerForKey("coins"), 7);
+        EXPECT_TRUE(fs::exists(folder + c.relative + "/" + SettingsStore::kFileName));
+    }
+    ::setenv("M3_WRITABLE_PATH", environment.c_str(), 1);
+}
+
 TEST_F(SettingsStoreTest, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
     const std::string damaged[] = {
         "{\"UserDefault_life\": 5",  // cut short
@@ -130,6 +161,13 @@ TEST_F(SettingsStoreTest, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
         "{\"a\": null}",             // a value that was never written
         "{\"a\": [1]}",              //
         "{\"a\": 1} {\"b\": 2}",     // trailing content
+        "{\"a\": 01}",              // numbers JSON does not allow
+        "{\"a\": 1.}",              //
+        "{\"a\": .5}",              //
+        "{\"a\": 1e}",              //
+        "{\"a\": 01e400}",          //
+        "{\"a\": {\"b\": 1}}",      // nested
+        "5e400",                    // a number, not an object
     };
     for (const std::string& content : damaged) {
         SCOPED_TRACE(content);
@@ -174,6 +212,61 @@ TEST_F(SettingsStoreTest, FailedWriteIsRetriedByFlush) {
     EXPECT_FALSE(store()->isDirty());
     reload();
     EXPECT_EQ(store()->getIntegerForKey("coins"), 20);
+}
+
+TEST_F(SettingsStoreTest, EveryJsonNumberReadsAsJsonReadersReadItAndTheFileIsKept) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        std::string json;
+        double value;
+    } cases[] = {
+        {"0e86", 0.0},
+        {"-0e66", -0.0},
+        {"0.0e400", 0.0},
+        {"0E-400", 0.0},
+        {"0.0000000000000000000000000", 0.0},
+        {"1e400", inf},
+        {"-1e400", -inf},
+        {"1e-400", 0.0},
+        {"1.5e+3", 1500.0},
+        {"1.7976931348623157e308", std::numeric_limits<double>::max()},
+        {"4.9406564584124654e-324", std::numeric_limits<double>::denorm_min()},
+        {"0.1", 0.1},
+        {"2.2250738585072011e-308", 2.2250738585072011e-308},
+        {"123456789012345678901234567890", 1.2345678901234568e29},
+        {"1" + std::string(400, '0'), inf},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        const std::string content = "{\"v\": " + c.json + ", \"after\": 1}";
+        put(file(), content);
+        reload();
+        EXPECT_EQ(store()->getDoubleForKey("v", -7.0), c.value);
+        EXPECT_EQ(std::signbit(store()->getDoubleForKey("v")), std::signbit(c.value));
+        EXPECT_EQ(store()->getIntegerForKey("after"), 1);
+        EXPECT_EQ(slurp(file()), content);
+        EXPECT_FALSE(fs::exists(file() + ".damaged-1"));
+    }
+}
+
+TEST_F(SettingsStoreTest, FirstUseRemovesTheTemporariesOfUnfinishedWritesAndNothingElse) {
+    const std::set<std::string> kept = {
+        ".settings.json.tmp-Ab12C",    // one short
+        ".settings.json.tmp-Ab12Cde",  // one long
+        ".settings.json.tmp-Ab_2Cd",   // not what a temporary is named
+        ".other.json.tmp-Ab12Cd",      // another file's
+        "settings.json.tmp-Ab12Cd",    // not hidden
+        SettingsStore::kFileName,
+    };
+    for (const std::string& name : kept) put(folder + name, "{}");
+    put(folder + ".settings.json.tmp-Ab12Cd", "{\"half\":");
+    put(folder + ".settings.json.tmp-000000", "");
+    fs::create_directory(folder + ".settings.json.tmp-Folder");
+    reload();
+    EXPECT_FALSE(store()->hasKey("half"));
+    std::set<std::string> expected = kept;
+    expected.insert(".settings.json.tmp-Folder");
+    EXPECT_EQ(entries(), expected);
 }
 
 TEST_F(SettingsStoreTest, ReadsAnotherTypeWhereItConverts) {

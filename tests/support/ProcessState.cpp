@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/MessageBox.h"
 #include "engine/Scene.h"
+#include "online/DcUtil.h"
 #include "os/Seam.h"
 #include "player/GameData.h"
 #include "player/UserManager.h"
@@ -30,6 +31,7 @@ void resetProcessState() {
     GameMapInitialLogic::colorAttemptLimit = GameMapInitialLogic::COLOR_ATTEMPTS;
     GameData::resetInstance();
     UserManager::resetInstance();
+    DcUtil::levelInfo = LevelInfo();
     qz::TeachManager::destroyInstance();
     qz::UIManager::destroyInstance();
     sys::Seam::reset();

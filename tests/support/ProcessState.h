@@ -10,7 +10,7 @@ namespace m3test {
 eng::Scene* startFreshScene();
 
 // Puts back everything process-wide that a level touches: the director, play settings,
-// the colouring cap, the player's data, tutorials, forms and the random seams.
+// the colouring cap, the player's data and level statistics, tutorials, forms and the random seams.
 void resetProcessState();
 
 }  // namespace m3test

@@ -305,12 +305,13 @@ TEST_F(StableStateMachineTest, TurnStateHandsOnOnlyWhenItsLastRecordIsDone) {
     EXPECT_EQ(dye->next, nullptr);
 }
 
-TEST_F(StableStateMachineTest, PassThroughStatesNeverMatchNorWait) {
+TEST_F(StableStateMachineTest, PlainBoardMatchesNoOnMatchStateAndTheTurnRunsThrough) {
     for (BaseStableState* state : stable->onMatchStates) {
         if (state == nullptr) continue;
         EXPECT_FALSE(state->isMatched()) << typeid(*state).name();
     }
     RabbitState rabbit;
+    rabbit.init(stable);
     EXPECT_FALSE(rabbit.isMatched());
     logic->moveRulesPending = true;
     stable->change(stable->turnStates[0]);

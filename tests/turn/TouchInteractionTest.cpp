@@ -48,9 +48,11 @@ TEST_F(TouchInteractionTest, BoardViewOwnsAController) {
     InteractionController* controller = driver.view->getInteractionController();
     EXPECT_NE(controller->getInteraction(0), nullptr);
     ASSERT_NE(controller->getInteraction(10004), nullptr);
-    EXPECT_FALSE(controller->getInteraction(10004)->suggestEnabled);
-    EXPECT_FALSE(controller->onUsePropsBegan(10004)) << "booster aims come later and are refused";
+    EXPECT_FALSE(controller->getInteraction(10004)->suggestEnabled)
+        << "nothing sets up a booster without a form";
     EXPECT_EQ(controller->getCurrentInteraction(), controller->getInteraction(0));
+    EXPECT_TRUE(controller->onUsePropsBegan(10004)) << "the hammer is aimed on the board";
+    EXPECT_EQ(controller->getCurrentInteraction(), controller->getInteraction(10004));
 }
 
 TEST_F(TouchInteractionTest, TapAloneQueuesNothing) {

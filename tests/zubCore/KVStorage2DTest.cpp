@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <memory>
 
 #include "TestFiles.h"
@@ -206,6 +209,82 @@ TEST_F(TwoKeyStore, AFailedCommitKeepsItsPendingWrites) {
     EXPECT_EQ(rowCount("progress"), 2);
 }
 
+TEST_F(TwoKeyStore, ATableThatCouldNotBeMadeIsMadeByTheNextSave) {
+    sqlite3* locker = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &locker), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(locker, "BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK);
+    auto store = openStore();
+    EXPECT_TRUE(eng::Log::contains("cannot create table progress"));
+    store->set(1, 1, "kept");
+    EXPECT_FALSE(store->save());
+    EXPECT_EQ(store->pendingCount(), 1u);
+    sqlite3_exec(locker, "ROLLBACK;", nullptr, nullptr, nullptr);
+    sqlite3_close(locker);
+
+    EXPECT_TRUE(store->save());
+    store = openStore();
+    std::string value;
+    EXPECT_TRUE(store->get(1, 1, value));
+    EXPECT_EQ(value, "kept");
+}
+
+TEST_F(TwoKeyStore, RowsThatCouldNotBeReadAtFirstAreReadByTheNextSaveUnderTheNewerValues) {
+    {
+        auto store = openStore();
+        store->set(1, 1, "old");
+        store->set(2, 2, "stored");
+        ASSERT_TRUE(store->save());
+    }
+    sqlite3* locker = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &locker), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(locker, "BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK);
+    auto store = openStore();
+    std::string value;
+    EXPECT_FALSE(store->get(2, 2, value));
+    store->set(1, 1, "new");
+    sqlite3_exec(locker, "ROLLBACK;", nullptr, nullptr, nullptr);
+    sqlite3_close(locker);
+
+    EXPECT_TRUE(store->save());
+    EXPECT_TRUE(store->get(2, 2, value));
+    EXPECT_EQ(value, "stored");
+    EXPECT_TRUE(store->get(1, 1, value));
+    EXPECT_EQ(value, "new");
+}
+
+TEST_F(TwoKeyStore, AFolderMadeReadOnlyAndWritableAgainShowsTheRetry) {
+    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+    { SQLite create(path); create.execute("PRAGMA user_version = 1;"); }
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    auto store = openStore();
+    store->set(1, 1, "kept");
+    EXPECT_FALSE(store->save());
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    EXPECT_TRUE(store->save());
+    EXPECT_EQ(rowCount("progress"), 1);
+}
+
+TEST_F(TwoKeyStore, TableNamesThatAreKeywordsSaveAndReadBack) {
+    for (const char* name : {"order", "group", "select", "table", "index"}) {
+        {
+            auto store = openStore(name);
+            ASSERT_TRUE(store->isUsable()) << name;
+            store->set(3, 4, std::string(name));
+            EXPECT_TRUE(store->save()) << name;
+        }
+        auto store = openStore(name);
+        std::string value;
+        EXPECT_TRUE(store->get(3, 4, value)) << name;
+        EXPECT_EQ(value, name);
+        EXPECT_TRUE(store->remove(3, 4));
+        EXPECT_TRUE(store->save()) << name;
+        store->reset();
+        EXPECT_EQ(rowCount(std::string("\"") + name + "\""), 0) << name;
+    }
+    EXPECT_FALSE(eng::Log::contains("KVStorage2D"));
+}
+
 TEST_F(TwoKeyStore, AFailedOpenLeavesAConnectionOnWhichEverythingFails) {
     auto db = std::make_shared<SQLite>("/nonexistent/folder/store.db");
     EXPECT_FALSE(db->isOpen());
@@ -215,6 +294,36 @@ TEST_F(TwoKeyStore, AFailedOpenLeavesAConnectionOnWhichEverythingFails) {
     store.set(1, 1, "x");
     EXPECT_FALSE(store.save());
     EXPECT_EQ(store.pendingCount(), 1u);
+}
+
+TEST_F(TwoKeyStore, ASharedFileThatIsNoDatabaseIsKeptAsideAndAFreshOneSaves) {
+    const std::string dir = fwtest::makeTempDir();
+    const std::string saved = eng::FileUtils::getInstance()->getWritablePath();
+    eng::FileUtils::getInstance()->setWritablePath(dir);
+    const std::string garbage(5000, 'g');
+    fwtest::writeText(dir + "qornGame.db", garbage);
+    qz::SQLInstance::destroyInstance();
+    {
+        KVStorage2D store("shared");
+        store.set(1, 1, "after");
+        EXPECT_TRUE(store.save());
+    }
+    qz::SQLInstance::destroyInstance();
+    {
+        KVStorage2D store("shared");
+        std::string value;
+        EXPECT_TRUE(store.get(1, 1, value));
+        EXPECT_EQ(value, "after");
+    }
+    qz::SQLInstance::destroyInstance();
+    eng::FileUtils::getInstance()->setWritablePath(saved);
+    const fwtest::Bytes kept = fwtest::readFile(dir + "qornGame.db.damaged-1");
+    EXPECT_EQ(std::string(kept.begin(), kept.end()), garbage);
+    int reports = 0;
+    for (const eng::LogLine& line : eng::Log::lines()) {
+        if (line.text.find("is not a database") != std::string::npos) ++reports;
+    }
+    EXPECT_EQ(reports, 1);
 }
 
 TEST_F(TwoKeyStore, SharedDatabaseLivesUnderTheWritablePath) {

@@ -1,6 +1,6 @@
 #include "Arguments.h"
 
-#include <cstdlib>
+#include "app/Tools.h"
 
 Arguments::Arguments(int argc, char** argv, int first) {
     for (int i = first; i < argc; ++i) words.emplace_back(argv[i]);
@@ -16,6 +16,8 @@ std::string Arguments::takeOption(const std::string& name) {
         }
         std::string value = words[i + 1];
         words.erase(words.begin() + static_cast<long>(i), words.begin() + static_cast<long>(i) + 2);
+        // An empty value would read as "not given".
+        if (value.empty()) missingValue = true;
         return value;
     }
     return std::string();
@@ -37,12 +39,9 @@ std::string Arguments::takeFirst() {
     return first;
 }
 
-bool Arguments::parseNumber(const std::string& word, long& value) {
-    char* end = nullptr;
-    value = std::strtol(word.c_str(), &end, 10);
-    return !word.empty() && end != word.c_str() && *end == '\0';
-}
-
-bool Arguments::parseSeed(const std::string& word, long& value) {
-    return parseNumber(word, value) && value >= 1 && value <= 0x7fffffffL;
+bool Arguments::parseNumber(const std::string& word, int& value, int least) {
+    int read = 0;
+    if (!Tools::wholeNumber(word, read) || read < least) return false;
+    value = read;
+    return true;
 }

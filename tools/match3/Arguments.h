@@ -10,7 +10,7 @@ public:
     Arguments(int argc, char** argv, int first);
 
     // The value after `name`, removed with it; empty when absent. A name
-    // without a value sets `missingValue`.
+    // without a value, or with an empty one, sets `missingValue`.
     std::string takeOption(const std::string& name);
     bool hasMissingValue() const { return missingValue; }
 
@@ -22,10 +22,9 @@ public:
 
     const std::vector<std::string>& positional() const { return words; }
 
-    // A whole decimal number and nothing else.
-    static bool parseNumber(const std::string& word, long& value);
-    // A seed: a number from 1 that fits the level file's int.
-    static bool parseSeed(const std::string& word, long& value);
+    // Every number of every sub-command: digits only (no sign, space or
+    // other base), within int and at least `least`. False leaves `value`.
+    static bool parseNumber(const std::string& word, int& value, int least = 0);
 
 private:
     std::vector<std::string> words;

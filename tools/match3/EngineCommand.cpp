@@ -6,7 +6,11 @@
 #include "engine/Node.h"
 #include "engine/Scene.h"
 
-int EngineCommand::run(Arguments&) {
+int EngineCommand::run(Arguments& arguments) {
+    if (!arguments.positional().empty()) {
+        std::fprintf(stderr, "usage: match3 engine\n");
+        return USAGE;
+    }
     eng::Director* director = eng::Director::getInstance();
     eng::Scene* scene = eng::Scene::create();
     director->runWithScene(scene);

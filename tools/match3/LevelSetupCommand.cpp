@@ -4,7 +4,6 @@
 #include <memory>
 #include <set>
 
-#include "Arguments.h"
 #include "board/BoardNotation.h"
 #include "board/GameBoardLogic.h"
 #include "board/LevelManager.h"
@@ -48,31 +47,31 @@ SwapSummary summarizeSwaps(GameBoardLogic* logic) {
 
 }  // namespace
 
-int LevelSetupCommand::run(LevelManager& store, const std::string& number, const std::string& seed) {
-    long levelNumber = 0;
-    long seedValue = 0;
-    if (!seed.empty() && !Arguments::parseSeed(seed, seedValue)) {
-        std::fprintf(stderr, "the seed must be a whole number from 1, not %s\n", seed.c_str());
-        return NOT_SET_UP;
+std::unique_ptr<GameBoardLogic> LevelSetupCommand::setUp(Level& level, int seed, std::string& error) {
+    if (seed > 0) {
+        level.randomSeed = seed;
+        sys::Seam::seedAll(static_cast<unsigned>(seed));
     }
-    Level* level =
-        Arguments::parseNumber(number, levelNumber) ? store.get(static_cast<int>(levelNumber)) : nullptr;
+    eng::Log::clear();
+    std::unique_ptr<GameBoardLogic> logic(GameBoardLogic::create(&level, 0));
+    if (!logic) error = firstError();
+    return logic;
+}
+
+int LevelSetupCommand::run(LevelManager& store, int number, int seed) {
+    Level* level = store.get(number);
     if (level == nullptr) {
-        std::fprintf(stderr, "no level %s in the level file\n", number.c_str());
+        std::fprintf(stderr, "no level %d in the level file\n", number);
         return NOT_SET_UP;
     }
     if (!level->load()) {
         std::printf("cannot set up level %d: %s\n", level->totalLevel, level->errors.c_str());
         return NOT_SET_UP;
     }
-    if (seedValue > 0) {
-        level->randomSeed = static_cast<int>(seedValue);
-        sys::Seam::seedAll(static_cast<unsigned>(seedValue));
-    }
-    eng::Log::clear();
-    std::unique_ptr<GameBoardLogic> logic(GameBoardLogic::create(level, 0));
+    std::string error;
+    std::unique_ptr<GameBoardLogic> logic = setUp(*level, seed, error);
     if (!logic) {
-        std::printf("cannot set up level %d: %s\n", level->totalLevel, firstError().c_str());
+        std::printf("cannot set up level %d: %s\n", level->totalLevel, error.c_str());
         return NOT_SET_UP;
     }
     std::printf("%s", BoardNotation::print(logic->book).c_str());

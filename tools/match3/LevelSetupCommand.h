@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
+class GameBoardLogic;
+class Level;
 class LevelManager;
 
 // `match3 levels N --setup [--seed S]`: sets level N up as the game would and
@@ -11,5 +14,11 @@ public:
     static constexpr int SET_UP = 0;
     static constexpr int NOT_SET_UP = 1;
 
-    static int run(LevelManager& store, const std::string& number, const std::string& seed);
+    // A seed of 0 keeps the level's own.
+    static int run(LevelManager& store, int number, int seed);
+
+    // The level set up as the game would, with every random source seeded
+    // (0 keeps the level's own seed); null, with the first error the set-up
+    // logged, when it finds no board. The level must have loaded.
+    static std::unique_ptr<GameBoardLogic> setUp(Level& level, int seed, std::string& error);
 };

@@ -7,14 +7,20 @@
 #include "LevelSetupCommand.h"
 #include "app/StartupConfig.h"
 #include "board/BoardNotation.h"
+#include "board/GameBoardLogic.h"
 #include "board/LevelManager.h"
 
 int LevelsCommand::run(Arguments& arguments) {
     std::string file = arguments.takeOption("--file");
     bool setup = arguments.takeFlag("--setup");
-    std::string seed = arguments.takeOption("--seed");
-    bool badSetup = (setup && arguments.positional().size() != 1) || (!seed.empty() && !setup);
-    if (arguments.hasMissingValue() || arguments.positional().size() > 1 || badSetup) {
+    std::string seedText = arguments.takeOption("--seed");
+    const std::vector<std::string>& words = arguments.positional();
+    bool badSetup = (setup && words.size() != 1) || (!seedText.empty() && !setup);
+    int number = 0;
+    int seed = 0;
+    bool badNumber = (words.size() == 1 && !Arguments::parseNumber(words[0], number)) ||
+                     (!seedText.empty() && !Arguments::parseNumber(seedText, seed, 1));
+    if (arguments.hasMissingValue() || words.size() > 1 || badSetup || badNumber) {
         std::fprintf(stderr, "usage: match3 levels [N [--setup [--seed S]]] [--file PATH]\n");
         return UNREADABLE;
     }
@@ -29,9 +35,9 @@ int LevelsCommand::run(Arguments& arguments) {
                      file.empty() ? LevelManager::DEFAULT_FILE : file.c_str());
         return UNREADABLE;
     }
-    if (arguments.positional().empty()) return listAll(*store);
-    if (setup) return LevelSetupCommand::run(*store, arguments.positional()[0], seed);
-    return printOne(*store, arguments.positional()[0]);
+    if (words.empty()) return listAll(*store);
+    if (setup) return LevelSetupCommand::run(*store, number, seed);
+    return printOne(*store, number);
 }
 
 std::string LevelsCommand::summary(const Level& level) {
@@ -70,14 +76,32 @@ int LevelsCommand::listAll(LevelManager& store) {
         }
     }
     std::printf("%zu levels, %zu refused\n", store.size() + store.getSkipped().size(), refused);
-    return refused == 0 ? ALL_LOADED : SOME_REFUSED;
+    const size_t unplayable = listUnplayable(store);
+    if (refused != 0) return SOME_REFUSED;
+    return unplayable == 0 ? ALL_LOADED : SOME_UNPLAYABLE;
 }
 
-int LevelsCommand::printOne(LevelManager& store, const std::string& word) {
-    long number = 0;
-    Level* level = Arguments::parseNumber(word, number) ? store.get(static_cast<int>(number)) : nullptr;
+size_t LevelsCommand::listUnplayable(LevelManager& store) {
+    constexpr int CHECK_SEED = 1;
+    size_t unplayable = 0;
+    for (auto& [number, level] : store.levels) {
+        if (!level.load()) continue;
+        Level copy(level);
+        std::string error;
+        if (LevelSetupCommand::setUp(copy, CHECK_SEED, error)) continue;
+        ++unplayable;
+        // The set-up names the level itself.
+        const std::string prefix = "level " + std::to_string(number) + ": ";
+        if (error.compare(0, prefix.size(), prefix) == 0) error.erase(0, prefix.size());
+        std::printf("unplayable level %d: %s\n", number, error.c_str());
+    }
+    return unplayable;
+}
+
+int LevelsCommand::printOne(LevelManager& store, int number) {
+    Level* level = store.get(number);
     if (level == nullptr) {
-        std::fprintf(stderr, "no level %s in the level file\n", word.c_str());
+        std::fprintf(stderr, "no level %d in the level file\n", number);
         return SOME_REFUSED;
     }
     if (!level->load()) {

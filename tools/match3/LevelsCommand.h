@@ -13,6 +13,7 @@ class LevelsCommand {
 public:
     static constexpr int ALL_LOADED = 0;
     static constexpr int SOME_REFUSED = 1;
+    static constexpr int SOME_UNPLAYABLE = 1;
     static constexpr int UNREADABLE = 2;
 
     static int run(Arguments& arguments);
@@ -24,5 +25,7 @@ public:
 
 private:
     static int listAll(LevelManager& store);
-    static int printOne(LevelManager& store, const std::string& number);
+    // Levels that load but that the set-up (seed 1) cannot colour: one line each.
+    static size_t listUnplayable(LevelManager& store);
+    static int printOne(LevelManager& store, int number);
 };

@@ -1,7 +1,9 @@
 #include "PlayCommand.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <sstream>
 
 #include "Arguments.h"
 #include "app/HeadlessPlay.h"
@@ -9,6 +11,7 @@
 #include "board/GameBoardLogic.h"
 #include "board/Level.h"
 #include "board/LevelManager.h"
+#include "player/GameData.h"
 
 namespace {
 
@@ -18,41 +21,68 @@ std::string cellText(const IntCoord& c) {
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: match3 play N [--seed S] [--moves K] [--board] [--quiet] [--swap r,c-r2,c2 ...]\n");
+                 "usage: match3 play N [--seed S] [--moves K] [--board] [--quiet] [--prev ID:C ...]\n"
+                 "                     [--swap WORD ... | --booster WORD ...]\n"
+                 "  WORD: a swap r,c-r2,c2 or a booster ID, ID@r,c or ID@r,c-r2,c2 (rows and columns from 0)\n");
     return PlayCommand::REFUSED;
 }
 
 }  // namespace
 
 bool PlayCommand::parseSwap(const std::string& word, Swap& swap) {
-    int r1 = 0, c1 = 0, r2 = 0, c2 = 0;
-    char tail = 0;
-    if (std::sscanf(word.c_str(), "%d,%d-%d,%d%c", &r1, &c1, &r2, &c2, &tail) != 4) return false;
-    swap = {IntCoord{r1, c1}, IntCoord{r2, c2}};
-    return r1 >= 0 && c1 >= 0 && r2 >= 0 && c2 >= 0;
+    const size_t dash = word.find('-');
+    if (dash == std::string::npos) return false;
+    Swap read;
+    if (!BoosterWords::parseCell(word.substr(0, dash), read[0]) ||
+        !BoosterWords::parseCell(word.substr(dash + 1), read[1])) return false;
+    swap = read;
+    return true;
 }
 
 bool PlayCommand::parse(Arguments& arguments, Options& options) {
     const std::string seed = arguments.takeOption("--seed");
     const std::string moves = arguments.takeOption("--moves");
     const std::string firstSwap = arguments.takeOption("--swap");
+    const std::string firstBooster = arguments.takeOption("--booster");
+    if (!parsePrev(arguments, options)) return false;
     options.board = arguments.takeFlag("--board");
     options.quiet = arguments.takeFlag("--quiet");
     if (arguments.hasMissingValue() || arguments.positional().empty()) return false;
-    if (!seed.empty() && !Arguments::parseSeed(seed, options.seed)) return false;
-    if (!moves.empty() && (!Arguments::parseNumber(moves, options.moves) || options.moves < 0)) return false;
-    long number = 0;
-    if (!Arguments::parseNumber(arguments.takeFirst(), number)) return false;
-    options.level = static_cast<int>(number);
-    options.scripted = !firstSwap.empty();
+    if (!seed.empty() && !Arguments::parseNumber(seed, options.seed, 1)) return false;
+    if (!moves.empty() && !Arguments::parseNumber(moves, options.moves)) return false;
+    if (!Arguments::parseNumber(arguments.takeFirst(), options.level)) return false;
+    return parseSteps(arguments, firstSwap, firstBooster, options);
+}
+
+// The list after --swap (or --booster): swaps and booster words in the order given.
+bool PlayCommand::parseSteps(Arguments& arguments, const std::string& firstSwap, const std::string& firstBooster,
+                             Options& options) {
+    if (!firstSwap.empty() && !firstBooster.empty()) return false;
+    options.scripted = !firstSwap.empty() || !firstBooster.empty();
     std::vector<std::string> words;
-    if (options.scripted) words.push_back(firstSwap);
+    if (options.scripted) words.push_back(firstSwap.empty() ? firstBooster : firstSwap);
     for (const std::string& word : arguments.positional()) words.push_back(word);
     if (!options.scripted && !words.empty()) return false;
-    for (const std::string& word : words) {
-        Swap swap;
-        if (!parseSwap(word, swap)) return false;
-        options.swaps.push_back(swap);
+    for (size_t i = 0; i < words.size(); ++i) {
+        Step step;
+        const bool boosterFirst = i == 0 && !firstBooster.empty();
+        if (boosterFirst || !parseSwap(words[i], step.swap)) {
+            step.booster = true;
+            if (!BoosterWords::parseBooster(words[i], step.use)) return false;
+        }
+        options.steps.push_back(step);
+    }
+    return true;
+}
+
+bool PlayCommand::parsePrev(Arguments& arguments, Options& options) {
+    const long given = std::count(arguments.positional().begin(), arguments.positional().end(), "--prev");
+    for (long i = 0; i < given; ++i) {
+        const std::string word = arguments.takeOption("--prev");
+        int id = 0;
+        int count = 0;
+        if (!BoosterWords::parsePrev(word, id, count)) return false;
+        options.prev[id] += count;
     }
     return true;
 }
@@ -78,25 +108,71 @@ int PlayCommand::run(Arguments& arguments) {
 }
 
 int PlayCommand::stuck(const HeadlessPlay& game, int level) {
-    std::printf("level %d: move %d does not settle within %d frames; records still open:\n%s", level,
-                game.movesMade(), HeadlessPlay::SETTLE_FRAMES,
-                HeadlessPlay::openRecords(game.logic()).c_str());
+    return stuckAt(game, level, "move " + std::to_string(game.movesMade()));
+}
+
+int PlayCommand::stuckAt(const HeadlessPlay& game, int level, const std::string& what) {
+    std::printf("level %d: %s does not settle within %d frames; records still open:\n%s", level, what.c_str(),
+                HeadlessPlay::SETTLE_FRAMES, HeadlessPlay::openRecords(game.logic()).c_str());
     return STUCK;
 }
 
-bool PlayCommand::nextMove(HeadlessPlay& game, const Options& options, HeadlessPlay::Swap& swap,
+void PlayCommand::printBoard(const HeadlessPlay& game, const Options& options) {
+    if (options.board) std::printf("%s", BoardNotation::print(game.logic()->book).c_str());
+}
+
+bool PlayCommand::nextMove(HeadlessPlay& game, const Options& options, size_t& step, HeadlessPlay::Swap& swap,
                            int& status) {
     const size_t made = static_cast<size_t>(game.movesMade());
     if (!game.playing()) return false;
     if (options.moves >= 0 && made >= static_cast<size_t>(options.moves)) return false;
     if (!options.scripted) return game.autoMove(swap);
-    if (made >= options.swaps.size()) return false;
-    swap = options.swaps[made];
+    if (step >= options.steps.size()) return false;
+    swap = options.steps[step++].swap;
     if (game.playSwap(swap)) return true;
     std::fprintf(stderr, "move %zu: %s-%s is not a possible swap\n", made + 1, cellText(swap[0]).c_str(),
                  cellText(swap[1]).c_str());
     status = REFUSED;
     return false;
+}
+
+int PlayCommand::playBoosters(HeadlessPlay& game, const Options& options, size_t& step, int& used) {
+    while (step < options.steps.size() && options.steps[step].booster && game.playing()) {
+        if (options.moves >= 0 && game.movesMade() >= options.moves) break;
+        const BoosterWords::Booster& use = options.steps[step++].use;
+        const std::string name = "booster " + std::to_string(++used);
+        const HeadlessPlay::BoosterUse played = game.playBooster(use.id, use.cells);
+        const bool applied = played.result == HeadlessPlay::BoosterUse::Result::Applied;
+        if (applied && !game.settle()) return stuckAt(game, options.level, name);
+        if (options.quiet) continue;
+        std::printf("%s: %s %s\n", name.c_str(), use.word.c_str(),
+                    applied ? game.goalsText().c_str() : refusalText(played).c_str());
+        if (applied) printBoard(game, options);
+    }
+    return ENDED;
+}
+
+std::string PlayCommand::refusalText(const HeadlessPlay::BoosterUse& played) {
+    if (played.result != HeadlessPlay::BoosterUse::Result::CannotUseHere) return "refused";
+    return "refused (cannot use it here at " + cellText(played.at) + ")";
+}
+
+int PlayCommand::placePrev(HeadlessPlay& game, const Options& options) {
+    GameData::getInstance()->prevProps = options.prev;
+    if (!game.usePrevProps()) return ENDED;
+    if (!game.settle()) return stuckAt(game, options.level, "placing the pre-level boosters");
+    if (options.quiet) return ENDED;
+    std::ostringstream line;
+    line << "prev: ";
+    const char* comma = "";
+    for (const auto& entry : options.prev) {
+        line << comma << entry.first << ":" << GameData::getInstance()->prevProps[entry.first];
+        comma = ",";
+    }
+    line << " moves " << game.logic()->movesLeft;
+    std::printf("%s\n", line.str().c_str());
+    printBoard(game, options);
+    return ENDED;
 }
 
 int PlayCommand::play(Level* level, const Options& options) {
@@ -106,13 +182,17 @@ int PlayCommand::play(Level* level, const Options& options) {
         return REFUSED;
     }
     if (!game.settle()) return stuck(game, level->totalLevel);
-    int status = ENDED;
+    int status = options.prev.empty() || !game.playing() ? ENDED : placePrev(game, options);
+    size_t step = 0;
+    int boosters = 0;
     HeadlessPlay::Swap swap;
-    while (nextMove(game, options, swap, status)) {
+    while (status == ENDED) {
+        status = playBoosters(game, options, step, boosters);
+        if (status != ENDED || !nextMove(game, options, step, swap, status)) break;
         if (!game.settle()) return stuck(game, level->totalLevel);
         if (options.quiet) continue;
         std::printf("%s\n", game.moveLine(swap).c_str());
-        if (options.board) std::printf("%s", BoardNotation::print(game.logic()->book).c_str());
+        printBoard(game, options);
     }
     if (status != ENDED) return status;
     // A level that ended plays its bonus out before the result is known.

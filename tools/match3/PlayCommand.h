@@ -1,17 +1,20 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "BoosterWords.h"
 #include "app/HeadlessPlay.h"
 #include "board/IntCoord.h"
 
 class Arguments;
 class Level;
 
-// `match3 play N [--seed S] [--moves K] [--board] [--quiet] [--swap r,c-r2,c2 ...]`:
-// plays level N without a screen, by auto-play or through the given swaps.
+// `match3 play N [--seed S] [--moves K] [--board] [--quiet] [--prev ID:C ...] [--swap WORD ...]`:
+// plays level N without a screen, by auto-play or through the given swaps and
+// boosters (`--booster WORD` may start the list in place of `--swap`).
 class PlayCommand {
 public:
     static constexpr int ENDED = 0;
@@ -24,18 +27,37 @@ public:
     static bool parseSwap(const std::string& word, Swap& swap);
 
 private:
+    // One word of the given list: a swap, or a booster.
+    struct Step {
+        bool booster = false;
+        Swap swap;
+        BoosterWords::Booster use;
+    };
+
     struct Options {
         int level = 0;
-        long seed = 0;
-        long moves = -1;
+        int seed = 0;
+        int moves = -1;
         bool board = false;
         bool quiet = false;
         bool scripted = false;
-        std::vector<Swap> swaps;
+        std::vector<Step> steps;
+        // Pre-level boosters by id.
+        std::map<int, int> prev;
     };
 
     static bool parse(Arguments& arguments, Options& options);
+    static bool parseSteps(Arguments& arguments, const std::string& firstSwap, const std::string& firstBooster,
+                           Options& options);
+    static bool parsePrev(Arguments& arguments, Options& options);
     static int play(Level* level, const Options& options);
-    static bool nextMove(HeadlessPlay& game, const Options& options, HeadlessPlay::Swap& swap, int& status);
+    static bool nextMove(HeadlessPlay& game, const Options& options, size_t& step, HeadlessPlay::Swap& swap,
+                         int& status);
+    // The boosters due before the next swap; ENDED, or STUCK when one does not settle.
+    static int playBoosters(HeadlessPlay& game, const Options& options, size_t& step, int& used);
+    static int placePrev(HeadlessPlay& game, const Options& options);
     static int stuck(const HeadlessPlay& game, int level);
+    static int stuckAt(const HeadlessPlay& game, int level, const std::string& what);
+    static std::string refusalText(const HeadlessPlay::BoosterUse& played);
+    static void printBoard(const HeadlessPlay& game, const Options& options);
 };

@@ -23,8 +23,8 @@ const Command COMMANDS[] = {
      "or set it up",
      &LevelsCommand::run},
     {"play",
-     "play N [--seed S] [--moves K] [--board] [--quiet] [--swap r,c-r2,c2 ...]   play level N "
-     "without a screen",
+     "play N [--seed S] [--moves K] [--board] [--quiet] [--prev ID:C ...] [--swap|--booster WORD ...]   "
+     "play level N without a screen",
      &PlayCommand::run},
     {"engine", "engine                     run the engine for one second of frames", &EngineCommand::run},
 };

@@ -42,7 +42,7 @@ KVStorage2D::KVStorage2D(std::shared_ptr<SQLite> database, const std::string& ta
         return;
     }
     _database = std::move(database);
-    open();
+    if (_database) ensureTable();
 }
 
 KVStorage2D::KVStorage2D(const std::string& tableName)
@@ -52,29 +52,42 @@ KVStorage2D::~KVStorage2D() {
     if (!_pending.empty()) save();
 }
 
-void KVStorage2D::open() {
-    if (!_database) return;
-    const std::string create = "CREATE TABLE IF NOT EXISTS " + _tableName +
-                               "( key0 BLOB, key1 BLOB, value BLOB, PRIMARY KEY(key0, key1));";
-    if (!_database->tableExist(_tableName) && !_database->execute(create)) {
-        eng::logError("KVStorage2D: cannot create table %s: %s", _tableName.c_str(),
-                      _database->getLastError().c_str());
-    }
-    load();
+// Quoted, so that a plain name that is also a keyword ("order") still names the table.
+std::string KVStorage2D::quotedTable() const {
+    return "\"" + _tableName + "\"";
 }
 
-void KVStorage2D::load() {
+bool KVStorage2D::ensureTable() {
+    if (!_tableReady) {
+        const std::string create = "CREATE TABLE IF NOT EXISTS " + quotedTable() +
+                                   "( key0 BLOB, key1 BLOB, value BLOB, PRIMARY KEY(key0, key1));";
+        if (!_database->tableExist(_tableName) && !_database->execute(create)) {
+            eng::logError("KVStorage2D: cannot create table %s: %s", _tableName.c_str(),
+                          _database->getLastError().c_str());
+            return false;
+        }
+        _tableReady = true;
+    }
+    if (!_loaded) _loaded = load();
+    return true;
+}
+
+// A value changed or removed before the rows could be read is newer than its row.
+bool KVStorage2D::load() {
     std::string key0;
     std::string key1;
     _database->transactionStart();
-    _database->execute("SELECT key0, key1, value FROM " + _tableName + ";",
-                       [&](int, int column, const char* text, int bytes) {
-                           const std::string cell(text, static_cast<size_t>(bytes));
-                           if (column == 0) key0 = cell;
-                           if (column == 1) key1 = cell;
-                           if (column == 2) _values[parseKey(key0)][parseKey(key1)] = cell;
-                       });
+    const bool read = _database->execute(
+        "SELECT key0, key1, value FROM " + quotedTable() + ";", [&](int, int column, const char* text, int bytes) {
+            const std::string cell(text, static_cast<size_t>(bytes));
+            if (column == 0) key0 = cell;
+            if (column == 1) key1 = cell;
+            if (column != 2) return;
+            const OptBlockKey key{parseKey(key0), parseKey(key1)};
+            if (_pending.count(key) == 0) _values[key.key0][key.key1] = cell;
+        });
     _database->transactionCommit();
+    return read;
 }
 
 const std::string* KVStorage2D::find(uint32_t key0, uint32_t key1) const {
@@ -173,19 +186,23 @@ bool KVStorage2D::removeAll() {
 void KVStorage2D::reset() {
     _values.clear();
     _pending.clear();
-    if (_database) _database->execute("delete from " + _tableName + ";");
+    if (_database) _database->execute("delete from " + quotedTable() + ";");
 }
 
 void KVStorage2D::import(uint32_t key0, uint32_t key1, const std::string& value) {
     _values[key0][key1] = value;
-    if (_database) writeOperation(OptBlockKey{key0, key1}, OptBlock{OptBlock::WRITE, value});
+    if (!_database) return;
+    const OptBlockKey key{key0, key1};
+    const OptBlock write{OptBlock::WRITE, value};
+    // A write that fails now is kept for the next save.
+    if (!ensureTable() || !writeOperation(key, write)) _pending[key] = write;
 }
 
 bool KVStorage2D::writeOperation(const OptBlockKey& key, const OptBlock& block) {
     const bool write = block.operation == OptBlock::WRITE;
     SQLiteQuery query(write
-                          ? "INSERT OR REPLACE INTO " + _tableName + "(key0, key1, value) VALUES(:1, :2, :3);"
-                          : "Delete From " + _tableName + " where key0 = :1 and key1 = :2;");
+                          ? "INSERT OR REPLACE INTO " + quotedTable() + "(key0, key1, value) VALUES(:1, :2, :3);"
+                          : "Delete From " + quotedTable() + " where key0 = :1 and key1 = :2;");
     query.bindBlob(1, std::to_string(key.key0)).bindBlob(2, std::to_string(key.key1));
     if (write) query.bindBlob(3, block.value);
     return _database->execute(query);
@@ -195,6 +212,11 @@ bool KVStorage2D::save() {
     if (_pending.empty()) return true;
     if (!_database) {
         eng::logError("KVStorage2D: %s is refused; %zu writes not saved", _tableName.c_str(),
+                      _pending.size());
+        return false;
+    }
+    if (!ensureTable()) {
+        eng::logError("KVStorage2D: saving %s failed, %zu writes kept: no table", _tableName.c_str(),
                       _pending.size());
         return false;
     }

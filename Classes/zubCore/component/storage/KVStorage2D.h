@@ -12,6 +12,8 @@ class SQLite;
 // Text values addressed by two unsigned numbers, held in memory and written to one
 // database table in batches. The table name must be a plain identifier; a store with
 // any other name is refused: it keeps its values in memory only and never saves.
+// A table that could not be made (a full disk, a locked database) is made by the next
+// save, which then also reads the rows it could not read at first.
 class KVStorage2D {
 public:
     struct OptBlockKey {
@@ -67,8 +69,9 @@ public:
     Row::const_iterator end(uint32_t key0) const;
 
 private:
-    void open();
-    void load();
+    bool ensureTable();
+    bool load();
+    std::string quotedTable() const;
     bool writeOperation(const OptBlockKey& key, const OptBlock& block);
     void markDeleted(uint32_t key0, const Row& row);
     const std::string* find(uint32_t key0, uint32_t key1) const;
@@ -77,6 +80,8 @@ private:
     std::shared_ptr<SQLite> _database;
     std::map<uint32_t, Row> _values;
     std::map<OptBlockKey, OptBlock> _pending;
+    bool _tableReady = false;
+    bool _loaded = false;
 };
 
 }  // namespace qz

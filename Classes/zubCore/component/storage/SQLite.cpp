@@ -79,6 +79,10 @@ bool SQLite::tableExist(const std::string& name) {
     return found;
 }
 
+bool SQLite::holdsNoDatabase() {
+    return !execute("SELECT count(*) FROM sqlite_master;") && _lastResult == SQLITE_NOTADB;
+}
+
 bool SQLite::transactionStart() {
     return execute("BEGIN;");
 }

@@ -30,6 +30,8 @@ public:
     bool execute(const std::string& sql, const RowFunction& row = RowFunction());
     bool execute(const SQLiteQuery& query, const RowFunction& row = RowFunction());
     bool tableExist(const std::string& name);
+    // Whether the open file is no database at all, so that every statement fails.
+    bool holdsNoDatabase();
     bool transactionStart();
     bool transactionCommit();
     bool transactionRollback();

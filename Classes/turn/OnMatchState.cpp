@@ -1,0 +1,10 @@
+#include "turn/OnMatchState.h"
+
+void OnMatchState::onEnter() {
+    BaseStableState::onEnter();
+    pendingCount = play();
+}
+
+void OnMatchState::onComplete() {
+    completeMatch();
+}
