@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "board/LevelManager.h"
-#include "engine/FileUtils.h"
+#include "engine/files/FileUtils.h"
 
 namespace m3bench {
 

@@ -12,7 +12,7 @@
 #include "board/GameBoardLogic.h"
 #include "board/Level.h"
 #include "board/LevelManager.h"
-#include "engine/Director.h"
+#include "engine/nodes/Director.h"
 #include "os/Seam.h"
 
 namespace {

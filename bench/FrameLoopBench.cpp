@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include "engine/Director.h"
-#include "engine/Node.h"
-#include "engine/Scene.h"
+#include "engine/nodes/Director.h"
+#include "engine/nodes/Node.h"
+#include "engine/nodes/Scene.h"
 
 // One director frame over a scene of 81 nodes that each take a per-frame update.
 static void BM_FrameLoop(benchmark::State& state) {

@@ -7,7 +7,7 @@
 #include "app/HeadlessPlay.h"
 #include "board/GameBoardLogic.h"
 #include "board/LevelManager.h"
-#include "engine/Director.h"
+#include "engine/nodes/Director.h"
 #include "os/Seam.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "board/BoardNotation.h"
 #include "board/GameBoardLogic.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "os/Seam.h"
 #include "resolve/FallingItemLogic.h"
 #include "resolve/SwapItemLogic.h"

@@ -6,8 +6,8 @@
 
 #include "board/GameBoardLogic.h"
 #include "board/Level.h"
-#include "engine/Director.h"
-#include "engine/Scene.h"
+#include "engine/nodes/Director.h"
+#include "engine/nodes/Scene.h"
 #include "os/Seam.h"
 #include "player/GameData.h"
 #include "screens/InteractionFlags.h"

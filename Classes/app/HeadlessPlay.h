@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "board/IntCoord.h"
-#include "engine/Vec2.h"
+#include "engine/base/Vec2.h"
 #include "turn/GamePropsType.h"
 
 class GameBoardLogic;

@@ -11,7 +11,7 @@
 #include "board/GameItemActionType.h"
 #include "board/IntCoord.h"
 #include "board/TileConst.h"
-#include "engine/Vec2.h"
+#include "engine/base/Vec2.h"
 
 class GameItemData;
 class TileSprite;

@@ -12,7 +12,7 @@
 #include "board/GameItemData.h"
 #include "board/GameMode.h"
 #include "board/TileConst.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "resolve/BombItemLogic.h"
 #include "resolve/FallingItemLogic.h"
 #include "resolve/SpecialCoverLogic.h"

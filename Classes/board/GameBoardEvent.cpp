@@ -1,8 +1,8 @@
 #include "board/GameBoardEvent.h"
 
-#include "engine/Director.h"
-#include "engine/EventDispatcher.h"
-#include "engine/EventListenerCustom.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerCustom.h"
+#include "engine/nodes/Director.h"
 
 const std::string GameBoardEvent::EVENT_ITEM_BROKEN = "EVENT_ITEM_BROKEN";
 const std::string GameBoardEvent::EVENT_ITEM_BOMB = "EVENT_ITEM_BOMB";

@@ -8,8 +8,8 @@
 
 #include "board/GameItemProperty.h"
 #include "board/TileConst.h"
-#include "engine/EventCustom.h"
-#include "engine/Vec2.h"
+#include "engine/base/Vec2.h"
+#include "engine/events/EventCustom.h"
 
 namespace eng {
 class EventListenerCustom;

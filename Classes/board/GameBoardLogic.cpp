@@ -8,7 +8,7 @@
 #include "board/GenerateCondition.h"
 #include "board/Level.h"
 #include "board/RandomObject.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "os/Clock.h"
 #include "resolve/FallingItemLogic.h"
 #include "resolve/ProductItemLogic.h"

@@ -18,7 +18,7 @@
 #include "board/GameTargetBook.h"
 #include "board/IntCoord.h"
 #include "board/TileConst.h"
-#include "engine/Vec2.h"
+#include "engine/base/Vec2.h"
 #include "resolve/BlockRule.h"
 #include "resolve/FallingColumn.h"
 #include "turn/GamePropsType.h"

@@ -5,8 +5,8 @@
 
 #include "board/GameBoardLogic.h"
 #include "board/GamePlayConfig.h"
-#include "engine/Actions.h"
-#include "engine/MessageBox.h"
+#include "engine/actions/Actions.h"
+#include "engine/ui/MessageBox.h"
 #include "os/Random.h"
 #include "player/GameData.h"
 #include "player/UserManager.h"

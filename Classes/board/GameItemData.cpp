@@ -5,7 +5,7 @@
 #include "board/GameItemStatus.h"
 #include "board/GamePlayConfig.h"
 #include "board/GameTile.h"
-#include "engine/MessageBox.h"
+#include "engine/ui/MessageBox.h"
 #include "os/Random.h"
 
 const std::vector<TileConst> GameItemData::TRANSFER_ABLE_PROPERTIES = {7,   107, 301, 90, 160, 111,

@@ -14,7 +14,7 @@
 #include "board/GameItemStatusType.h"
 #include "board/IntCoord.h"
 #include "board/TileConst.h"
-#include "engine/Vec2.h"
+#include "engine/base/Vec2.h"
 
 class GameTile;
 

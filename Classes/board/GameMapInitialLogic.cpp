@@ -7,8 +7,8 @@
 
 #include "board/GameBoardLogic.h"
 #include "board/Level.h"
-#include "engine/Log.h"
-#include "engine/MessageBox.h"
+#include "engine/base/Log.h"
+#include "engine/ui/MessageBox.h"
 #include "os/Random.h"
 #include "resolve/RefreshItemLogic.h"
 #include "resolve/SwapItemLogic.h"

@@ -8,7 +8,7 @@
 #include "app/Tools.h"
 #include "board/JsonUtils.h"
 #include "board/LevelCheck.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 namespace Utils = rapidjson::Utils;
 

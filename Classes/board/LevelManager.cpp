@@ -5,8 +5,8 @@
 #include "app/StartupConfig.h"
 #include "board/BigIntTools.h"
 #include "board/JsonUtils.h"
-#include "engine/FileUtils.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
+#include "engine/files/FileUtils.h"
 
 LevelManager* LevelManager::getInstance() {
     static LevelManager* instance = new LevelManager();

@@ -10,7 +10,7 @@
 #include "board/GameBoardLogic.h"
 #include "board/GameItemData.h"
 #include "board/GamePlayConfig.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "resolve/BombItemLogic.h"
 #include "resolve/GameExtandPlayLogic.h"
 #include "sprites/TileSprite.h"

@@ -6,7 +6,7 @@
 #include "board/GameBoardActionDataSet.h"
 #include "board/GameBoardLogic.h"
 #include "board/GameItemData.h"
-#include "engine/MessageBox.h"
+#include "engine/ui/MessageBox.h"
 #include "resolve/BombItemLogic.h"
 #include "resolve/DestroyItemLogic.h"
 #include "resolve/SpecialCoverLogic.h"

@@ -7,7 +7,7 @@
 #include "board/GameBoardLogic.h"
 #include "board/GameItemData.h"
 #include "board/GameMode.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "os/Clock.h"
 #include "resolve/FallingItemLogic.h"
 #include "resolve/FallingSpeedConfig.h"

@@ -6,7 +6,7 @@
 
 #include "board/GameBoardLogic.h"
 #include "board/GameItemData.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "zubCore/component/sound/SoundManager.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "board/AnimalTypeConfig.h"
 #include "board/IntCoord.h"
 #include "board/TileConst.h"
-#include "engine/Node.h"
-#include "engine/Vec2.h"
+#include "engine/base/Vec2.h"
+#include "engine/nodes/Node.h"
 
 namespace zub {
 

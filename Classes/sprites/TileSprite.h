@@ -2,7 +2,7 @@
 
 #include "board/AnimalTypeConfig.h"
 #include "board/TileConst.h"
-#include "engine/Node.h"
+#include "engine/nodes/Node.h"
 
 // The base sprite of a board item. Until the sprite family lands it draws
 // nothing and only knows the kind and colour it stands for.

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "board/IntCoord.h"
-#include "engine/Vec2.h"
+#include "engine/base/Vec2.h"
 #include "resolve/SwapItemResultType.h"
 #include "turn/GamePropsType.h"
 #include "turn/InteractionSuggestType.h"

@@ -7,7 +7,7 @@
 
 #include "board/IntCoord.h"
 #include "board/TileConst.h"
-#include "engine/Vec2.h"
+#include "engine/base/Vec2.h"
 #include "resolve/TargetLogic.h"
 #include "turn/BaseInteraction.h"
 #include "turn/GamePropsType.h"

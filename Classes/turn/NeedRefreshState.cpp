@@ -2,7 +2,7 @@
 
 #include "board/GameBoardLogic.h"
 #include "board/GameMode.h"
-#include "engine/Actions.h"
+#include "engine/actions/Actions.h"
 #include "resolve/RefreshItemLogic.h"
 #include "screens/UIFormGame.h"
 

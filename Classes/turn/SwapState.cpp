@@ -6,7 +6,7 @@
 #include "board/GameBoardActionDataSet.h"
 #include "board/GameBoardLogic.h"
 #include "board/GameItemActionType.h"
-#include "engine/MoveTo.h"
+#include "engine/actions/MoveTo.h"
 #include "sprites/TileSprite.h"
 #include "turn/StateMachine.h"
 #include "turn/WaitingState.h"

@@ -5,7 +5,7 @@
 #include "board/GameBoardActionDataSet.h"
 #include "board/GameBoardLogic.h"
 #include "board/GameItemData.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 namespace {
 constexpr int CARD_POINTS = 2000;

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "board/GameBoardLogic.h"
-#include "engine/Director.h"
-#include "engine/Touch.h"
+#include "engine/events/Touch.h"
+#include "engine/nodes/Director.h"
 #include "sprites/TileSprite.h"
 #include "turn/InteractionController.h"
 #include "view/PropsChoiceLayer.h"

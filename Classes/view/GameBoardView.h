@@ -7,8 +7,8 @@
 
 #include "board/IntCoord.h"
 #include "board/TileConst.h"
-#include "engine/ScrollView.h"
-#include "engine/Vec2.h"
+#include "engine/base/Vec2.h"
+#include "engine/ui/ScrollView.h"
 #include "turn/BaseInteraction.h"
 #include "turn/GamePropsType.h"
 #include "view/HeadlessPlayer.h"

@@ -1,6 +1,6 @@
 // The booster displays of the board view. Nothing is drawn for them yet:
 // each keeps what it was asked to show, for the interactions and the tests.
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "view/GameBoardView.h"
 #include "view/PropsChoiceLayer.h"
 

@@ -6,7 +6,7 @@
 #include "board/GameBoardLogic.h"
 #include "board/GameMapInitialLogic.h"
 #include "board/GamePlayConfig.h"
-#include "engine/Node.h"
+#include "engine/nodes/Node.h"
 #include "screens/UIFormGame.h"
 #include "sprites/TileSprite.h"
 #include "view/BoardViewAction.h"

@@ -3,13 +3,13 @@
 #include <utility>
 
 #include "board/GameItemData.h"
-#include "engine/DelayTime.h"
-#include "engine/FadeIn.h"
-#include "engine/FadeOut.h"
-#include "engine/InstantActions.h"
-#include "engine/Node.h"
-#include "engine/ScaleTo.h"
-#include "engine/Sequence.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/FadeIn.h"
+#include "engine/actions/FadeOut.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/ScaleTo.h"
+#include "engine/actions/Sequence.h"
+#include "engine/nodes/Node.h"
 #include "sprites/TileSprite.h"
 #include "view/GameBoardView.h"
 

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "board/IntCoord.h"
-#include "engine/Size.h"
-#include "engine/Vec2.h"
+#include "engine/base/Size.h"
+#include "engine/base/Vec2.h"
 #include "view/TileZOrder.h"
 
 class GameBoardLogic;

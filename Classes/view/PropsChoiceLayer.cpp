@@ -1,8 +1,8 @@
 #include "view/PropsChoiceLayer.h"
 
-#include "engine/DelayTime.h"
-#include "engine/InstantActions.h"
-#include "engine/Sequence.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/Sequence.h"
 
 PropsChoiceLayer* PropsChoiceLayer::create(GamePropsType prop, const Callback& callback,
                                            const std::vector<IntCoord>& cells) {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "board/IntCoord.h"
-#include "engine/Node.h"
+#include "engine/nodes/Node.h"
 #include "turn/GamePropsType.h"
 
 // The layer that offers one booster over the board after a swap. It lives on

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <utility>
 
-#include "engine/Director.h"
-#include "engine/Log.h"
-#include "engine/Scheduler.h"
+#include "engine/base/Log.h"
+#include "engine/nodes/Director.h"
+#include "engine/nodes/Scheduler.h"
 #include "zubCore/component/stream/InputStream.h"
 
 namespace qz {

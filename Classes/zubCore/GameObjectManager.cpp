@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/Director.h"
-#include "engine/Scheduler.h"
+#include "engine/nodes/Director.h"
+#include "engine/nodes/Scheduler.h"
 #include "zubCore/GameObject.h"
 
 namespace qz {

@@ -1,6 +1,6 @@
 #include "zubCore/SceneDataManager.h"
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "zubCore/SceneCommonDataManager.h"
 #include "zubCore/component/stream/InputStream.h"
 

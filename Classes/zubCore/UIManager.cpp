@@ -1,6 +1,6 @@
 #include "zubCore/UIManager.h"
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 namespace qz {
 

@@ -10,7 +10,7 @@
 #include "board/GameBoardLogic.h"
 #include "board/GameItemData.h"
 #include "board/GameTarget.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 namespace {
 

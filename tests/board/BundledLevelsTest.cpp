@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "board/LevelManager.h"
-#include "engine/FileUtils.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
+#include "engine/files/FileUtils.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "board/GameBoardEvent.h"
-#include "engine/Director.h"
-#include "engine/EventCustom.h"
-#include "engine/EventDispatcher.h"
-#include "engine/EventListenerCustom.h"
-#include "engine/Node.h"
-#include "engine/Scene.h"
+#include "engine/events/EventCustom.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerCustom.h"
+#include "engine/nodes/Director.h"
+#include "engine/nodes/Node.h"
+#include "engine/nodes/Scene.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "LevelJson.h"
 #include "LogicStage.h"
 #include "board/GameBoardActionDataSet.h"
-#include "engine/AudioEngine.h"
+#include "engine/audio/AudioEngine.h"
 #include "turn/FallingMatchState.h"
 #include "turn/InteractionController.h"
 #include "turn/StateMachine.h"

@@ -7,7 +7,7 @@
 #include "board/BoardNotation.h"
 #include "board/GameItemData.h"
 #include "board/GameTile.h"
-#include "engine/MessageBox.h"
+#include "engine/ui/MessageBox.h"
 #include "os/Random.h"
 
 namespace {

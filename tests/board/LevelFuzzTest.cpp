@@ -7,7 +7,7 @@
 #include "LevelJson.h"
 #include "board/JsonUtils.h"
 #include "board/LevelManager.h"
-#include "engine/FileUtils.h"
+#include "engine/files/FileUtils.h"
 
 namespace {
 

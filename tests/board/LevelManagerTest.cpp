@@ -6,8 +6,8 @@
 #include "app/StartupConfig.h"
 #include "board/BigIntTools.h"
 #include "board/LevelManager.h"
-#include "engine/FileUtils.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
+#include "engine/files/FileUtils.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "LevelJson.h"
 #include "board/Level.h"
 #include "board/TileConst.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <functional>
 #include <vector>
 
-#include "engine/Actions.h"
-#include "engine/Director.h"
-#include "engine/Node.h"
+#include "engine/actions/Actions.h"
+#include "engine/nodes/Director.h"
+#include "engine/nodes/Node.h"
 
 using eng::BezierConfig;
 using eng::Color3B;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/AudioEngine.h"
+#include "engine/audio/AudioEngine.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/Data.h"
+#include "engine/base/Data.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/Actions.h"
-#include "engine/Director.h"
-#include "engine/Node.h"
-#include "engine/Scene.h"
+#include "engine/actions/Actions.h"
+#include "engine/nodes/Director.h"
+#include "engine/nodes/Node.h"
+#include "engine/nodes/Scene.h"
 
 using eng::EaseCurve;
 using eng::Node;

@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/Director.h"
-#include "engine/EventCustom.h"
-#include "engine/EventDispatcher.h"
-#include "engine/EventKeyboard.h"
-#include "engine/EventListenerCustom.h"
-#include "engine/EventListenerKeyboard.h"
-#include "engine/InputInjector.h"
-#include "engine/Node.h"
-#include "engine/Scene.h"
+#include "engine/events/EventCustom.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventKeyboard.h"
+#include "engine/events/EventListenerCustom.h"
+#include "engine/events/EventListenerKeyboard.h"
+#include "engine/events/InputInjector.h"
+#include "engine/nodes/Director.h"
+#include "engine/nodes/Node.h"
+#include "engine/nodes/Scene.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <set>
 
-#include "engine/FileUtils.h"
+#include "engine/files/FileUtils.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/Log.h"
-#include "engine/MessageBox.h"
+#include "engine/base/Log.h"
+#include "engine/ui/MessageBox.h"
 
 namespace {
 

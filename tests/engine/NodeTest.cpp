@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/Director.h"
-#include "engine/Node.h"
-#include "engine/Scene.h"
+#include "engine/nodes/Director.h"
+#include "engine/nodes/Node.h"
+#include "engine/nodes/Scene.h"
 
 using eng::Director;
 using eng::Node;

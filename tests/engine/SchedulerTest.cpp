@@ -4,10 +4,10 @@
 #include <thread>
 #include <vector>
 
-#include "engine/Director.h"
-#include "engine/Node.h"
-#include "engine/Scene.h"
-#include "engine/Scheduler.h"
+#include "engine/nodes/Director.h"
+#include "engine/nodes/Node.h"
+#include "engine/nodes/Scene.h"
+#include "engine/nodes/Scheduler.h"
 
 using eng::Director;
 using eng::Node;

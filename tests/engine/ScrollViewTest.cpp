@@ -4,13 +4,13 @@
 #include <limits>
 #include <vector>
 
-#include "engine/Director.h"
-#include "engine/EventDispatcher.h"
-#include "engine/EventListenerTouchOneByOne.h"
-#include "engine/InputInjector.h"
-#include "engine/Scene.h"
-#include "engine/ScrollView.h"
-#include "engine/Touch.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerTouchOneByOne.h"
+#include "engine/events/InputInjector.h"
+#include "engine/events/Touch.h"
+#include "engine/nodes/Director.h"
+#include "engine/nodes/Scene.h"
+#include "engine/ui/ScrollView.h"
 
 namespace {
 

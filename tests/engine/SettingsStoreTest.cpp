@@ -8,9 +8,9 @@
 #include <limits>
 #include <set>
 
-#include "engine/FileUtils.h"
-#include "engine/Log.h"
-#include "engine/SettingsStore.h"
+#include "engine/base/Log.h"
+#include "engine/files/FileUtils.h"
+#include "engine/files/SettingsStore.h"
 
 namespace {
 

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/Director.h"
-#include "engine/EventDispatcher.h"
-#include "engine/EventListenerTouchOneByOne.h"
-#include "engine/InputInjector.h"
-#include "engine/Node.h"
-#include "engine/Scene.h"
-#include "engine/Scheduler.h"
-#include "engine/Touch.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerTouchOneByOne.h"
+#include "engine/events/InputInjector.h"
+#include "engine/events/Touch.h"
+#include "engine/nodes/Director.h"
+#include "engine/nodes/Node.h"
+#include "engine/nodes/Scene.h"
+#include "engine/nodes/Scheduler.h"
 
 namespace {
 

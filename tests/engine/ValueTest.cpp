@@ -3,7 +3,7 @@
 #include <climits>
 #include <cmath>
 
-#include "engine/Value.h"
+#include "engine/base/Value.h"
 
 namespace {
 

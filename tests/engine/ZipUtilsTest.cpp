@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/ZipUtils.h"
+#include "engine/files/ZipUtils.h"
 
 namespace {
 

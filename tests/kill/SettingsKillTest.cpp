@@ -6,10 +6,10 @@
 #include <string>
 
 #include "KilledWriter.h"
-#include "engine/AtomicFile.h"
-#include "engine/FileUtils.h"
-#include "engine/Log.h"
-#include "engine/SettingsStore.h"
+#include "engine/base/Log.h"
+#include "engine/files/AtomicFile.h"
+#include "engine/files/FileUtils.h"
+#include "engine/files/SettingsStore.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "KilledWriter.h"
-#include "engine/FileUtils.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
+#include "engine/files/FileUtils.h"
 #include "zubCore/component/storage/KVStorage2D.h"
 #include "zubCore/component/storage/SQLite.h"
 

@@ -8,7 +8,7 @@
 #include "app/HeadlessPlay.h"
 #include "board/GameBoardLogic.h"
 #include "board/Level.h"
-#include "engine/FileUtils.h"
+#include "engine/files/FileUtils.h"
 #include "support/ProcessState.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "board/GameBoardLogic.h"
 #include "board/Level.h"
 #include "board/LevelManager.h"
-#include "engine/Director.h"
+#include "engine/nodes/Director.h"
 #include "support/BundledLevels.h"
 #include "support/ProcessState.h"
 

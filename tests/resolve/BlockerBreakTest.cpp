@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "board/Fence.h"
-#include "engine/MessageBox.h"
+#include "engine/ui/MessageBox.h"
 #include "resolve/DestroyItemLogic.h"
 #include "resolve/MatchBoard.h"
 

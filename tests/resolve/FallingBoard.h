@@ -9,7 +9,7 @@
 #include "board/BoardNotation.h"
 #include "board/GameBoardActionArray.h"
 #include "board/GameBoardLogic.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "os/Seam.h"
 #include "resolve/FallingItemExecutorLogic.h"
 #include "resolve/FallingItemLogic.h"

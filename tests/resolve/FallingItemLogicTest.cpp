@@ -5,8 +5,8 @@
 
 #include "board/GameItemData.h"
 #include "board/GameMode.h"
-#include "engine/Director.h"
-#include "engine/Scene.h"
+#include "engine/nodes/Director.h"
+#include "engine/nodes/Scene.h"
 #include "os/Random.h"
 #include "resolve/FallingBoard.h"
 #include "resolve/FallingItemLogic.h"

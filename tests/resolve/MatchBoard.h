@@ -6,9 +6,9 @@
 
 #include "board/BoardNotation.h"
 #include "board/GameBoardLogic.h"
-#include "engine/AudioEngine.h"
-#include "engine/Director.h"
-#include "engine/Log.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
+#include "engine/nodes/Director.h"
 #include "os/Seam.h"
 #include "zubCore/component/sound/SoundManager.h"
 

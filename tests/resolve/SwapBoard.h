@@ -7,7 +7,7 @@
 
 #include "board/BoardNotation.h"
 #include "board/GameBoardLogic.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 // A level logic around a board written in notation: no level record, no
 // turn machine, no view and no game mode unless a test sets one.

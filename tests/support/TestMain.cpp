@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/FileUtils.h"
-#include "engine/SettingsStore.h"
+#include "engine/files/FileUtils.h"
+#include "engine/files/SettingsStore.h"
 
 #ifndef M3_TEST_ASSETS
 #error "M3_TEST_ASSETS must name the bundled assets folder"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "board/LogicStage.h"
-#include "engine/AutoreleasePool.h"
+#include "engine/base/AutoreleasePool.h"
 #include "turn/BaseInteraction.h"
 #include "turn/InteractionController.h"
 

@@ -7,7 +7,7 @@
 
 #include "BoosterStage.h"
 #include "board/GameItemActionType.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "resolve/MatchItemLogic.h"
 #include "turn/BoosterAim.h"
 

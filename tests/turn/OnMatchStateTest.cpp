@@ -5,7 +5,7 @@
 
 #include "GrowthFixture.h"
 #include "board/GameTarget.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "turn/BatteryState.h"
 #include "turn/CollectFloorState.h"
 #include "turn/CrownState.h"

@@ -5,8 +5,8 @@
 
 #include "TurnFixture.h"
 #include "board/GameTarget.h"
-#include "engine/Director.h"
-#include "engine/Scene.h"
+#include "engine/nodes/Director.h"
+#include "engine/nodes/Scene.h"
 #include "support/RecordingForm.h"
 #include "turn/BoardBoostState.h"
 #include "turn/ConveyorFloorState.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "TurnFixture.h"
-#include "engine/AudioEngine.h"
+#include "engine/audio/AudioEngine.h"
 #include "turn/FallingMatchState.h"
 #include "turn/NeedRefreshState.h"
 #include "turn/PrevPropsState.h"

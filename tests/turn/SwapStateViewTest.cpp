@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "TurnFixture.h"
-#include "engine/Director.h"
-#include "engine/Scene.h"
+#include "engine/nodes/Director.h"
+#include "engine/nodes/Scene.h"
 #include "sprites/TileSprite.h"
 #include "turn/SwapState.h"
 #include "view/GameBoardView.h"

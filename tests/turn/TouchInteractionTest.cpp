@@ -6,7 +6,7 @@
 
 #include "board/GameBoardLogic.h"
 #include "board/LevelJson.h"
-#include "engine/Node.h"
+#include "engine/nodes/Node.h"
 #include "os/Seam.h"
 #include "resolve/SwapItemLogic.h"
 #include "support/FrameDriver.h"

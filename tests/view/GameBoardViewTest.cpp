@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "ViewStage.h"
-#include "engine/InputInjector.h"
-#include "engine/Scheduler.h"
+#include "engine/events/InputInjector.h"
+#include "engine/nodes/Scheduler.h"
 #include "sprites/TileSprite.h"
 #include "turn/GameState.h"
 #include "turn/InteractionController.h"

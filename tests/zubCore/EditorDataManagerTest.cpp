@@ -4,9 +4,9 @@
 #include <random>
 
 #include "TestFiles.h"
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
+#include "engine/files/FileUtils.h"
+#include "engine/nodes/Director.h"
 #include "zubCore/EditorDataManager.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <random>
 
 #include "TestFiles.h"
-#include "engine/FileUtils.h"
+#include "engine/files/FileUtils.h"
 #include "zubCore/component/stream/InputStream.h"
 
 namespace {

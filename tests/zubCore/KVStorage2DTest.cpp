@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "TestFiles.h"
-#include "engine/FileUtils.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
+#include "engine/files/FileUtils.h"
 #include "zubCore/component/storage/KVStorage2D.h"
 #include "zubCore/component/storage/SQLInstance.h"
 #include "zubCore/component/storage/SQLite.h"

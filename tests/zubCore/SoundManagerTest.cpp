@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "TestFiles.h"
-#include "engine/AudioEngine.h"
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/Scheduler.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/files/FileUtils.h"
+#include "engine/nodes/Director.h"
+#include "engine/nodes/Scheduler.h"
 #include "zubCore/component/sound/SoundManager.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "engine/Director.h"
-#include "engine/Node.h"
-#include "engine/Scene.h"
+#include "engine/nodes/Director.h"
+#include "engine/nodes/Node.h"
+#include "engine/nodes/Scene.h"
 
 int EngineCommand::run(Arguments& arguments) {
     if (!arguments.positional().empty()) {

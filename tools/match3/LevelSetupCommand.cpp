@@ -7,7 +7,7 @@
 #include "board/BoardNotation.h"
 #include "board/GameBoardLogic.h"
 #include "board/LevelManager.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "os/Seam.h"
 #include "resolve/SwapItemLogic.h"
 #include "resolve/SwapItemLogicGrouper.h"

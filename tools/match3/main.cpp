@@ -7,7 +7,7 @@
 #include "EngineCommand.h"
 #include "LevelsCommand.h"
 #include "PlayCommand.h"
-#include "engine/FileUtils.h"
+#include "engine/files/FileUtils.h"
 
 namespace {
 

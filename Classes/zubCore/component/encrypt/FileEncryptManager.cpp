@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/FileUtils.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
+#include "engine/files/FileUtils.h"
 #include "zubCore/component/encrypt/FileUtilsExtendAndroid.h"
 #include "zubCore/component/stream/InputStream.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Data.h"
+#include "engine/base/Data.h"
 #include "zubCore/SingletonT.h"
 
 namespace qz {

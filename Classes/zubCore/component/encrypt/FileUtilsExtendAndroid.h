@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/FileUtils.h"
+#include "engine/files/FileUtils.h"
 
 namespace qz {
 

@@ -1,8 +1,8 @@
 #include "zubCore/component/sound/SoundManager.h"
 
-#include "engine/Director.h"
-#include "engine/Log.h"
-#include "engine/Scheduler.h"
+#include "engine/base/Log.h"
+#include "engine/nodes/Director.h"
+#include "engine/nodes/Scheduler.h"
 #include "zubCore/component/stream/InputStream.h"
 
 namespace qz {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/AudioEngine.h"
+#include "engine/audio/AudioEngine.h"
 #include "zubCore/SingletonT.h"
 
 namespace qz {

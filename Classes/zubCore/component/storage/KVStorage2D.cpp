@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "zubCore/component/storage/SQLInstance.h"
 #include "zubCore/component/storage/SQLite.h"
 #include "zubCore/component/storage/SQLiteQuery.h"

@@ -1,8 +1,8 @@
 #include "zubCore/component/storage/SQLInstance.h"
 
-#include "engine/AtomicFile.h"
-#include "engine/FileUtils.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
+#include "engine/files/AtomicFile.h"
+#include "engine/files/FileUtils.h"
 #include "zubCore/component/storage/SQLite.h"
 
 namespace qz {

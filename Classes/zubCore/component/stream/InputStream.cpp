@@ -5,8 +5,8 @@
 #include <limits>
 #include <utility>
 
-#include "engine/Data.h"
-#include "engine/FileUtils.h"
+#include "engine/base/Data.h"
+#include "engine/files/FileUtils.h"
 
 namespace qz {
 

@@ -1,7 +1,0 @@
-#include "engine/Event.h"
-
-namespace eng {
-
-Event::~Event() = default;
-
-}  // namespace eng

@@ -1,0 +1,38 @@
+#include "engine/actions/ScaleBy.h"
+
+#include "engine/base/FinishCreate.h"
+#include "engine/nodes/Node.h"
+
+namespace eng {
+
+ScaleBy* ScaleBy::create(float duration, float factor) {
+    return create(duration, factor, factor);
+}
+
+ScaleBy* ScaleBy::create(float duration, float factorX, float factorY) {
+    auto* action = new ScaleBy();
+    return finishCreate(action, action->initWithDuration(duration, factorX, factorY));
+}
+
+bool ScaleBy::initWithDuration(float duration, float factorX, float factorY) {
+    _factorX = factorX;
+    _factorY = factorY;
+    return ScaleTo::initWithDuration(duration, factorX, factorY);
+}
+
+void ScaleBy::startWithTarget(Node* target) {
+    _endX = target->getScaleX() * _factorX;
+    _endY = target->getScaleY() * _factorY;
+    ScaleTo::startWithTarget(target);
+}
+
+ScaleBy* ScaleBy::clone() const {
+    return create(_duration, _factorX, _factorY);
+}
+
+ScaleBy* ScaleBy::reverse() const {
+    if (_factorX == 0.0f || _factorY == 0.0f) return nullptr;
+    return create(_duration, 1.0f / _factorX, 1.0f / _factorY);
+}
+
+}  // namespace eng

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/actions/ActionInterval.h"
+
+namespace eng {
+
+// Scales the node to given x and y factors.
+class ScaleTo : public ActionInterval {
+public:
+    static ScaleTo* create(float duration, float scale);
+    static ScaleTo* create(float duration, float scaleX, float scaleY);
+    bool initWithDuration(float duration, float scaleX, float scaleY);
+
+    void startWithTarget(Node* target) override;
+    void update(float t) override;
+    ScaleTo* clone() const override;
+    // A scale to a size has no way back: null.
+    ScaleTo* reverse() const override;
+
+protected:
+    float _endX = 1.0f, _endY = 1.0f;
+    float _startX = 1.0f, _startY = 1.0f;
+    float _deltaX = 0.0f, _deltaY = 0.0f;
+};
+
+}  // namespace eng
