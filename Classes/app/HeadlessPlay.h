@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "board/GamePropsType.h"
 #include "board/IntCoord.h"
 #include "engine/base/Vec2.h"
-#include "turn/GamePropsType.h"
 
 class GameBoardLogic;
 class GameBoardView;

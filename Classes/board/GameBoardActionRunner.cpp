@@ -12,6 +12,7 @@
 #include "board/GameItemData.h"
 #include "board/GameMode.h"
 #include "board/TileConst.h"
+#include "board/TileZOrder.h"
 #include "engine/base/Log.h"
 #include "resolve/BombItemLogic.h"
 #include "resolve/FallingItemLogic.h"
@@ -20,7 +21,6 @@
 #include "screens/UIFormGame.h"
 #include "view/GameBoardView.h"
 #include "view/ItemView.h"
-#include "view/TileZOrder.h"
 
 using Type = GameItemActionType;
 

@@ -10,19 +10,19 @@
 #include <vector>
 
 #include "board/AnimalTypeConfig.h"
+#include "board/BlockRule.h"
+#include "board/FallingColumn.h"
 #include "board/GameBoardActionArray.h"
 #include "board/GameBoardSnapshot.h"
 #include "board/GameItemBook.h"
 #include "board/GameItemStatusType.h"
 #include "board/GamePlayStatus.h"
+#include "board/GamePropsType.h"
 #include "board/GameTargetBook.h"
 #include "board/IntCoord.h"
+#include "board/InteractionSuggestType.h"
 #include "board/TileConst.h"
 #include "engine/base/Vec2.h"
-#include "resolve/BlockRule.h"
-#include "resolve/FallingColumn.h"
-#include "turn/GamePropsType.h"
-#include "turn/InteractionSuggestType.h"
 
 class GameBoardView;
 class GameMode;

@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include "board/BlockRule.h"
 #include "board/GameItemData.h"
 #include "board/GameTarget.h"
-#include "resolve/BlockRule.h"
 
 // One undo entry: a value copy of the level's state before a move or an
 // undoable booster.

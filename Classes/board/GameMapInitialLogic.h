@@ -5,7 +5,7 @@
 #include <set>
 #include <vector>
 
-#include "resolve/SwapItemResultType.h"
+#include "board/SwapItemResultType.h"
 
 class GameBoardLogic;
 class Level;

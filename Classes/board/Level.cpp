@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <functional>
 
-#include "app/Tools.h"
 #include "board/JsonUtils.h"
 #include "board/LevelCheck.h"
+#include "board/Tools.h"
 #include "engine/base/Log.h"
 
 namespace Utils = rapidjson::Utils;

@@ -2,7 +2,6 @@
 
 #include <rapidjson/error/en.h>
 
-#include "app/StartupConfig.h"
 #include "board/BigIntTools.h"
 #include "board/JsonUtils.h"
 #include "engine/base/Log.h"
@@ -17,9 +16,8 @@ LevelManager::LevelManager() {
     BigIntTools::init();
 }
 
-bool LevelManager::initialize() {
-    std::string name = qz::SingletonT<StartupConfig>::getInstance()->getLevelFileName();
-    if (name.empty()) name = DEFAULT_FILE;
+bool LevelManager::initialize(const std::string& fileName) {
+    const std::string name = fileName.empty() ? DEFAULT_FILE : fileName;
     std::string text = eng::FileUtils::getInstance()->getStringFromFile(name);
     if (text.empty()) {
         eng::logError("level file %s is missing or empty", name.c_str());

@@ -25,9 +25,9 @@ public:
 
     std::map<int, Level> levels;
 
-    // Reads the level file named by StartupConfig, else the bundled one.
+    // Reads the level file of that name; an empty name is the bundled one.
     // False (logged) when the file is missing, does not parse or is no array.
-    bool initialize();
+    bool initialize(const std::string& fileName = DEFAULT_FILE);
     bool initializeFromText(const std::string& text, const std::string& name);
 
     // Stores a downloaded level element once it has been built and checked;

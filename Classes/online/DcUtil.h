@@ -1,7 +1,7 @@
 #pragma once
 
+#include "board/GamePropsType.h"
 #include "online/LevelInfo.h"
-#include "turn/GamePropsType.h"
 
 // The level statistics: one record for the running level.
 class DcUtil {

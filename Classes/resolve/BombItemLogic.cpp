@@ -7,12 +7,12 @@
 #include "board/GameBoardLogic.h"
 #include "board/GameItemData.h"
 #include "board/RandomObject.h"
+#include "board/TileZOrder.h"
 #include "resolve/CoverRecords.h"
 #include "resolve/ProductItemLogic.h"
 #include "resolve/ScoreCountLogic.h"
 #include "resolve/SpecialCoverLogic.h"
 #include "view/GameBoardView.h"
-#include "view/TileZOrder.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include "board/GameBoardLogic.h"
 #include "board/GameItemData.h"
 #include "board/GamePlayConfig.h"
+#include "board/TileZOrder.h"
 #include "engine/base/Log.h"
 #include "resolve/BombItemLogic.h"
 #include "resolve/GameExtandPlayLogic.h"
 #include "sprites/TileSprite.h"
 #include "view/GameBoardView.h"
-#include "view/TileZOrder.h"
 
 namespace {
 

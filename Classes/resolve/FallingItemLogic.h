@@ -3,8 +3,8 @@
 #include <set>
 #include <vector>
 
+#include "board/FallingColumn.h"
 #include "board/IntCoord.h"
-#include "resolve/FallingColumn.h"
 
 class GameBoardLogic;
 class GameItemData;

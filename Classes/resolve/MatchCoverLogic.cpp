@@ -11,6 +11,7 @@
 #include "board/GamePlayConfig.h"
 #include "board/TileConst.h"
 #include "board/TileSide.h"
+#include "board/TileZOrder.h"
 #include "resolve/CoverRecords.h"
 #include "resolve/DestroyItemLogic.h"
 #include "resolve/GameExtandPlayLogic.h"
@@ -18,7 +19,6 @@
 #include "resolve/ScoreCountLogic.h"
 #include "resolve/SpecialCoverLogic.h"
 #include "view/GameBoardView.h"
-#include "view/TileZOrder.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include "board/GameBoardEvent.h"
 #include "board/GameBoardLogic.h"
 #include "board/GameItemData.h"
+#include "board/TileZOrder.h"
 #include "os/Random.h"
 #include "resolve/BombItemLogic.h"
 #include "resolve/DestroyItemLogic.h"
 #include "resolve/MatchCoverLogic.h"
 #include "sprites/TileSprite.h"
 #include "view/GameBoardView.h"
-#include "view/TileZOrder.h"
 
 namespace {
 

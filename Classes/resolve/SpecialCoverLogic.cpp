@@ -11,12 +11,12 @@
 #include "board/GameItemData.h"
 #include "board/TileConst.h"
 #include "board/TileSide.h"
+#include "board/TileZOrder.h"
 #include "resolve/CoverRecords.h"
 #include "resolve/DestroyItemLogic.h"
 #include "resolve/GameExtandPlayLogic.h"
 #include "resolve/ScoreCountLogic.h"
 #include "view/GameBoardView.h"
-#include "view/TileZOrder.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "board/IntCoord.h"
+#include "board/SwapItemResultType.h"
 #include "board/TileConst.h"
 #include "resolve/SwapItemInfo.h"
-#include "resolve/SwapItemResultType.h"
 
 class GameBoardLogic;
 class GameItemData;

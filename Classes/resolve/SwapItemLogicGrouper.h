@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "board/GameItemData.h"
+#include "board/SwapItemResultType.h"
 #include "resolve/SwapItemInfo.h"
 #include "resolve/SwapItemLogic.h"
-#include "resolve/SwapItemResultType.h"
 
 // The candidates of a search grouped by result, and the cells searched from.
 class SwapItemLogic::Grouper {

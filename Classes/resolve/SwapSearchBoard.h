@@ -5,9 +5,9 @@
 
 #include "board/AnimalTypeConfig.h"
 #include "board/IntCoord.h"
+#include "board/SwapItemResultType.h"
 #include "board/TileConst.h"
 #include "resolve/SwapItemInfo.h"
-#include "resolve/SwapItemResultType.h"
 
 class GameBoardLogic;
 class GameItemData;

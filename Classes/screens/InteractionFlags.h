@@ -1,6 +1,6 @@
 #pragma once
 
-#include "turn/GamePropsType.h"
+#include "board/GamePropsType.h"
 
 class InteractionController;
 

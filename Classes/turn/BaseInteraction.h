@@ -3,11 +3,11 @@
 #include <functional>
 #include <vector>
 
+#include "board/GamePropsType.h"
 #include "board/IntCoord.h"
+#include "board/InteractionSuggestType.h"
+#include "board/SwapItemResultType.h"
 #include "engine/base/Vec2.h"
-#include "resolve/SwapItemResultType.h"
-#include "turn/GamePropsType.h"
-#include "turn/InteractionSuggestType.h"
 
 class GameBoardLogic;
 class GameBoardView;

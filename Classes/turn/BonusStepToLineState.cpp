@@ -6,10 +6,10 @@
 #include "board/GameItemData.h"
 #include "board/GameMode.h"
 #include "board/RandomObject.h"
+#include "board/TileZOrder.h"
 #include "resolve/BombItemLogic.h"
 #include "screens/UIFormGame.h"
 #include "view/GameBoardView.h"
-#include "view/TileZOrder.h"
 #include "zubCore/component/sound/SoundManager.h"
 
 namespace {

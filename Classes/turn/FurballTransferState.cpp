@@ -8,9 +8,9 @@
 #include "board/GameItemData.h"
 #include "board/RandomObject.h"
 #include "board/TileSide.h"
+#include "board/TileZOrder.h"
 #include "resolve/ItemHalfStableCheckLogic.h"
 #include "view/GameBoardView.h"
-#include "view/TileZOrder.h"
 
 void FurballTransferState::onEnter() {
     BaseStableState::onEnter();

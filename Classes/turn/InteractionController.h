@@ -5,13 +5,13 @@
 #include <memory>
 #include <vector>
 
+#include "board/GamePropsType.h"
 #include "board/IntCoord.h"
+#include "board/InteractionSuggestType.h"
 #include "board/TileConst.h"
 #include "engine/base/Vec2.h"
 #include "resolve/TargetLogic.h"
 #include "turn/BaseInteraction.h"
-#include "turn/GamePropsType.h"
-#include "turn/InteractionSuggestType.h"
 
 class GameBoardActionDataSet;
 class GameBoardEvent;

@@ -4,6 +4,7 @@
 #include "board/GameBoardEvent.h"
 #include "board/GameBoardLogic.h"
 #include "board/GameItemActionType.h"
+#include "board/TileZOrder.h"
 #include "os/Random.h"
 #include "resolve/SwapItemLogic.h"
 #include "resolve/SwapItemLogicGrouper.h"
@@ -13,7 +14,6 @@
 #include "turn/SwapState.h"
 #include "view/GameBoardView.h"
 #include "view/ItemView.h"
-#include "view/TileZOrder.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "board/GamePropsType.h"
 #include "board/IntCoord.h"
 #include "board/TileConst.h"
 #include "turn/BaseStableState.h"
-#include "turn/GamePropsType.h"
 
 class GameBoardActionDataSet;
 class GameItemData;

@@ -8,6 +8,7 @@
 #include "board/GameItemActionType.h"
 #include "board/GameItemData.h"
 #include "board/GameMode.h"
+#include "board/TileZOrder.h"
 #include "os/Random.h"
 #include "resolve/BombItemLogic.h"
 #include "resolve/FallingItemLogic.h"
@@ -18,7 +19,6 @@
 #include "turn/StateMachine.h"
 #include "turn/WaitingState.h"
 #include "view/GameBoardView.h"
-#include "view/TileZOrder.h"
 
 namespace {
 

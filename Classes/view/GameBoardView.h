@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "board/GamePropsType.h"
 #include "board/IntCoord.h"
 #include "board/TileConst.h"
+#include "board/TileZOrder.h"
 #include "engine/base/Vec2.h"
 #include "engine/ui/ScrollView.h"
 #include "turn/BaseInteraction.h"
-#include "turn/GamePropsType.h"
 #include "view/HeadlessPlayer.h"
 #include "view/ItemView.h"
-#include "view/TileZOrder.h"
 
 class GameBoardLogic;
 class InteractionController;

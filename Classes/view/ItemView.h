@@ -3,9 +3,9 @@
 #include <array>
 
 #include "board/IntCoord.h"
+#include "board/TileZOrder.h"
 #include "engine/base/Size.h"
 #include "engine/base/Vec2.h"
-#include "view/TileZOrder.h"
 
 class GameBoardLogic;
 class GameBoardView;

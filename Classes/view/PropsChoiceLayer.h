@@ -3,9 +3,9 @@
 #include <functional>
 #include <vector>
 
+#include "board/GamePropsType.h"
 #include "board/IntCoord.h"
 #include "engine/nodes/Node.h"
-#include "turn/GamePropsType.h"
 
 // The layer that offers one booster over the board after a swap. It lives on
 // the board view's parent and answers its callback once: with the booster

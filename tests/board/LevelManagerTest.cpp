@@ -3,7 +3,6 @@
 #include <string>
 
 #include "LevelJson.h"
-#include "app/StartupConfig.h"
 #include "board/BigIntTools.h"
 #include "board/LevelManager.h"
 #include "engine/base/Log.h"
@@ -16,16 +15,17 @@ using leveljson::level;
 class LevelManagerTest : public ::testing::Test {
 protected:
     void SetUp() override { eng::Log::clear(); }
-    void TearDown() override { qz::SingletonT<StartupConfig>::destroyInstance(); }
 
     // Writes a level file under the writable path and names it as the one to read.
     void useFile(const std::string& text) {
         std::string path = eng::FileUtils::getInstance()->getWritablePath() + "levels-under-test.json";
         ASSERT_TRUE(eng::FileUtils::getInstance()->writeStringToFile(text, path));
-        qz::SingletonT<StartupConfig>::getInstance()->setCommandLine(-1, path);
+        file = path;
     }
 
     LevelManager store;
+    // The level file handed to the store; empty for the bundled one.
+    std::string file;
 };
 
 TEST_F(LevelManagerTest, EmptyBeforeInitialize) {
@@ -42,22 +42,22 @@ TEST_F(LevelManagerTest, FilesThatGiveNoLevelsAreLogged) {
     for (const auto& [text, message] : cases) {
         eng::Log::clear();
         useFile(text);
-        EXPECT_FALSE(store.initialize()) << text;
+        EXPECT_FALSE(store.initialize(file)) << text;
         EXPECT_EQ(store.size(), 0u) << text;
         EXPECT_TRUE(eng::Log::contains(message)) << text;
     }
 }
 
 TEST_F(LevelManagerTest, MissingFileIsLogged) {
-    qz::SingletonT<StartupConfig>::getInstance()->setCommandLine(-1, "/nonexistent/levels.json");
-    EXPECT_FALSE(store.initialize());
+    file = "/nonexistent/levels.json";
+    EXPECT_FALSE(store.initialize(file));
     EXPECT_TRUE(eng::Log::contains("/nonexistent/levels.json is missing or empty"));
 }
 
 TEST_F(LevelManagerTest, FirstOfARepeatedNumberStays) {
     useFile("[" + level(1) + "," + level(2, "\"moveLimit\":11") + "," + level(2, "\"moveLimit\":22") + "," +
             level(5) + "]");
-    EXPECT_TRUE(store.initialize());
+    EXPECT_TRUE(store.initialize(file));
     EXPECT_EQ(store.size(), 3u);
     ASSERT_NE(store.get(2), nullptr);
     EXPECT_TRUE(store.get(2)->load());
@@ -70,7 +70,7 @@ TEST_F(LevelManagerTest, FirstOfARepeatedNumberStays) {
 
 TEST_F(LevelManagerTest, ElementsThatAreNoLevelAreSkippedAndLogged) {
     useFile("[5,{\"totalLevel\":\"2\",\"gameData\":{}},{\"gameData\":{}}," + level(4) + "]");
-    EXPECT_TRUE(store.initialize());
+    EXPECT_TRUE(store.initialize(file));
     EXPECT_EQ(store.size(), 1u);
     EXPECT_NE(store.get(4), nullptr);
     ASSERT_EQ(store.getSkipped().size(), 3u);
@@ -82,13 +82,13 @@ TEST_F(LevelManagerTest, ElementsThatAreNoLevelAreSkippedAndLogged) {
 }
 
 TEST_F(LevelManagerTest, DefaultFileIsTheBundledOne) {
-    EXPECT_TRUE(store.initialize());
+    EXPECT_TRUE(store.initialize(file));
     EXPECT_GE(store.size(), 12u);
 }
 
 TEST_F(LevelManagerTest, ReplaceKeepsTheAddressAndTakesTheVersion) {
     useFile("[" + level(1) + "," + level(2, "\"moveLimit\":11") + "]");
-    ASSERT_TRUE(store.initialize());
+    ASSERT_TRUE(store.initialize(file));
     Level* before = store.get(2);
     before->getTiles();
     EXPECT_TRUE(store.replaceLevel("2.5", level(2, "\"moveLimit\":33")));
@@ -100,7 +100,7 @@ TEST_F(LevelManagerTest, ReplaceKeepsTheAddressAndTakesTheVersion) {
 
 TEST_F(LevelManagerTest, ReplaceCanAddALevel) {
     useFile("[" + level(1) + "]");
-    ASSERT_TRUE(store.initialize());
+    ASSERT_TRUE(store.initialize(file));
     EXPECT_TRUE(store.replaceLevel("1.1", level(40)));
     EXPECT_EQ(store.size(), 2u);
     ASSERT_NE(store.get(40), nullptr);
@@ -109,7 +109,7 @@ TEST_F(LevelManagerTest, ReplaceCanAddALevel) {
 
 TEST_F(LevelManagerTest, FailedDownloadsKeepTheStoredLevel) {
     useFile("[" + level(2, "\"moveLimit\":11") + "]");
-    ASSERT_TRUE(store.initialize());
+    ASSERT_TRUE(store.initialize(file));
     Level* stored = store.get(2);
     ASSERT_TRUE(stored->load());
     const std::string text = stored->gameDataText;

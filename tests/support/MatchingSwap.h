@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "board/IntCoord.h"
-#include "resolve/SwapItemResultType.h"
+#include "board/SwapItemResultType.h"
 
 class GameBoardLogic;
 

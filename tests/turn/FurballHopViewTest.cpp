@@ -6,6 +6,7 @@
 #include "TurnFixture.h"
 #include "board/GameBoardLogic.h"
 #include "board/LevelJson.h"
+#include "board/TileZOrder.h"
 #include "os/Seam.h"
 #include "sprites/TileSprite.h"
 #include "support/FrameDriver.h"
@@ -15,7 +16,6 @@
 #include "turn/StateMachine.h"
 #include "view/GameBoardView.h"
 #include "view/ItemView.h"
-#include "view/TileZOrder.h"
 
 namespace {
 

@@ -28,9 +28,10 @@ int LevelsCommand::run(Arguments& arguments) {
         // A path typed on the command line means the working folder, not the assets.
         file = std::filesystem::absolute(file).lexically_normal().string();
     }
-    qz::SingletonT<StartupConfig>::getInstance()->setCommandLine(-1, file);
+    StartupConfig* config = qz::SingletonT<StartupConfig>::getInstance();
+    config->setCommandLine(-1, file);
     LevelManager* store = LevelManager::getInstance();
-    if (!store->initialize()) {
+    if (!store->initialize(config->getLevelFileName())) {
         std::fprintf(stderr, "cannot read the level file %s\n",
                      file.empty() ? LevelManager::DEFAULT_FILE : file.c_str());
         return UNREADABLE;

@@ -1,4 +1,4 @@
-#include "app/Tools.h"
+#include "board/Tools.h"
 
 #include <cstdint>
 #include <cstdlib>
