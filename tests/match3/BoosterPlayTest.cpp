@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ProgramRun.h"
+#include "RunMatch3.h"
 
 namespace {
 

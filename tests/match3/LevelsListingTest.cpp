@@ -4,7 +4,7 @@
 #include <fstream>
 #include <string>
 
-#include "ProgramRun.h"
+#include "RunMatch3.h"
 #include "board/LevelJson.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "ProgramRun.h"
+#include "support/ProgramRun.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -8,10 +8,6 @@
 
 #include <fstream>
 #include <iterator>
-
-#ifndef M3_MATCH3
-#error "M3_MATCH3 must name the built match3"
-#endif
 
 extern char** environ;
 
@@ -32,7 +28,7 @@ std::string slurpAndRemove(const std::string& path) {
 // A fresh file for one stream of the run, in the test's writable folder.
 std::string captureFile(const char* stream) {
     const char* folder = std::getenv("M3_WRITABLE_PATH");
-    std::string pattern = std::string(folder != nullptr ? folder : "/tmp/") + "match3-" + stream + "-XXXXXX";
+    std::string pattern = std::string(folder != nullptr ? folder : "/tmp/") + "run-" + stream + "-XXXXXX";
     int fd = ::mkstemp(&pattern[0]);
     if (fd >= 0) ::close(fd);
     return pattern;
@@ -40,9 +36,7 @@ std::string captureFile(const char* stream) {
 
 }  // namespace
 
-ProgramRun runMatch3(const std::vector<std::string>& words) {
-    std::vector<std::string> args = {M3_MATCH3};
-    args.insert(args.end(), words.begin(), words.end());
+ProgramRun runProgram(std::vector<std::string> args) {
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(&arg[0]);
     argv.push_back(nullptr);
@@ -56,7 +50,7 @@ ProgramRun runMatch3(const std::vector<std::string>& words) {
     ProgramRun run;
     pid_t child = 0;
     int wait = 0;
-    if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0 &&
+    if (posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0 &&
         ::waitpid(child, &wait, 0) == child && WIFEXITED(wait)) {
         run.status = WEXITSTATUS(wait);
     }
