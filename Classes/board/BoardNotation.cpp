@@ -152,8 +152,8 @@ const char* const KEYWORDS[] = {"origin", "portal", "link", "route", "cell"};
 // ------------------------------------------------------------ natural values
 
 int naturalMainCounter(TileConst kind) {
-    if (kind == 33) return 2;
-    if (kind == 81 || kind == 320) return 3;
+    if (kind == Tile::Spider) return 2;
+    if (kind == Tile::MagicLamp || kind == Tile::Gun) return 3;
     return -1;
 }
 
@@ -222,7 +222,7 @@ std::string specialSuffix(int specialType) {
 std::string mainToken(const GameItemData& cell) {
     const GameItemProperty& p = cell.property;
     std::string text;
-    if (cell.kind == 1 && p.tile == 1 && p.color >= 0 && p.color <= 6) {
+    if (cell.kind == Tile::Animal && p.tile == 1 && p.color >= 0 && p.color <= 6) {
         text = std::to_string(p.color);
     } else {
         text = itemHead(cell.kind, p);
@@ -247,7 +247,7 @@ std::string layersToken(const GameItemData& cell) {
 
 // Everything else of a cell that is not on the board is listed under the grid.
 bool isBareCell(const GameItemData& cell) {
-    return cell.kind == 0 && cell.property == GameItemProperty() && cell.layers.empty();
+    return cell.kind == Tile::NoCell && cell.property == GameItemProperty() && cell.layers.empty();
 }
 
 // A side is written as a mark when it holds nothing, its own wall, or its own
@@ -256,7 +256,7 @@ bool sideCode(const Fence& f, TileSide s, std::string& code) {
     TileConst kind = f.getSide(s);
     bool breakable = f.isBreakable(s);
     code.clear();
-    if (kind == 0 && !breakable) return true;
+    if (kind == Tile::NoCell && !breakable) return true;
     if (kind == Fence::wallOf(s) && !breakable) {
         code = "W";
         return true;
@@ -1048,7 +1048,7 @@ std::string BoardNotation::normalize(const std::string& text, const PrintOptions
 std::string BoardNotation::cellToken(const GameItemData& cell) {
     if (!cell.exists && isBareCell(cell)) return "#";
     std::string main;
-    if (cell.kind == 0 && cell.property == GameItemProperty()) {
+    if (cell.kind == Tile::NoCell && cell.property == GameItemProperty()) {
         main = cell.vacant ? "." : "_";
     } else {
         main = mainToken(cell);

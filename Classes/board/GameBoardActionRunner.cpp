@@ -30,19 +30,23 @@ namespace {
 enum class Shot { Right, Up, Left, Down };
 
 const std::map<TileConst, std::vector<Shot>> GUN_SHOTS = {
-    {320, {Shot::Right}},
-    {321, {Shot::Up}},
-    {322, {Shot::Left}},
-    {323, {Shot::Down}},
-    {324, {Shot::Right, Shot::Left}},
-    {325, {Shot::Up, Shot::Down}},
+    {Tile::GunRight, {Shot::Right}},
+    {Tile::GunUp, {Shot::Up}},
+    {Tile::GunLeft, {Shot::Left}},
+    {Tile::GunDown, {Shot::Down}},
+    {Tile::GunRightLeft, {Shot::Right, Shot::Left}},
+    {Tile::GunUpDown, {Shot::Up, Shot::Down}},
 };
 
 // Next grade of a gun turning with sense 1 and with sense -1.
-const std::map<TileConst, TileConst> GUN_TURN_FORWARD = {{320, 321}, {321, 322}, {322, 323},
-                                                         {323, 320}, {324, 325}, {325, 324}};
-const std::map<TileConst, TileConst> GUN_TURN_BACK = {{323, 322}, {322, 321}, {321, 320},
-                                                      {320, 323}, {325, 324}, {324, 325}};
+const std::map<TileConst, TileConst> GUN_TURN_FORWARD = {
+    {Tile::GunRight, Tile::GunUp},         {Tile::GunUp, Tile::GunLeft},
+    {Tile::GunLeft, Tile::GunDown},        {Tile::GunDown, Tile::GunRight},
+    {Tile::GunRightLeft, Tile::GunUpDown}, {Tile::GunUpDown, Tile::GunRightLeft}};
+const std::map<TileConst, TileConst> GUN_TURN_BACK = {
+    {Tile::GunDown, Tile::GunLeft},        {Tile::GunLeft, Tile::GunUp},
+    {Tile::GunUp, Tile::GunRight},         {Tile::GunRight, Tile::GunDown},
+    {Tile::GunUpDown, Tile::GunRightLeft}, {Tile::GunRightLeft, Tile::GunUpDown}};
 
 int shotBit(Shot shot) {
     return shot == Shot::Right || shot == Shot::Up ? 2 : 1;

@@ -5,6 +5,7 @@
 
 #include "board/GameBoardLogic.h"
 #include "board/GamePlayConfig.h"
+#include "board/InteractionSuggestType.h"
 #include "engine/actions/Actions.h"
 #include "engine/ui/MessageBox.h"
 #include "os/Random.h"
@@ -77,13 +78,15 @@ void GameBoardLogic::stopWaitingOperation() {
 void GameBoardLogic::runAdvice(int step) {
     switch (step) {
         case 1:
-            showSuggest({4}, {10004, 10005, 10006, 10007});
+            showSuggest({SuggestType::Finishing}, {10004, 10005, 10006, 10007});
             break;
         case 2:
-            if (!showSuggest({3}, {bestPropsTypeForSuggest()})) showSuggest({2}, {0});
+            if (!showSuggest({SuggestType::UntouchedGoals}, {bestPropsTypeForSuggest()}))
+                showSuggest({SuggestType::MatchableGoals}, {0});
             break;
         default:
-            if (!showSuggest({1}, {bestPropsTypeForSuggest()})) showSuggest({0}, {10004, 10009, 10002, 0});
+            if (!showSuggest({SuggestType::Special}, {bestPropsTypeForSuggest()}))
+                showSuggest({SuggestType::Any}, {10004, 10009, 10002, 0});
             break;
     }
 }

@@ -11,11 +11,6 @@
 
 namespace {
 
-constexpr TileConst HONEY_JAR = 161;
-constexpr TileConst HONEY_PUDDLE = 160;
-constexpr TileConst COLLECT_FLOOR = 121;
-constexpr TileConst COLLECT_FLOOR_GRADE_BASE = 120;
-constexpr TileConst OFFSET_GOAL_KIND = 210;
 constexpr float OFFSET_GOAL_SHIFT = 35.0f;
 
 // The sides a side code names: 0 to 3 one side, 4 top and bottom, 5 left and
@@ -104,7 +99,8 @@ int GameBoardLogic::getIngredientsOnScreen() const {
 
 bool GameBoardLogic::isItemAllStable() const {
     for (const GameItemData* cell : book.items) {
-        if (cell && cell->exists && !cell->vacant && cell->kind != 0 && cell->status != ItemStatus::None)
+        if (cell && cell->exists && !cell->vacant && cell->kind != Tile::NoCell &&
+            cell->status != ItemStatus::None)
             return false;
     }
     return true;
@@ -114,7 +110,7 @@ void GameBoardLogic::addToOrderList() {
     for (const GameTarget& target : targets.targets) {
         Element element = target.getType();
         elementCounts[element] = 0;
-        if (element.second == HONEY_JAR) elementCounts[Element(element.first, HONEY_PUDDLE)] = 0;
+        if (element.second == Tile::HoneyJar) elementCounts[Element(element.first, Tile::HoneyPuddle)] = 0;
     }
 }
 
@@ -181,7 +177,7 @@ bool GameBoardLogic::tryDoOrderList(const IntCoord& c, const KindColor& key, int
     int before = target->count;
     target->count = std::min(target->total, target->count + n);
     eng::Vec2 at = getGameItemWorldPosInView(c);
-    if (target->kind == OFFSET_GOAL_KIND) at += eng::Vec2(OFFSET_GOAL_SHIFT, -OFFSET_GOAL_SHIFT);
+    if (target->kind == Tile::RafflesiaHit) at += eng::Vec2(OFFSET_GOAL_SHIFT, -OFFSET_GOAL_SHIFT);
     int remaining = target->total - target->count;
     if (!isCollectFloorEnable()) {
         setTargetNumber(key, remaining, at, extra);
@@ -208,8 +204,9 @@ void GameBoardLogic::setTargetNumber(const KindColor& key, int remaining, const 
 
 bool GameBoardLogic::isCollectFloorEnable() {
     if (collectFloorState < 0) {
-        bool found = std::any_of(book.items.begin(), book.items.end(),
-                                 [](const GameItemData* cell) { return cell && cell->has(COLLECT_FLOOR); });
+        bool found = std::any_of(book.items.begin(), book.items.end(), [](const GameItemData* cell) {
+            return cell && cell->has(Tile::CollectFloor);
+        });
         collectFloorState = found ? 1 : 0;
     }
     return collectFloorState == 1;
@@ -217,13 +214,13 @@ bool GameBoardLogic::isCollectFloorEnable() {
 
 bool GameBoardLogic::isCollectFloorCollectEnable(const IntCoord& c) const {
     const GameItemData* cell = book.get(c);
-    if (!cell || !cell->has(COLLECT_FLOOR)) return false;
+    if (!cell || !cell->has(Tile::CollectFloor)) return false;
     if (!view || !view->getTileSprite(c, TileLayer::Main)) return false;
     AnimalTypeConfig color = cell->property.color;
     if (color < AnimalColor::First || color > AnimalColor::Last) return false;
-    const GameItemProperty* floor = cell->layer(COLLECT_FLOOR);
-    TileConst grade = floor ? floor->tile : cell->kind == COLLECT_FLOOR ? cell->property.tile : 0;
-    return grade == COLLECT_FLOOR_GRADE_BASE + color;
+    const GameItemProperty* floor = cell->layer(Tile::CollectFloor);
+    TileConst grade = floor ? floor->tile : cell->kind == Tile::CollectFloor ? cell->property.tile : 0;
+    return grade == Tile::CollectFloor + color - 1;
 }
 
 bool GameBoardLogic::isCollectFloorCollectEnable() const {
@@ -321,7 +318,9 @@ bool GameBoardLogic::checkMatchQuick(const IntCoord& c, AnimalTypeConfig color) 
 
 std::pair<int, int> GameBoardLogic::checkMaxMatchTimes(const IntCoord& c, AnimalTypeConfig color) const {
     auto counts = [color](const GameItemData* cell) {
-        return cell->exists && !cell->hasAny({281, 331, 107, 335}) && cell->property.color == color;
+        return cell->exists &&
+               !cell->hasAny({Tile::Chest, Tile::Chest2, Tile::Dandelion, Tile::CrystalBottle}) &&
+               cell->property.color == color;
     };
     const Page<GameItemData*>& page = book.view;
     int vertical = runOf(page.slice_top(c), counts) + runOf(page.slice_bottom(c), counts);
@@ -339,7 +338,7 @@ AnimalTypeConfig GameBoardLogic::getBirdEliminateColor() const {
             continue;
         AnimalTypeConfig color = cell->property.color;
         if (color < AnimalColor::First || color > AnimalColor::Last || !cell->isColorful()) continue;
-        if (cell->hasAny({107, 335}) || cell->hasChest()) continue;
+        if (cell->hasAny({Tile::Dandelion, Tile::CrystalBottle}) || cell->hasChest()) continue;
         const IntCoord& from = cell->spreadFrom;
         bool unset = from.row == -1 || (from.row == 0 && from.column == 0);
         if (unset) ++counts[static_cast<size_t>(color)];

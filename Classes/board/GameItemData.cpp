@@ -8,8 +8,10 @@
 #include "engine/ui/MessageBox.h"
 #include "os/Random.h"
 
-const std::vector<TileConst> GameItemData::TRANSFER_ABLE_PROPERTIES = {7,   107, 301, 90, 160, 111,
-                                                                       103, 281, 331, 31, 335, 336};
+const std::vector<TileConst> GameItemData::TRANSFER_ABLE_PROPERTIES = {
+    Tile::Locker,      Tile::Dandelion, Tile::Moss,          Tile::Ice,
+    Tile::HoneyPuddle, Tile::DyeFloor,  Tile::GoldFloor,     Tile::Chest,
+    Tile::Chest2,      Tile::Furball,   Tile::CrystalBottle, Tile::CrystalBottleMark};
 
 namespace {
 
@@ -26,18 +28,30 @@ struct MainRule {
 
 // The first rule whose kind range is present decides the main item.
 const MainRule MAIN_RULES[] = {
-    {1, 1, 1, false, MainExtra::None},          {34, 34, 34, false, MainExtra::None},
-    {65, 69, 65, false, MainExtra::None},       {8, 8, 8, false, MainExtra::Ingredient},
-    {36, 36, 36, true, MainExtra::None},        {45, 47, 45, true, MainExtra::None},
-    {51, 51, 51, true, MainExtra::None},        {33, 33, 33, false, MainExtra::MaxCounter},
-    {291, 291, 291, false, MainExtra::None},    {23, 23, 23, false, MainExtra::None},
-    {24, 24, 24, false, MainExtra::None},       {84, 84, 84, false, MainExtra::None},
-    {85, 85, 85, true, MainExtra::Battery},     {18, 22, 18, true, MainExtra::None},
-    {13, 15, 13, false, MainExtra::None},       {41, 43, 41, false, MainExtra::None},
-    {220, 220, 220, false, MainExtra::None},    {221, 221, 221, false, MainExtra::None},
-    {81, 83, 81, false, MainExtra::MaxCounter}, {320, 325, 320, true, MainExtra::Gun},
-    {250, 253, 250, true, MainExtra::None},     {161, 161, 161, false, MainExtra::None},
-    {211, 215, 211, true, MainExtra::None},     {286, 289, 286, true, MainExtra::None},
+    {Tile::Animal, Tile::Animal, Tile::Animal, false, MainExtra::None},
+    {Tile::Crystal, Tile::Crystal, Tile::Crystal, false, MainExtra::None},
+    {Tile::AddStep, Tile::AddStep + 4, Tile::AddStep, false, MainExtra::None},
+    {Tile::Ingredient, Tile::Ingredient, Tile::Ingredient, false, MainExtra::Ingredient},
+    {Tile::Poison, Tile::Poison, Tile::Poison, true, MainExtra::None},
+    {Tile::DigJewel, Tile::DigJewel + 2, Tile::DigJewel, true, MainExtra::None},
+    {Tile::PoisonBottle, Tile::PoisonBottle, Tile::PoisonBottle, true, MainExtra::None},
+    {Tile::Spider, Tile::Spider, Tile::Spider, false, MainExtra::MaxCounter},
+    {Tile::Crown, Tile::Crown, Tile::Crown, false, MainExtra::None},
+    {Tile::Butterfly, Tile::Butterfly, Tile::Butterfly, false, MainExtra::None},
+    {Tile::ExplorePower, Tile::ExplorePower, Tile::ExplorePower, false, MainExtra::None},
+    {Tile::Chameleon, Tile::Chameleon, Tile::Chameleon, false, MainExtra::None},
+    {Tile::Battery, Tile::Battery, Tile::Battery, true, MainExtra::Battery},
+    {Tile::Snow, Tile::Snow + 4, Tile::Snow, true, MainExtra::None},
+    {Tile::Coin, Tile::Coin + 2, Tile::Coin, false, MainExtra::None},
+    {Tile::Coin2, Tile::Coin2 + 2, Tile::Coin2, false, MainExtra::None},
+    {Tile::ExploreHero, Tile::ExploreHero, Tile::ExploreHero, false, MainExtra::None},
+    {Tile::ExploreTarget, Tile::ExploreTarget, Tile::ExploreTarget, false, MainExtra::None},
+    {Tile::MagicLamp, Tile::MagicLamp + 2, Tile::MagicLamp, false, MainExtra::MaxCounter},
+    {Tile::Gun, Tile::Gun + 5, Tile::Gun, true, MainExtra::Gun},
+    {Tile::Rock, Tile::Rock + 3, Tile::Rock, true, MainExtra::None},
+    {Tile::HoneyJar, Tile::HoneyJar, Tile::HoneyJar, false, MainExtra::None},
+    {Tile::Rafflesia, Tile::Rafflesia + 4, Tile::Rafflesia, true, MainExtra::None},
+    {Tile::Banger, Tile::Banger + 3, Tile::Banger, true, MainExtra::None},
 };
 
 // A layer built from a level cell: the first present kind of the range is
@@ -52,17 +66,37 @@ struct LayerRule {
 };
 
 const LayerRule LAYER_RULES[] = {
-    {31, 32, 31, -1, false, true},     {7, 7, 7, -1, true, true},         {107, 107, 107, 1, true, true},
-    {335, 335, 335, 1, true, true},    {301, 301, 301, -1, false, false}, {90, 94, 90, -1, false, false},
-    {160, 160, 160, -1, false, false}, {108, 108, 108, -1, false, false}, {336, 336, 336, -1, false, false},
-    {9, 9, 9, -1, false, false},       {111, 116, 111, -1, false, false}, {103, 103, 103, -1, false, false},
-    {150, 151, 150, 0, false, false},  {130, 141, 130, -1, false, false}, {230, 241, 230, -1, false, false},
-    {121, 126, 121, -1, false, false}, {86, 87, 0, -1, false, false},     {52, 52, 52, -1, false, false},
-    {53, 53, 53, -1, false, false},    {11, 11, 11, -1, false, false},    {12, 12, 12, -1, false, false},
-    {58, 58, 58, -1, false, false},    {59, 59, 59, -1, false, false},    {16, 16, 16, -1, false, false},
+    {Tile::Furball, Tile::FurballBlack, Tile::Furball, -1, false, true},
+    {Tile::Locker, Tile::Locker, Tile::Locker, -1, true, true},
+    {Tile::Dandelion, Tile::Dandelion, Tile::Dandelion, 1, true, true},
+    {Tile::CrystalBottle, Tile::CrystalBottle, Tile::CrystalBottle, 1, true, true},
+    {Tile::Moss, Tile::Moss, Tile::Moss, -1, false, false},
+    {Tile::Ice, Tile::Ice + 4, Tile::Ice, -1, false, false},
+    {Tile::HoneyPuddle, Tile::HoneyPuddle, Tile::HoneyPuddle, -1, false, false},
+    {Tile::DandelionMark, Tile::DandelionMark, Tile::DandelionMark, -1, false, false},
+    {Tile::CrystalBottleMark, Tile::CrystalBottleMark, Tile::CrystalBottleMark, -1, false, false},
+    {Tile::RabbitHat, Tile::RabbitHat, Tile::RabbitHat, -1, false, false},
+    {Tile::DyeFloor, Tile::DyeFloor + 5, Tile::DyeFloor, -1, false, false},
+    {Tile::GoldFloor, Tile::GoldFloor, Tile::GoldFloor, -1, false, false},
+    {Tile::FlipFloor, Tile::FlipFloorOpen, Tile::FlipFloor, 0, false, false},
+    {Tile::ConveyorFloor, Tile::ConveyorFloor + 11, Tile::ConveyorFloor, -1, false, false},
+    {Tile::ExploreRoad, Tile::ExploreRoad + 11, Tile::ExploreRoad, -1, false, false},
+    {Tile::CollectFloor, Tile::CollectFloor + 5, Tile::CollectFloor, -1, false, false},
+    {Tile::WormHoleEnter, Tile::WormHoleExit, 0, -1, false, false},
+    {Tile::ConveyorPortalEnter, Tile::ConveyorPortalEnter, Tile::ConveyorPortalEnter, -1, false, false},
+    {Tile::ConveyorPortalExit, Tile::ConveyorPortalExit, Tile::ConveyorPortalExit, -1, false, false},
+    {Tile::PortalEnter, Tile::PortalEnter, Tile::PortalEnter, -1, false, false},
+    {Tile::PortalExit, Tile::PortalExit, Tile::PortalExit, -1, false, false},
+    {Tile::HidePortalEnter, Tile::HidePortalEnter, Tile::HidePortalEnter, -1, false, false},
+    {Tile::HidePortalExit, Tile::HidePortalExit, Tile::HidePortalExit, -1, false, false},
+    {Tile::Lift, Tile::Lift, Tile::Lift, -1, false, false},
 };
 
-const TileConst PRODUCER_KINDS[] = {38, 39, 40, 104, 105, 106, 311, 312, 313, 314, 315, 316, 317, 318, 319};
+const TileConst PRODUCER_KINDS[] = {Tile::AnimalProducer,   Tile::IngredientProducer, Tile::BlockerProducer,
+                                    Tile::LineProducer,     Tile::ColumnProducer,     Tile::WrapProducer,
+                                    Tile::RuleProducer,     Tile::RuleProducer + 1,   Tile::RuleProducer + 2,
+                                    Tile::RuleProducer + 3, Tile::RuleProducer + 4,   Tile::RuleProducer + 5,
+                                    Tile::RuleProducer + 6, Tile::RuleProducer + 7,   Tile::RuleProducer + 8};
 
 // Far corner of a tarot card by its grade 60..64: {rows, columns} from the cell.
 const int TAROT_CORNERS[5][2] = {{1, 0}, {0, 1}, {2, 1}, {1, 2}, {2, 2}};
@@ -156,11 +190,11 @@ bool GameItemData::initMainItem(const GameTile& tile, int batteryCharge,
 }
 
 void GameItemData::initCovers(const GameTile& tile) {
-    TileConst chest = tile.getAny(281, 284);
-    TileConst chestKey = 281;
+    TileConst chest = tile.getAny(Tile::Chest, Tile::Chest + 3);
+    TileConst chestKey = Tile::Chest;
     if (chest == 0) {
-        chest = tile.getAny(331, 334);
-        chestKey = 331;
+        chest = tile.getAny(Tile::Chest2, Tile::Chest2 + 3);
+        chestKey = Tile::Chest2;
     }
     if (chest != 0) {
         insertGrade(chestKey, chest);
@@ -179,21 +213,21 @@ void GameItemData::initCovers(const GameTile& tile) {
 }
 
 void GameItemData::initFloorsAndMarks(const GameTile& tile) {
-    TileConst point = tile.getAny(222, 223);
+    TileConst point = tile.getAny(Tile::ExplorePoint, Tile::ExplorePoint + 1);
     if (point != 0) {
-        insertGrade(222, point);
-        insertGrade(224, point + 2);
+        insertGrade(Tile::ExplorePoint, point);
+        insertGrade(Tile::ExploreFlag, point - Tile::ExplorePoint + Tile::ExploreFlag);
     }
-    TileConst tarot = tile.getAny(60, 64);
+    TileConst tarot = tile.getAny(Tile::Tarot, Tile::Tarot + 4);
     if (tarot != 0) {
-        insertGrade(60, tarot);
-        layers[60].coords = tarotCorner(coord, tarot);
+        insertGrade(Tile::Tarot, tarot);
+        layers[Tile::Tarot].coords = tarotCorner(coord, tarot);
     }
 }
 
 std::vector<IntCoord> GameItemData::tarotCorner(const IntCoord& at, TileConst grade) {
-    if (grade < 60 || grade > 64) return {};
-    const int* corner = TAROT_CORNERS[grade - 60];
+    if (grade < Tile::Tarot || grade > Tile::Tarot + 4) return {};
+    const int* corner = TAROT_CORNERS[grade - Tile::Tarot];
     return {IntCoord{at.row + corner[0], at.column + corner[1], at.page}};
 }
 
@@ -216,7 +250,8 @@ void GameItemData::insertGrade(const TileConst& key, const TileConst& grade) {
 
 void GameItemData::initByAnimalDef(int def) {
     int color = lowestBit(def, 1, 6);
-    if (mainIsAnyOf({23, 24, 34, 65, 81, 85})) {
+    if (mainIsAnyOf({Tile::Butterfly, Tile::ExplorePower, Tile::Crystal, Tile::AddStep, Tile::MagicLamp,
+                     Tile::Battery})) {
         property.color = color;
         return;
     }
@@ -272,10 +307,11 @@ int GameItemData::level(const TileConst& k) const {
         const GameItemProperty* p = layer(k);
         return (p != nullptr && p->tile >= k) ? p->tile - k + 1 : 0;
     }
-    if (hasAny({13, 41, 250, 18, 161, 45, 211, 286, 36})) {
+    if (hasAny({Tile::Coin, Tile::Coin2, Tile::Rock, Tile::Snow, Tile::HoneyJar, Tile::DigJewel,
+                Tile::Rafflesia, Tile::Banger, Tile::Poison})) {
         return property.tile >= kind ? property.tile - kind + 1 : 0;
     }
-    if (hasAny({81, 320, 33})) return std::max(property.counter, 0);
+    if (hasAny({Tile::MagicLamp, Tile::Gun, Tile::Spider})) return std::max(property.counter, 0);
     if (has(Tile::Battery)) return property.values.empty() ? 0 : property.values[0];
     return 0;
 }
@@ -308,10 +344,10 @@ int GameItemData::destroy(int n) {
 
 int GameItemData::destroyMain(int n) {
     // An empty cell has no grade to lose.
-    if (kind == 0) return 0;
+    if (kind == Tile::NoCell) return 0;
     int* grade = &property.tile;
     int floor = kind;
-    if (mainIsAnyOf({33, 81, 320})) {
+    if (mainIsAnyOf({Tile::Spider, Tile::MagicLamp, Tile::Gun})) {
         grade = &property.counter;
         floor = 1;
     } else if (kind == Tile::Battery) {
@@ -363,7 +399,7 @@ void GameItemData::set(GameItemData* other, const TileConst& k) {
 // ---- classification ----
 
 int GameItemData::getAnimalType() const {
-    if (mainIsAnyOf({24, 34, 65})) return Tile::Animal;
+    if (mainIsAnyOf({Tile::ExplorePower, Tile::Crystal, Tile::AddStep})) return Tile::Animal;
     if (kind != Tile::Animal) return kind;
     if (specialType >= SpecialType::Line && specialType <= SpecialType::Bird) {
         return Tile::Line + specialType - SpecialType::Line;
@@ -372,12 +408,13 @@ int GameItemData::getAnimalType() const {
 }
 
 bool GameItemData::isColorful() const {
-    if (mainIsAnyOf({23, 24, 34, 65, 81})) return true;
+    if (mainIsAnyOf({Tile::Butterfly, Tile::ExplorePower, Tile::Crystal, Tile::AddStep, Tile::MagicLamp}))
+        return true;
     return kind == Tile::Animal && specialType != SpecialType::Bird;
 }
 
 bool GameItemData::isSpecialAnimal() const {
-    if (mainIsAnyOf({23, 54, 55, 56, 57})) return true;
+    if (mainIsAnyOf({Tile::Butterfly, Tile::Line, Tile::Column, Tile::Wrap, Tile::Bird})) return true;
     return kind == Tile::Animal && specialType >= SpecialType::Line && specialType <= SpecialType::Bird;
 }
 
@@ -490,8 +527,10 @@ bool GameItemData::isFlipClosed() const {
 
 bool GameItemData::canBeSwap() const {
     if (!exists || (blocked && kind != Tile::MagicLamp) || vacant) return false;
-    if (hasAny({107, 7, 31}) || (hasChest() && has(335) && blocked)) return false;
-    if (isFlipClosed() || mainIsAnyOf({220, 221, 33})) return false;
+    if (hasAny({Tile::Dandelion, Tile::Locker, Tile::Furball}) ||
+        (hasChest() && has(Tile::CrystalBottle) && blocked))
+        return false;
+    if (isFlipClosed() || mainIsAnyOf({Tile::ExploreHero, Tile::ExploreTarget, Tile::Spider})) return false;
     return status == ItemStatus::None;
 }
 
@@ -501,12 +540,14 @@ bool GameItemData::isAvailable() const {
 
 bool GameItemData::isMatchable() const {
     if (!exists || !isColorful() || specialType == SpecialType::Bird) return false;
-    return !hasAny({31, 107, 335, 281, 331}) && !isFlipClosed();
+    return !hasAny({Tile::Furball, Tile::Dandelion, Tile::CrystalBottle, Tile::Chest, Tile::Chest2}) &&
+           !isFlipClosed();
 }
 
 bool GameItemData::canBeCoverByMatch() const {
     if (!exists || vacant || isFlipClosed() || !isColorful()) return false;
-    if (hasAny({107, 31, 335, 281, 331})) return false;
+    if (hasAny({Tile::Dandelion, Tile::Furball, Tile::CrystalBottle, Tile::Chest, Tile::Chest2}))
+        return false;
     return status == ItemStatus::None || status == ItemStatus::FallEnded;
 }
 
@@ -515,52 +556,76 @@ bool GameItemData::canBeEliminateByMatch() const {
 }
 
 bool GameItemData::canBeEliminateBySpecial() const {
-    if (vacant || isFlipClosed() || hasAny({31, 7, 107, 335, 281, 331})) return false;
-    return mainIsAnyOf({1, 13, 23, 24, 34, 41, 65, 161, 286, 291}) || hasLayerAny({13, 41, 161});
+    if (vacant || isFlipClosed() ||
+        hasAny(
+            {Tile::Furball, Tile::Locker, Tile::Dandelion, Tile::CrystalBottle, Tile::Chest, Tile::Chest2}))
+        return false;
+    return mainIsAnyOf({Tile::Animal, Tile::Coin, Tile::Butterfly, Tile::ExplorePower, Tile::Crystal,
+                        Tile::Coin2, Tile::AddStep, Tile::HoneyJar, Tile::Banger, Tile::Crown}) ||
+           hasLayerAny({Tile::Coin, Tile::Coin2, Tile::HoneyJar});
 }
 
 bool GameItemData::canEffectLightUp() const {
     if ((blocked && kind != Tile::MagicLamp) || vacant || kind == Tile::Spider) return false;
-    if (hasAny({31, 107, 335, 281, 331, 7})) return false;
+    if (hasAny(
+            {Tile::Furball, Tile::Dandelion, Tile::CrystalBottle, Tile::Chest, Tile::Chest2, Tile::Locker}))
+        return false;
     return !isFlipClosed() && exists;
 }
 
 bool GameItemData::canBeEliminateByBirdAnimal() const {
-    if (isFlipClosed() || hasAny({31, 7, 107, 335}) || incoming) return false;
-    return mainIsAnyOf({1, 23, 24, 34, 65, 161, 291}) || layers.count(Tile::HoneyJar) != 0;
+    if (isFlipClosed() || hasAny({Tile::Furball, Tile::Locker, Tile::Dandelion, Tile::CrystalBottle}) ||
+        incoming)
+        return false;
+    return mainIsAnyOf({Tile::Animal, Tile::Butterfly, Tile::ExplorePower, Tile::Crystal, Tile::AddStep,
+                        Tile::HoneyJar, Tile::Crown}) ||
+           layers.count(Tile::HoneyJar) != 0;
 }
 
 bool GameItemData::canBeCoverByBirdAnimal() const {
-    if (vacant || isFlipClosed() || hasAny({107, 335, 281, 331})) return false;
-    return mainIsAnyOf({1, 23, 24, 34, 65, 81, 84, 161, 286});
+    if (vacant || isFlipClosed() || hasAny({Tile::Dandelion, Tile::CrystalBottle, Tile::Chest, Tile::Chest2}))
+        return false;
+    return mainIsAnyOf({Tile::Animal, Tile::Butterfly, Tile::ExplorePower, Tile::Crystal, Tile::AddStep,
+                        Tile::MagicLamp, Tile::Chameleon, Tile::HoneyJar, Tile::Banger});
 }
 
 bool GameItemData::isItemCanBeCoverByBirdBrid() const {
     if (isFlipClosed()) return false;
-    return mainIsAnyOf({1, 13, 23, 33, 34, 41, 65, 161, 286, 291}) || hasLayerAny({13, 41});
+    return mainIsAnyOf({Tile::Animal, Tile::Coin, Tile::Butterfly, Tile::Spider, Tile::Crystal, Tile::Coin2,
+                        Tile::AddStep, Tile::HoneyJar, Tile::Banger, Tile::Crown}) ||
+           hasLayerAny({Tile::Coin, Tile::Coin2});
 }
 
 bool GameItemData::isItemCanBeEliminateByBridBird() const {
-    if (!mainIsAnyOf({1, 23, 24, 34, 65, 291})) return false;
-    return !hasLayerAny({107, 335, 281, 331, 7, 31}) && !isFlipClosed();
+    if (!mainIsAnyOf(
+            {Tile::Animal, Tile::Butterfly, Tile::ExplorePower, Tile::Crystal, Tile::AddStep, Tile::Crown}))
+        return false;
+    return !hasLayerAny({Tile::Dandelion, Tile::CrystalBottle, Tile::Chest, Tile::Chest2, Tile::Locker,
+                         Tile::Furball}) &&
+           !isFlipClosed();
 }
 
 bool GameItemData::isBlockerCanBeCoverByBirdBrid() const {
     if (kind == Tile::FlipFloor) return false;
     const GameItemProperty* flipLayer = layer(Tile::FlipFloor);
     if (flipLayer != nullptr && flipLayer->tile == Tile::FlipFloor) return false;
-    return mainIsAnyOf({18, 36, 45, 81});
+    return mainIsAnyOf({Tile::Snow, Tile::Poison, Tile::DigJewel, Tile::MagicLamp});
 }
 
 bool GameItemData::canBeEffectByHammer() const {
     if (isFlipClosed()) return false;
-    return hasChest() || !mainIsAnyOf({0, 8, 51, 220, 221});
+    return hasChest() || !mainIsAnyOf({Tile::NoCell, Tile::Ingredient, Tile::PoisonBottle, Tile::ExploreHero,
+                                       Tile::ExploreTarget});
 }
 
 bool GameItemData::specialCoverEnable() const {
     if (isFlipClosed()) return false;
-    if (hasAny({7, 107, 335, 281, 331, 31, 13, 41, 18, 45})) return true;
-    return mainIsAnyOf({23, 24, 33, 36, 65, 81, 84, 85, 161, 286, 320});
+    if (hasAny({Tile::Locker, Tile::Dandelion, Tile::CrystalBottle, Tile::Chest, Tile::Chest2, Tile::Furball,
+                Tile::Coin, Tile::Coin2, Tile::Snow, Tile::DigJewel}))
+        return true;
+    return mainIsAnyOf({Tile::Butterfly, Tile::ExplorePower, Tile::Spider, Tile::Poison, Tile::AddStep,
+                        Tile::MagicLamp, Tile::Chameleon, Tile::Battery, Tile::HoneyJar, Tile::Banger,
+                        Tile::Gun});
 }
 
 bool GameItemData::isFurballMoveable() const {
@@ -570,11 +635,15 @@ bool GameItemData::isFurballMoveable() const {
 }
 
 bool GameItemData::isProductGoldFloorEnable() const {
-    return exists && !hasAny({103, 150, 130, 111, 121, 230, 86, 107, 335, 51, 221, 220, 320, 250});
+    return exists &&
+           !hasAny({Tile::GoldFloor, Tile::FlipFloor, Tile::ConveyorFloor, Tile::DyeFloor, Tile::CollectFloor,
+                    Tile::ExploreRoad, Tile::WormHoleEnter, Tile::Dandelion, Tile::CrystalBottle,
+                    Tile::PoisonBottle, Tile::ExploreTarget, Tile::ExploreHero, Tile::Gun, Tile::Rock});
 }
 
 bool GameItemData::isNonerasbleBlock() const {
-    return hasAny({107, 51, 85, 320, 321, 322, 323, 324, 325});
+    return hasAny({Tile::Dandelion, Tile::PoisonBottle, Tile::Battery, Tile::Gun, Tile::GunUp, Tile::GunLeft,
+                   Tile::GunDown, Tile::GunRightLeft, Tile::GunUpDown});
 }
 
 bool GameItemData::canBeComboNum() const {
@@ -601,8 +670,11 @@ void GameItemData::addItemStatus(GameItemStatusType requested) {
 
 bool GameItemData::checkBlock() {
     bool old = blocked;
-    blocked = hasAny({107, 7, 281, 18, 250, 45, 211}) || isFlipClosed() ||
-              mainIsAnyOf({36, 51, 85, 220, 221, 286, 320});
+    blocked = hasAny({Tile::Dandelion, Tile::Locker, Tile::Chest, Tile::Snow, Tile::Rock, Tile::DigJewel,
+                      Tile::Rafflesia}) ||
+              isFlipClosed() ||
+              mainIsAnyOf({Tile::Poison, Tile::PoisonBottle, Tile::Battery, Tile::ExploreHero,
+                           Tile::ExploreTarget, Tile::Banger, Tile::Gun});
     if (blocked) exists = true;
     return old != blocked;
 }
@@ -642,7 +714,7 @@ GameItemData::Flag GameItemData::getItemFlag() const {
 }
 
 GameItemData::Flag GameItemData::getFlag() const {
-    for (TileConst k : {60, 90, 301, 160, 103}) {
+    for (TileConst k : {Tile::Tarot, Tile::Ice, Tile::Moss, Tile::HoneyPuddle, Tile::GoldFloor}) {
         if (has(k)) return {2, k};
     }
     return {0, 0};

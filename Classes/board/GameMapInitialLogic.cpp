@@ -15,10 +15,6 @@
 
 namespace {
 
-constexpr TileConst RAFFLESIA = 211;
-constexpr TileConst ROAD = 230;
-constexpr TileConst ROAD_NONE = 229;
-
 enum Direction { None = -1, Up = 0, Down = 1, Left = 2, Right = 3 };
 
 Direction directionOf(const IntCoord& from, const IntCoord& to) {
@@ -30,7 +26,7 @@ Direction directionOf(const IntCoord& from, const IntCoord& to) {
 // Road piece of an end cell by its one direction.
 TileConst endPiece(Direction d) {
     static const std::map<Direction, TileConst> PIECES = {
-        {Up, 230}, {Down, 231}, {Left, 232}, {Right, 233}, {None, ROAD_NONE}};
+        {Up, 230}, {Down, 231}, {Left, 232}, {Right, 233}, {None, Tile::ExploreRoadNone}};
     return PIECES.at(d);
 }
 
@@ -79,7 +75,7 @@ void layRoad(GameBoardLogic* logic, const std::vector<IntCoord>& coords) {
     size_t n = coords.size();
     for (size_t i = 0; i < n; ++i) {
         GameItemData* cell = logic->book.get(coords[i]);
-        GameItemProperty* road = &cell->insert(ROAD);
+        GameItemProperty* road = &cell->insert(Tile::ExploreRoad);
         TileConst piece;
         if (i == 0)
             piece = endPiece(n > 1 ? directionOf(coords[0], coords[1]) : None);
@@ -169,11 +165,11 @@ void GameMapInitialLogic::initTileData(GameBoardLogic* logic, Level* level) {
 
 void GameMapInitialLogic::spreadRafflesias(GameBoardLogic* logic) {
     for (GameItemData* anchor : logic->book.items) {
-        if (!anchor || anchor->kind != RAFFLESIA || !anchor->property.coords.empty()) continue;
+        if (!anchor || anchor->kind != Tile::Rafflesia || !anchor->property.coords.empty()) continue;
         IntCoord corner = anchor->coord + IntCoord{1, 1, 0};
         for (GameItemData* cell : logic->book.slice_rectangle(anchor->coord, corner)) {
             if (!cell || cell == anchor) continue;
-            cell->set(RAFFLESIA, anchor->property).coords.push_back(anchor->coord);
+            cell->set(Tile::Rafflesia, anchor->property).coords.push_back(anchor->coord);
             cell->blocked = true;
             logic->checkItemBlock(cell);
         }

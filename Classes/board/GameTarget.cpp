@@ -39,7 +39,7 @@ std::pair<int, int> GameTarget::getType() const {
                                                      {Tile::Crown, Tile::Crown},
                                                      {Tile::Moss, Tile::Moss},
                                                      {Tile::HoneyPuddle, Tile::HoneyJar},
-                                                     {210, Tile::Rafflesia},
+                                                     {Tile::RafflesiaHit, Tile::Rafflesia},
                                                      {Tile::Rafflesia, Tile::Rafflesia}};
     if (kind == Tile::Animal) return {1, 1 << color};
     auto found = COUNTED.find(kind);

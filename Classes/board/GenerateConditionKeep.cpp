@@ -11,11 +11,6 @@
 
 namespace {
 
-constexpr int ANIMAL_ELEMENT = 1;
-constexpr int ANIMAL_GOAL = 1;
-constexpr int HONEY = 161;
-constexpr int HONEY_PUDDLE = 160;
-
 // Pieces between separators, empty ones kept so positions hold.
 std::vector<std::string> splitKeepingEmpty(const std::string& text, const std::string& separator) {
     std::vector<std::string> parts;
@@ -65,8 +60,8 @@ int GenerateConditionKeep::pickExpectMove(const std::string& expects) {
 }
 
 GameTarget* GenerateConditionKeep::findTarget() const {
-    if (element.first == ANIMAL_ELEMENT) {
-        return logic->targets.get(GameTargetBook::KindColor(ANIMAL_GOAL, colourOfBit(element.second)));
+    if (element.first == Tile::Animal) {
+        return logic->targets.get(GameTargetBook::KindColor(Tile::Animal, colourOfBit(element.second)));
     }
     return logic->targets.get(static_cast<TileConst>(element.second));
 }
@@ -79,7 +74,7 @@ bool GenerateConditionKeep::setup() {
 
 int GenerateConditionKeep::countOnBoard() const {
     int count = logic->countsOnBoard(element);
-    if (element.second == HONEY) count += logic->countsOnBoard({element.first, HONEY_PUDDLE});
+    if (element.second == Tile::HoneyJar) count += logic->countsOnBoard({element.first, Tile::HoneyPuddle});
     return count;
 }
 

@@ -14,16 +14,15 @@
 
 namespace {
 
-constexpr TileConst INGREDIENT = 8;
-constexpr TileConst RABBIT_HAT = 9;
-constexpr TileConst SCORE_GOAL = 10000;
 constexpr int INGREDIENT_POINTS = 1000;
 constexpr GameItemStatusType STATUS_HIT = 8;
 
 std::vector<GameItemData*> ingredientProducers(const GameItemBook& book) {
     std::vector<GameItemData*> found;
     for (GameItemData* cell : book.items) {
-        if (cell != nullptr && cell->producer && cell->hasAny({4, 39})) found.push_back(cell);
+        if (cell != nullptr && cell->producer &&
+            cell->hasAny({Tile::MixedProducer, Tile::IngredientProducer}))
+            found.push_back(cell);
     }
     return found;
 }
@@ -38,7 +37,7 @@ void OrderMode::initModeSpecial(Level* level) {
     logic->addToOrderList();
     int placed = placeIngredients(logic->getIngredientsOnScreen());
     if (placed == 0 && logic->ingredientsTotal != 0) {
-        ProductItemLogic::shoundCome(logic, INGREDIENT);
+        ProductItemLogic::shoundCome(logic, Tile::Ingredient);
     }
 }
 
@@ -49,7 +48,7 @@ int OrderMode::placeIngredients(int onScreen) {
     for (int attempt = 0; attempt < INGREDIENT_ATTEMPTS && onScreen < logic->ingredientsOnScreenMax;
          ++attempt) {
         GameItemData* cell = candidates[static_cast<size_t>(logic->random->rand(0, last))];
-        if (cell->kind == INGREDIENT || !cell->isNormalAnimal()) continue;
+        if (cell->kind == Tile::Ingredient || !cell->isNormalAnimal()) continue;
         turnIntoIngredient(cell);
         ++onScreen;
     }
@@ -58,7 +57,7 @@ int OrderMode::placeIngredients(int onScreen) {
 
 void OrderMode::turnIntoIngredient(GameItemData* cell) {
     // A fresh main property: no colour, no counter, no lists; then the ingredient's look.
-    GameItemProperty& ingredient = cell->set(INGREDIENT);
+    GameItemProperty& ingredient = cell->set(Tile::Ingredient);
     ingredient.values.push_back(sys::rand() % 2);
 }
 
@@ -73,21 +72,22 @@ bool OrderMode::afterStable(const IntCoord& c) {
 bool OrderMode::tryCollectIngredient(const IntCoord& c) {
     if (!logic->isGridVisible(c)) return false;
     GameItemData* cell = logic->book.get(c);
-    if (cell == nullptr || !cell->exists || !cell->has(RABBIT_HAT) || cell->kind != INGREDIENT) return false;
+    if (cell == nullptr || !cell->exists || !cell->has(Tile::RabbitHat) || cell->kind != Tile::Ingredient)
+        return false;
     ++logic->ingredientsCollected;
     cell->addItemStatus(STATUS_HIT);
     logic->addScoreAction(cell, INGREDIENT_POINTS, 1.0f);
     logic->actions.append(GameBoardActionArray::Destroy,
                           GameBoardActionDataSet::create(GameItemActionType::CollectIngredient, {c}));
-    ProductItemLogic::shoundCome(logic, INGREDIENT);
-    ProductItemLogic::resetStep(logic, INGREDIENT);
+    ProductItemLogic::shoundCome(logic, Tile::Ingredient);
+    ProductItemLogic::resetStep(logic, Tile::Ingredient);
     return true;
 }
 
 bool OrderMode::reachEndCondition() {
     const GameTargetBook& targets = logic->targets;
     if (!targets.finished()) return MoveMode::reachEndCondition();
-    const GameTarget* scoreGoal = targets.get(SCORE_GOAL);
+    const GameTarget* scoreGoal = targets.get(Tile::Score);
     if (scoreGoal == nullptr) return true;
     if (scoreGoal->total > logic->score) return MoveMode::reachEndCondition();
     // A replayed level with a score goal goes on until its moves are spent.

@@ -8,6 +8,7 @@
 #include "board/GameItemData.h"
 #include "board/RandomObject.h"
 #include "board/TileZOrder.h"
+#include "resolve/BombFrames.h"
 #include "resolve/CoverRecords.h"
 #include "resolve/ProductItemLogic.h"
 #include "resolve/ScoreCountLogic.h"
@@ -19,8 +20,6 @@ namespace {
 using T = GameItemActionType;
 using Record = GameBoardActionDataSet;
 
-constexpr int LINE_FRAMES = 30;
-constexpr int COLOR_FRAMES = 3000;
 constexpr int BIRD_STRIKE_FRAMES = 20;
 constexpr int SPECIAL_POINTS = 200;
 constexpr int SPREAD_STEP_FRAMES = 5;
@@ -100,7 +99,7 @@ int BombItemLogic::_createLineRecord(GameBoardLogic* logic, GameItemData* cell, 
     bool wrap = type == static_cast<int>(T::BombSpecialWrap);
     if (originMode == 1) takeUpByDestruction(logic, cell, wrap || !taken);
     Record* record =
-        special(logic, static_cast<T>(type), wrap ? Record::NO_TIMEOUT : LINE_FRAMES, cell->coord);
+        special(logic, static_cast<T>(type), wrap ? Record::NO_TIMEOUT : BombFrames::Line, cell->coord);
     record->factor = factor != 0.0f ? factor : (wrap ? 2.0f : 1.5f);
     record->mode = goldMode;
     record->special = taken ? 1 : 0;
@@ -146,7 +145,7 @@ int BombItemLogic::_BombItemColor(GameBoardLogic* logic, const IntCoord& c, floa
     cell->spreadFrom = IntCoord::NPOS;
     cell->bombed = true;
     cell->addItemStatus(ItemStatus::ColorMarked);
-    Record* record = special(logic, T::BombSpecialColor, COLOR_FRAMES, c);
+    Record* record = special(logic, T::BombSpecialColor, BombFrames::Color, c);
     record->factor = factor != 0.0f ? factor : 2.5f;
     countGoal(logic, c, Tile::Bird, 0, ItemStatus::None);
     return Tile::Bird;
@@ -157,7 +156,7 @@ int BombItemLogic::_BombItemButterfly(GameBoardLogic* logic, const IntCoord& c, 
     if (!cell) return 0;
     cell->spreadFrom = IntCoord::NPOS;
     cell->bombed = true;
-    Record* record = special(logic, T::BombSpecialButterfly, COLOR_FRAMES, c);
+    Record* record = special(logic, T::BombSpecialButterfly, BombFrames::Color, c);
     record->color = cell->property.color;
     record->value = cell->getAnimalType();
     record->factor = factor != 0.0f ? factor : 2.5f;

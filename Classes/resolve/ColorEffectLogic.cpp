@@ -6,7 +6,9 @@
 #include "board/GameBoardActionDataSet.h"
 #include "board/GameBoardLogic.h"
 #include "board/GameItemData.h"
+#include "board/TileSide.h"
 #include "os/Random.h"
+#include "resolve/BombFrames.h"
 #include "resolve/BombItemLogic.h"
 #include "resolve/CoverRecords.h"
 #include "resolve/GameExtandPlayLogic.h"
@@ -24,11 +26,7 @@ constexpr int SPREAD_STRIKE_GAP = 5;
 constexpr int SPREAD_BOMB_GAP = 20;
 constexpr int BIRD_POINTS = 300;
 constexpr int PAIR_POINTS = 5000;
-constexpr int BUTTERFLY_FRAMES = 3000;
-constexpr int LINE_FRAMES = 30;
 constexpr int WAVE_GAP = 5;
-constexpr int SIDE_ALL = 6;
-constexpr int REACH_CROSS = 3;
 
 bool isEmptyOrPass(const Record* record) {
     return record->status.empty() || record->isStatus("Pass");
@@ -90,7 +88,7 @@ eng::Vec2 midpoint(GameBoardLogic* logic, const Record* record) {
 }
 
 Record* butterfly(GameBoardLogic* logic, const Record* pair) {
-    Record* fly = Record::create(T::BombSpecialButterfly, static_cast<float>(BUTTERFLY_FRAMES));
+    Record* fly = Record::create(T::BombSpecialButterfly, static_cast<float>(BombFrames::Color));
     fly->factor = pair->factor;
     fly->point = midpoint(logic, pair);
     logic->actions.append(GameBoardActionArray::Special, fly);
@@ -147,13 +145,13 @@ void colorBomb(GameBoardLogic* logic, Record* record) {
     const bool gold = hasGold(origin);
     const int factor = static_cast<int>(record->factor);
     for (GameItemData* cell : record->items)
-        logic->addItemEffectSide(cell->coord.row, cell->coord.column, SIDE_ALL, true);
+        logic->addItemEffectSide(cell->coord.row, cell->coord.column, TileSideAll, true);
     for (GameItemData* cell : record->items) {
         const IntCoord c = cell->coord;
         lightUp(logic, c, static_cast<float>(factor));
         BombItemLogic::tryCoverByBird(logic, c.row, c.column, record->from.row, record->from.column,
                                       static_cast<float>(factor));
-        cover(logic, c, REACH_CROSS, static_cast<float>(factor), gold);
+        cover(logic, c, SpecialCoverLogic::REACH_CROSS, static_cast<float>(factor), gold);
     }
 }
 
@@ -165,7 +163,7 @@ void colorOver(GameBoardLogic* logic, Record* record) {
     }
     const IntCoord c = onFirstPage(record->from);
     lightUp(logic, c, record->factor);
-    cover(logic, c, REACH_CROSS, 1.0f, false);
+    cover(logic, c, SpecialCoverLogic::REACH_CROSS, 1.0f, false);
     logic->actions.erase(record);
 }
 
@@ -217,7 +215,7 @@ void clearPairCell(GameBoardLogic* logic, const IntCoord& c, const IntCoord& oth
 void butterflyLands(GameBoardLogic* logic, Record* record, GameItemData* target) {
     const IntCoord to = record->to;
     T carried = T::None;
-    int frames = LINE_FRAMES;
+    int frames = BombFrames::Line;
     if (record->value == Tile::Wrap) {
         carried = T::BombSpecialWrap;
         frames = Record::NO_TIMEOUT;

@@ -23,7 +23,6 @@ using T = GameItemActionType;
 using LogicHandler = void (*)(GameBoardLogic*, GameBoardActionDataSet*);
 
 constexpr int DELETED_BY_MATCH_FRAMES = 12;
-constexpr TileConst INGREDIENT = 8;
 
 bool isRunning(const GameBoardActionDataSet* r) {
     return r->state == GameBoardActionDataSet::Running;
@@ -251,11 +250,12 @@ void DestroyItemLogic::collectIngredient(GameBoardLogic* logic, GameBoardView* v
     if (sprite && sprite->getParent()) sprite->removeFromParent();
     if (!logic) return;
     const GameItemData* cell = logic->book.get(record->from);
-    int choice =
-        (cell && cell->kind == INGREDIENT && !cell->property.values.empty()) ? cell->property.values[0] : 0;
+    int choice = (cell && cell->kind == Tile::Ingredient && !cell->property.values.empty())
+                     ? cell->property.values[0]
+                     : 0;
     IntCoord below{record->from.row + GamePlayConfig::TileRabbitHatOffset, record->from.column,
                    record->from.page};
-    logic->tryDoOrderList(below, {INGREDIENT, 0}, 1, choice == 0 ? 2 : 1, ItemStatus::None);
+    logic->tryDoOrderList(below, {Tile::Ingredient, 0}, 1, choice == 0 ? 2 : 1, ItemStatus::None);
     record->status = "over";
 }
 
@@ -270,7 +270,9 @@ void DestroyItemLogic::chargeBattery(GameBoardLogic* logic, const IntCoord& c) {
     GameItemData* removed = logic->book.get(c);
     if (!removed) return;
     TileConst kind = removed->kind;
-    if (kind != Tile::Animal && kind != Tile::Butterfly && kind != 24 && kind != Tile::Crystal) return;
+    if (kind != Tile::Animal && kind != Tile::Butterfly && kind != Tile::ExplorePower &&
+        kind != Tile::Crystal)
+        return;
     if ((kind == Tile::Animal || kind == Tile::Crystal) &&
         GameBoardEvent::isHeard(GameBoardEvent::EVENT_ITEM_BROKEN)) {
         GameBoardEvent event(GameBoardEvent::EVENT_ITEM_BROKEN);

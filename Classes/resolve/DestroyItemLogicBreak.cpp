@@ -7,6 +7,7 @@
 #include "board/GameBoardLogic.h"
 #include "board/GameItemData.h"
 #include "engine/ui/MessageBox.h"
+#include "resolve/BombFrames.h"
 #include "resolve/BombItemLogic.h"
 #include "resolve/DestroyItemLogic.h"
 #include "resolve/SpecialCoverLogic.h"
@@ -16,10 +17,7 @@ namespace {
 using T = GameItemActionType;
 using Handler = void (*)(GameBoardLogic*, GameBoardActionDataSet*, GameItemData*);
 
-constexpr TileConst CHEST_OPEN = 331;
-constexpr TileConst GUN = 320;
 constexpr int DIG_JEWEL_RELEASE_FRAMES = 14;
-constexpr int BUTTERFLY_LINE_FRAMES = 30;
 
 bool isDone(const GameBoardActionDataSet* r) {
     return r->state == GameBoardActionDataSet::Done;
@@ -154,8 +152,8 @@ void DestroyItemLogic::runGameItemChestBreak(GameBoardLogic* logic, GameBoardAct
     GameItemData* cell = logic->book.get(record->from);
     if (cell && record->broken) {
         cell->layers.erase(Tile::Chest);
-        cell->layers.erase(CHEST_OPEN);
-        if (cell->kind == Tile::Crown || cell->kind == 0) {
+        cell->layers.erase(Tile::Chest2);
+        if (cell->kind == Tile::Crown || cell->kind == Tile::NoCell) {
             cell->cleanAnimalLikeData();
         } else if (cell->status == ItemStatus::Covered) {
             cell->status = ItemStatus::None;
@@ -258,7 +256,7 @@ void DestroyItemLogic::breakOnOver(GameBoardLogic* logic, GameBoardActionDataSet
          }},
         {Tile::MagicLamp, keep},
         {Tile::Battery, keep},
-        {GUN, keep},
+        {Tile::Gun, keep},
         {Tile::Chameleon,
          [](GameBoardLogic* l, GameBoardActionDataSet* r, GameItemData* cell) {
              if (r->color == 0) {
@@ -287,7 +285,7 @@ void DestroyItemLogic::breakOnOver(GameBoardLogic* logic, GameBoardActionDataSet
              dirty(l);
          }},
     };
-    if (record->kind == 0) {
+    if (record->kind == Tile::NoCell) {
         eng::MessageBox::show("not itemtype", "no itemtype");
         finishBreak(logic, record);
         return;
@@ -312,8 +310,8 @@ void DestroyItemLogic::butterflyLands(GameBoardLogic* logic, GameBoardActionData
     }
     static const std::map<int, std::pair<T, int>> CARRIED = {
         {Tile::Wrap, {T::BombSpecialWrap, GameBoardActionDataSet::NO_TIMEOUT}},
-        {Tile::Column, {T::BombSpecialColumn, BUTTERFLY_LINE_FRAMES}},
-        {Tile::Line, {T::BombSpecialLine, BUTTERFLY_LINE_FRAMES}},
+        {Tile::Column, {T::BombSpecialColumn, BombFrames::Line}},
+        {Tile::Line, {T::BombSpecialLine, BombFrames::Line}},
     };
     auto carried = CARRIED.find(record->value);
     if (carried != CARRIED.end()) {
@@ -345,7 +343,7 @@ void DestroyItemLogic::breakWithoutView(GameBoardLogic* logic, GameBoardActionDa
     // What the break looks count when they start; the other types count in their logic step.
     static const std::map<T, TileConst> COUNTED_AT_START = {
         {T::GreyFurballDestroy, Tile::Furball},
-        {T::RafflesiaLevelup, 210},
+        {T::RafflesiaLevelup, Tile::RafflesiaHit},
         {T::MossBreak, Tile::Moss},
     };
     static const std::vector<T> ON_COUNTDOWN = {T::DigJewelDec, T::DandelionLevelup, T::CrystalBottleLevelup};

@@ -11,6 +11,7 @@
 #include "board/GameBoardActionDataSet.h"
 #include "board/GameBoardLogic.h"
 #include "board/GameItemData.h"
+#include "board/TileSide.h"
 #include "resolve/BombItemLogic.h"
 #include "resolve/SpecialCoverLogic.h"
 #include "view/GameBoardView.h"
@@ -21,9 +22,6 @@ using T = GameItemActionType;
 using Record = GameBoardActionDataSet;
 using Step = void (*)(GameBoardLogic*, Record*);
 
-constexpr int SIDE_TOP = 0, SIDE_BOTTOM = 1, SIDE_LEFT = 2, SIDE_RIGHT = 3;
-constexpr int SIDE_TOP_BOTTOM = 4, SIDE_ALL = 6;
-constexpr int WRAP_RADIUS = 2;
 constexpr int WRAP_WRAP_RADIUS = 3;
 constexpr int WRAP_WRAP_BLAST_AT = 1;
 constexpr float WRAP_WRAP_FACTOR = 4.0f;
@@ -37,8 +35,8 @@ struct Axis {
     bool vertical;
 };
 
-const Axis LINE_AXIS{SIDE_ALL, {SIDE_LEFT, SIDE_RIGHT}, {"left", "right"}, false};
-const Axis COLUMN_AXIS{SIDE_TOP_BOTTOM, {SIDE_TOP, SIDE_BOTTOM}, {"up", "down"}, true};
+const Axis LINE_AXIS{TileSideAll, {TileSideLeft, TileSideRight}, {"left", "right"}, false};
+const Axis COLUMN_AXIS{TileSideTopBottom, {TileSideTop, TileSideBottom}, {"up", "down"}, true};
 
 bool inPath(const Record* record, const IntCoord& c) {
     return std::find(record->path.begin(), record->path.end(), c) != record->path.end();
@@ -314,7 +312,7 @@ void DestructionPlanLogic::_wrapBlast(GameBoardLogic* logic, Record* record) {
             BombItemLogic::tryCoverByBomb(logic, c, true, record->factor, false, false);
         else if (record->special == 0)
             BombItemLogic::tryCoverByBomb(logic, c, true, 0.0f, true, false);
-        logic->addItemEffectSide(c.row, c.column, SIDE_ALL, true);
+        logic->addItemEffectSide(c.row, c.column, TileSideAll, true);
         // A lamp or battery under the origin keeps its own charge rule.
         if (!isOrigin || !cell->hasAny({Tile::Battery, Tile::MagicLamp}))
             cover(logic, c, record->factor, goldFor(gold, rays, origin, c));
@@ -334,7 +332,7 @@ void DestructionPlanLogic::runingGameItemSpecialBombWrapWrapAction(GameBoardLogi
         const IntCoord c = cell->coord;
         lightUp(logic, c, WRAP_WRAP_FACTOR);
         BombItemLogic::tryCoverByBomb(logic, c, true, WRAP_WRAP_FACTOR, false, false);
-        logic->addItemEffectSide(c.row, c.column, SIDE_ALL, true);
+        logic->addItemEffectSide(c.row, c.column, TileSideAll, true);
         cover(logic, c, WRAP_WRAP_FACTOR, goldFor(gold, rays, origin, c));
         rafflesia(logic, c, origin);
     }

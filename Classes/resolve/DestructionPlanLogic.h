@@ -22,6 +22,9 @@ class DestructionPlanLogic {
 public:
     using Record = GameBoardActionDataSet;
 
+    // How far a wrap's blast reaches, in steps along rows and columns.
+    static constexpr int WRAP_RADIUS = 2;
+
     // True when the special list was not empty at the start of the pass.
     static bool update(GameBoardLogic* logic);
     static void runningGameItemAction(GameBoardLogic* logic, Record* record);

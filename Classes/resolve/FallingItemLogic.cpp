@@ -275,7 +275,7 @@ bool FallingItemLogic::isItemHasGameItemCanFalling(GameBoardLogic* logic, const 
     GameItemData* cell = cellAt(logic, c);
     if (cell == nullptr || !cell->exists || cell->vacant || cell->blocked) return false;
     if (!cell->moveTo.isnpos()) return false;
-    if (cell->kind == 0 || cell->kind == Tile::MagicLamp) return false;
+    if (cell->kind == Tile::NoCell || cell->kind == Tile::MagicLamp) return false;
     return isAnyOf(cell->status, {ItemStatus::None, ItemStatus::Falling, ItemStatus::FallEnded});
 }
 

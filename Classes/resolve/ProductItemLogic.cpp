@@ -147,7 +147,7 @@ void ProductItemLogic::initCannonRules(GameBoardLogic* logic, Level* level) {
 void ProductItemLogic::initDropRules(GameBoardLogic* logic, Level* level) {
     for (const Level::DropRule& rule : level->dropRules) {
         TileConst kind = dropRuleKind(rule.itemID);
-        if (kind != 0) logic->blockRules.push_back(makeBlockRule(rule, kind));
+        if (kind != Tile::NoCell) logic->blockRules.push_back(makeBlockRule(rule, kind));
     }
 }
 

@@ -13,7 +13,6 @@
 namespace {
 
 constexpr int FLIGHT_FRAMES = 100000;
-constexpr TileConst ADD_STEP_ANIMAL = 65;
 
 void shuffle(std::vector<GameItemData*>& cells, std::minstd_rand& generator) {
     for (size_t i = 0; i + 1 < cells.size(); ++i) {
@@ -90,7 +89,7 @@ std::vector<GameItemData*> RefreshItemLogic::candidates(GameBoardLogic* logic) {
     std::vector<GameItemData*> cells;
     for (GameItemData* cell : logic->book.view.items) {
         if (!cell || !cell->exists) continue;
-        if ((cell->isNormalAnimal() || cell->kind == ADD_STEP_ANIMAL) && cell->canBeSwap())
+        if ((cell->isNormalAnimal() || cell->kind == Tile::AddStep) && cell->canBeSwap())
             cells.push_back(cell);
     }
     return cells;

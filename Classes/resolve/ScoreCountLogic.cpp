@@ -64,7 +64,7 @@ void ScoreCountLogic::endCombo(GameBoardLogic* logic) {
 
 int ScoreCountLogic::getItemDestroyBaseScore(TileConst kind) {
     if (kind == Tile::Animal) return 10;
-    if (kind == 13 || kind == 41 || kind == Tile::Crystal) return 100;
+    if (kind == Tile::Coin || kind == Tile::Coin2 || kind == Tile::Crystal) return 100;
     return 0;
 }
 

@@ -19,6 +19,7 @@ public:
     // Reach bits: the cells above and below, the cells left and right.
     static constexpr int REACH_VERTICAL = 1;
     static constexpr int REACH_HORIZONTAL = 2;
+    static constexpr int REACH_CROSS = REACH_VERTICAL | REACH_HORIZONTAL;
 
     static void specialCoverLightUpAtPos(GameBoardLogic* logic, const IntCoord& c, float factor, bool force);
     // True when the cell had something the effect hit. The callback runs

@@ -4,6 +4,7 @@
 #include "board/GameBoardLogic.h"
 #include "board/GameItemData.h"
 #include "board/GamePlayConfig.h"
+#include "resolve/BombFrames.h"
 #include "resolve/BombItemLogic.h"
 #include "resolve/DestroyItemLogic.h"
 #include "resolve/SpecialCoverLogic.h"
@@ -14,18 +15,10 @@ using T = GameItemActionType;
 using Record = GameBoardActionDataSet;
 using Pair = SpecialMatchLogic::Pair;
 
-constexpr int COLOR_FRAMES = 3000;
-constexpr int LINE_FRAMES = 30;
 constexpr int BUTTERFLY_FRAMES = 10000;
 constexpr int WRAP_WRAP_FRAMES = 20;
 
 // Goal keys of the combinations.
-constexpr TileConst LINE_LINE = 10011;
-constexpr TileConst WRAP_LINE = 10012;
-constexpr TileConst WRAP_WRAP = 10013;
-constexpr TileConst BIRD_LINE = 10014;
-constexpr TileConst BIRD_WRAP = 10015;
-constexpr TileConst BIRD_BIRD = 10016;
 
 GameItemData* cellAt(GameBoardLogic* logic, const IntCoord& c) {
     return logic->book.get(c);
@@ -64,7 +57,7 @@ void markBombed(GameBoardLogic* logic, const Pair& pair) {
 // A bird turning one colour into the swapped special.
 Record* colorSpread(GameBoardLogic* logic, const Pair& pair, T type, float factor) {
     GameItemData* second = cellAt(logic, pair[1]);
-    Record* record = appendSpecial(logic, type, COLOR_FRAMES, pair);
+    Record* record = appendSpecial(logic, type, BombFrames::Color, pair);
     record->status = "Pass";
     record->color = colorToClear(logic, second);
     record->value = second ? second->getAnimalType() : 0;
@@ -119,20 +112,20 @@ constexpr LineShot WRAP_LINE_SHOTS[] = {
 void SpecialMatchLogic::birdAndBird(GameBoardLogic* logic, const Pair& pair) {
     Record* record = appendSpecial(logic, T::BombBirdBird, Record::NO_TIMEOUT, pair);
     record->factor = GamePlayConfig::ScoreScaleSwapBirdBird;
-    countGoal(logic, pair[0], BIRD_BIRD);
+    countGoal(logic, pair[0], Tile::BirdBird);
     countGoal(logic, pair[0], Tile::Bird, 2);
 }
 
 void SpecialMatchLogic::birdAndWrap(GameBoardLogic* logic, const Pair& pair) {
     colorSpread(logic, pair, T::BombSpecialColorSpreadWrap, GamePlayConfig::ScoreScaleSwapBirdWrap);
-    countGoal(logic, pair[0], BIRD_WRAP);
+    countGoal(logic, pair[0], Tile::BirdWrap);
     countGoal(logic, pair[0], Tile::Bird);
     countGoal(logic, pair[0], Tile::Wrap);
 }
 
 void SpecialMatchLogic::birdAndLine(GameBoardLogic* logic, const Pair& pair) {
     colorSpread(logic, pair, T::BombSpecialColorSpreadLine, GamePlayConfig::ScoreScaleSwapBirdMissle);
-    countGoal(logic, pair[0], BIRD_LINE);
+    countGoal(logic, pair[0], Tile::BirdLine);
     countGoal(logic, pair[0], Tile::Bird);
     countGoal(logic, pair[0], Tile::Line);
 }
@@ -140,7 +133,7 @@ void SpecialMatchLogic::birdAndLine(GameBoardLogic* logic, const Pair& pair) {
 void SpecialMatchLogic::birdAndColor(GameBoardLogic* logic, const Pair& pair) {
     GameItemData* bird = cellAt(logic, pair[0]);
     if (bird) bird->addItemStatus(ItemStatus::ColorMarked);
-    Record* record = appendSpecial(logic, T::BombSpecialColor, COLOR_FRAMES, pair);
+    Record* record = appendSpecial(logic, T::BombSpecialColor, BombFrames::Color, pair);
     record->status = "Pass";
     record->value = colorToClear(logic, cellAt(logic, pair[1]));
     record->factor = GamePlayConfig::ScoreScaleSwapBirdAnimal;
@@ -160,14 +153,14 @@ void SpecialMatchLogic::lineAndLine(GameBoardLogic* logic, const Pair& pair) {
         AnimalTypeConfig column = 0;
         lineColors(cellAt(logic, pair[0]), second, row, column);
         const Pair start{pair[1], IntCoord::NPOS};
-        Record* line = appendSpecial(logic, T::BombSpecialLine, LINE_FRAMES, start);
+        Record* line = appendSpecial(logic, T::BombSpecialLine, BombFrames::Line, start);
         line->factor = GamePlayConfig::ScoreScaleSwapMissleMissle;
         line->color = row;
-        Record* col = appendSpecial(logic, T::BombSpecialColumn, LINE_FRAMES, start);
+        Record* col = appendSpecial(logic, T::BombSpecialColumn, BombFrames::Line, start);
         col->factor = GamePlayConfig::ScoreScaleSwapMissleMissle;
         col->color = column;
     }
-    countGoal(logic, pair[1], LINE_LINE);
+    countGoal(logic, pair[1], Tile::LineLine);
     countGoal(logic, pair[1], Tile::Line, 2);
     markBombed(logic, pair);
 }
@@ -184,7 +177,7 @@ void SpecialMatchLogic::wrapAndLine(GameBoardLogic* logic, const Pair& pair) {
     countGoal(logic, pair[0], Tile::Line);
     countGoal(logic, pair[0], Tile::Wrap);
     markBombed(logic, pair);
-    countGoal(logic, pair[1], WRAP_LINE);
+    countGoal(logic, pair[1], Tile::WrapLine);
     countGoal(logic, pair[1], Tile::Line);
     countGoal(logic, pair[1], Tile::Wrap);
 }
@@ -195,7 +188,7 @@ void SpecialMatchLogic::wrapAndWrap(GameBoardLogic* logic, const Pair& pair) {
     Record* record = appendSpecial(logic, T::BombSpecialWrapWrap, WRAP_WRAP_FRAMES, pair);
     record->color = colorOf(cellAt(logic, pair[0]));
     record->subColor = colorOf(cellAt(logic, pair[1]));
-    countGoal(logic, pair[1], WRAP_WRAP);
+    countGoal(logic, pair[1], Tile::WrapWrap);
     countGoal(logic, pair[1], Tile::Wrap, 2);
 }
 

@@ -48,7 +48,7 @@ void SwapItemInfo::approximate(unsigned long side, TileConst kind) {
     auto vertical = [&lists] { return lists[Top].size() + lists[Bottom].size(); };
     auto horizontal = [&lists] { return lists[Left].size() + lists[Right].size(); };
     TileConst current = kinds[side];
-    if (kind == 0) {
+    if (kind == Tile::NoCell) {
         kinds[side] = 0;
         colors[1 - side] = AnimalColor::None;
         for (auto& list : lists) list.clear();

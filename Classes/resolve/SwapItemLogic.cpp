@@ -241,7 +241,7 @@ TileConst SwapItemLogic::matchTileType(GameBoardLogic* /*logic*/, SwapItemInfo& 
     size_t vertical = lists[0].size() + lists[1].size();
     size_t horizontal = lists[2].size() + lists[3].size();
     TileConst kind = matchKind(vertical, horizontal);
-    if (kind == 0 || !info.recording || side > 1) return kind;
+    if (kind == Tile::NoCell || !info.recording || side > 1) return kind;
     SwapItemInfo::SideLists& kept = info.matches[side];
     for (size_t axis = 0; axis < 2; ++axis) {
         if ((axis == 0 ? vertical : horizontal) < 2) continue;

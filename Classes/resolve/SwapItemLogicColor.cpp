@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr TileConst STOP_KINDS[] = {331, 335};
+constexpr TileConst STOP_KINDS[] = {Tile::Chest2, Tile::CrystalBottle};
 
 bool uncoloured(const GameItemData* cell) {
     return cell->isColorful() && cell->property.color == AnimalColor::None;

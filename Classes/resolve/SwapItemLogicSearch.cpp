@@ -15,13 +15,6 @@ namespace {
 
 using ItemSet = std::set<GameItemData*>;
 
-constexpr TileConst LINE = 54;
-constexpr TileConst COLUMN = 55;
-constexpr TileConst WRAP = 56;
-constexpr TileConst BIRD = 57;
-constexpr TileConst ANIMAL = 1;
-constexpr TileConst ICE = 90;
-
 // Right and below rate each pair once; given cells look all four ways. A way
 // is a step of row and column and the side of the starting cell it crosses.
 struct Way {
@@ -34,7 +27,7 @@ const Way ALL_WAYS[] = {
     {0, 1, TileSideRight}, {1, 0, TileSideBottom}, {0, -1, TileSideLeft}, {-1, 0, TileSideTop}};
 
 bool isLine(TileConst k) {
-    return k == LINE || k == COLUMN;
+    return k == Tile::Line || k == Tile::Column;
 }
 
 void insertAll(ItemSet& items, const std::vector<GameItemData*>& cells) {
@@ -71,16 +64,16 @@ void insertPairArea(GameBoardLogic* logic, ItemSet& items, const SwapItemInfo& i
     const IntCoord& c1 = info.cells[1];
     if (isLine(k0) && isLine(k1)) {
         insertCross(logic, items, c1, 0);
-    } else if ((isLine(k0) && k1 == WRAP) || (k0 == WRAP && isLine(k1))) {
+    } else if ((isLine(k0) && k1 == Tile::Wrap) || (k0 == Tile::Wrap && isLine(k1))) {
         insertCross(logic, items, c1, 1);
-    } else if (k0 == BIRD && k1 == BIRD) {
+    } else if (k0 == Tile::Bird && k1 == Tile::Bird) {
         insertWhere(logic, items, [](const GameItemData* cell) {
             return cell->isItemCanBeCoverByBirdBrid() || cell->isBlockerCanBeCoverByBirdBrid() ||
-                   cell->has(ICE);
+                   cell->has(Tile::Ice);
         });
-    } else if (k0 == BIRD && k1 == ANIMAL) {
+    } else if (k0 == Tile::Bird && k1 == Tile::Animal) {
         insertColor(logic, items, logic->book.get(c1));
-    } else if (k0 == ANIMAL && k1 == BIRD) {
+    } else if (k0 == Tile::Animal && k1 == Tile::Bird) {
         insertColor(logic, items, logic->book.get(info.cells[0]));
     }
 }
@@ -251,7 +244,7 @@ unsigned long SwapItemLogic::covers(GameBoardLogic* logic, SwapItemResultType re
     if (second != nullptr) items.insert(second);
     insertPairArea(logic, items, info);
     for (auto it = items.begin(); it != items.end();)
-        it = ((*it)->exists && (*it)->kind != 0) ? std::next(it) : items.erase(it);
+        it = ((*it)->exists && (*it)->kind != Tile::NoCell) ? std::next(it) : items.erase(it);
     std::vector<IntCoord> reached;
     for (const GameItemData* item : items)
         if (item != first && item != second) reached.push_back(item->coord);

@@ -4,22 +4,18 @@
 
 #include "board/GameBoardLogic.h"
 #include "board/GameItemData.h"
+#include "resolve/DestructionPlanLogic.h"
 
 namespace {
 
-constexpr TileConst LINE = 54;
-constexpr TileConst COLUMN = 55;
-constexpr TileConst WRAP = 56;
-constexpr TileConst GOLD_FLOOR = 103;
-constexpr int WRAP_RADIUS = 2;
-
 bool holdsMain(const GameItemData* item) {
-    return item != nullptr && item->exists && item->kind != 0;
+    return item != nullptr && item->exists && item->kind != Tile::NoCell;
 }
 
 // Pieces that protect the special under them from being set off.
 bool shielded(const GameItemData* item) {
-    return item->hasAny({281, 331, 7, 31, 107, 335});
+    return item->hasAny(
+        {Tile::Chest, Tile::Chest2, Tile::Locker, Tile::Furball, Tile::Dandelion, Tile::CrystalBottle});
 }
 
 }  // namespace
@@ -27,12 +23,12 @@ bool shielded(const GameItemData* item) {
 std::vector<GameItemData*> TargetLogic::blastArea(GameBoardLogic* logic, const GameItemData* item) {
     const Page<GameItemData*>& page = logic->book.view;
     switch (item->getAnimalType()) {
-        case LINE:
+        case Tile::Line:
             return page.slice_horizontal(item->coord);
-        case COLUMN:
+        case Tile::Column:
             return page.slice_vertical(item->coord);
-        case WRAP:
-            return page.slice_rhombus(item->coord, WRAP_RADIUS);
+        case Tile::Wrap:
+            return page.slice_rhombus(item->coord, DestructionPlanLogic::WRAP_RADIUS);
         default:
             return {};
     }
@@ -40,7 +36,9 @@ std::vector<GameItemData*> TargetLogic::blastArea(GameBoardLogic* logic, const G
 
 bool TargetLogic::specials(GameBoardLogic* logic, std::vector<GameItemData*>& out, const ItemFilter& filter) {
     for (GameItemData* item : logic->book.items) {
-        if (item == nullptr || item->hasAny({107, 335}) || !item->isSpecialAnimal()) continue;
+        if (item == nullptr || item->hasAny({Tile::Dandelion, Tile::CrystalBottle}) ||
+            !item->isSpecialAnimal())
+            continue;
         if (!filter || filter(item)) out.push_back(item);
     }
     return !out.empty();
@@ -50,7 +48,7 @@ void TargetLogic::manage(GameBoardLogic* logic, const IntCoord& c, ItemSet& item
     GameItemData* item = logic->book.get(c);
     if (!holdsMain(item) || !item->isAvailable() || !item->isSpecialAnimal() || shielded(item)) return;
     TileConst type = item->getAnimalType();
-    if (type != LINE && type != COLUMN && type != WRAP) return;
+    if (type != Tile::Line && type != Tile::Column && type != Tile::Wrap) return;
     items.insert(item);
     std::vector<GameItemData*> area = blastArea(logic, item);
     std::vector<GameItemData*> kept;
@@ -105,13 +103,13 @@ void TargetLogic::Coverer::clear() {
 }
 
 void TargetLogic::cover(GameBoardLogic* logic, Coverer& coverer) {
-    bool goldSource = coverer.source != nullptr && coverer.source->has(GOLD_FLOOR);
+    bool goldSource = coverer.source != nullptr && coverer.source->has(Tile::GoldFloor);
     std::vector<GameItemData*> noted;
     for (GameItemData* origin : coverer.origins) {
         if (origin == nullptr || !origin->exists || origin->vacant) continue;
         ++coverer.hits[origin];
         if (origin->isSpecialAnimal()) noted.push_back(origin);
-        if (origin->has(GOLD_FLOOR) || goldSource) coverer.gold.insert(origin);
+        if (origin->has(Tile::GoldFloor) || goldSource) coverer.gold.insert(origin);
     }
     for (GameItemData* special : noted) {
         bool spreadsGold = coverer.gold.count(special) != 0;

@@ -11,18 +11,6 @@ namespace {
 using Key = TargetLogic::Key;
 using Group = TargetLogic::Group;
 
-constexpr TileConst INGREDIENT = 8;
-constexpr TileConst RABBIT_HAT = 9;
-constexpr TileConst TAROT = 60;
-constexpr TileConst ICE = 90;
-constexpr TileConst GOLD_FLOOR = 103;
-constexpr TileConst HONEY = 160;
-constexpr TileConst HONEY_JAR = 161;
-constexpr TileConst RAFFLESIA = 211;
-constexpr TileConst EXPLORE = 221;
-constexpr TileConst CHEST = 281;
-constexpr TileConst CROWN = 291;
-
 AnimalTypeConfig colorOf(const GameItemData* cell, TileConst kind) {
     if (cell->kind == kind) return cell->property.color;
     const GameItemProperty* layer = cell->layer(kind);
@@ -40,14 +28,14 @@ std::vector<GameItemData*> itemsOf(GameBoardLogic* logic, const Key& key) {
 }
 
 bool walkable(const GameItemData* cell) {
-    return cell != nullptr && cell->exists && cell->kind != 0 && cell->isAvailable() &&
+    return cell != nullptr && cell->exists && cell->kind != Tile::NoCell && cell->isAvailable() &&
            !cell->isNonerasbleBlock();
 }
 
 // The cells an ingredient would pass on its way down to a rabbit hat or a fence.
 std::vector<GameItemData*> ingredientWay(GameBoardLogic* logic, GameItemData* ingredient) {
     std::vector<GameItemData*> way;
-    if (ingredient->has(RABBIT_HAT)) return way;
+    if (ingredient->has(Tile::RabbitHat)) return way;
     GameItemData* at = ingredient;
     while (true) {
         IntCoord next = at->hasPortalEnter() ? at->getPortalExit()
@@ -58,7 +46,7 @@ std::vector<GameItemData*> ingredientWay(GameBoardLogic* logic, GameItemData* in
         const GameItemData* below = logic->book.get(IntCoord{next.row + 1, next.column, next.page});
         bool fenced =
             cell->fence.hasSide(TileSideBottom) || (below != nullptr && below->fence.hasSide(TileSideTop));
-        if (fenced || cell->has(RABBIT_HAT) || way.size() > logic->book.items.size()) return way;
+        if (fenced || cell->has(Tile::RabbitHat) || way.size() > logic->book.items.size()) return way;
         at = cell;
     }
 }
@@ -71,18 +59,19 @@ void addSingles(std::vector<Group>& groups, const std::vector<GameItemData*>& it
 
 void findIngredients(GameBoardLogic* logic, std::vector<Group>& groups, const Key& key,
                      const TargetLogic::KeyFilter& filter) {
-    for (GameItemData* ingredient : itemsOf(logic, {INGREDIENT, 0}))
+    for (GameItemData* ingredient : itemsOf(logic, {Tile::Ingredient, 0}))
         addSingles(groups, ingredientWay(logic, ingredient), key, filter);
 }
 
 void findTarots(GameBoardLogic* logic, std::vector<Group>& groups, const Key& key,
                 const TargetLogic::KeyFilter& filter) {
-    for (GameItemData* card : itemsOf(logic, {TAROT, 0})) {
-        const GameItemProperty* layer = card->kind == TAROT ? &card->property : card->layer(TAROT);
+    for (GameItemData* card : itemsOf(logic, {Tile::Tarot, 0})) {
+        const GameItemProperty* layer =
+            card->kind == Tile::Tarot ? &card->property : card->layer(Tile::Tarot);
         if (layer == nullptr || layer->coords.empty()) continue;
         std::vector<GameItemData*> iced;
         for (GameItemData* cell : logic->book.slice_rectangle(card->coord, layer->coords.front()))
-            if (cell != nullptr && cell->has(ICE)) iced.push_back(cell);
+            if (cell != nullptr && cell->has(Tile::Ice)) iced.push_back(cell);
         addSingles(groups, iced, key, filter);
     }
 }
@@ -97,15 +86,15 @@ void findGoldFloors(GameBoardLogic* logic, std::vector<Group>& groups, const Key
 
 void findHoney(GameBoardLogic* logic, std::vector<Group>& groups, const Key& key,
                const TargetLogic::KeyFilter& filter) {
-    std::vector<GameItemData*> items = itemsOf(logic, {HONEY, 0});
-    for (GameItemData* jar : itemsOf(logic, {HONEY_JAR, 0}))
+    std::vector<GameItemData*> items = itemsOf(logic, {Tile::HoneyPuddle, 0});
+    for (GameItemData* jar : itemsOf(logic, {Tile::HoneyJar, 0}))
         if (std::find(items.begin(), items.end(), jar) == items.end()) items.push_back(jar);
     addSingles(groups, items, key, filter);
 }
 
 void findRafflesias(GameBoardLogic* logic, std::vector<Group>& groups, const Key& key,
                     const TargetLogic::KeyFilter& filter) {
-    for (GameItemData* item : itemsOf(logic, {RAFFLESIA, 0})) {
+    for (GameItemData* item : itemsOf(logic, {Tile::Rafflesia, 0})) {
         if (!item->property.coords.empty() || !accepted(filter, key, item)) continue;
         const IntCoord& c = item->coord;
         Group group{item};
@@ -119,9 +108,9 @@ void findRafflesias(GameBoardLogic* logic, std::vector<Group>& groups, const Key
 
 void findCrowns(GameBoardLogic* logic, std::vector<Group>& groups, const Key& key,
                 const TargetLogic::KeyFilter& filter) {
-    for (GameItemData* chest : itemsOf(logic, {CHEST, 0})) {
+    for (GameItemData* chest : itemsOf(logic, {Tile::Chest, 0})) {
         if (!accepted(filter, key, chest)) continue;
-        if (chest->level(CHEST) == 1 && !chest->has(CROWN)) continue;
+        if (chest->level(Tile::Chest) == 1 && !chest->has(Tile::Crown)) continue;
         groups.push_back(Group{chest});
     }
 }
@@ -134,13 +123,13 @@ bool passes(const TargetLogic::Coverer& coverer, TileConst kind, const Group& gr
     GameItemData* first = *group.begin();
     long hits = hitsOf(first);
     switch (kind) {
-        case TAROT:
-        case ICE:
-            return hits > 0 && hits >= first->level(ICE);
-        case GOLD_FLOOR:
+        case Tile::Tarot:
+        case Tile::Ice:
+            return hits > 0 && hits >= first->level(Tile::Ice);
+        case Tile::GoldFloor:
             return hits > 0 && hits >= first->level(0) && coverer.gold.count(first) != 0;
-        case 210:
-        case RAFFLESIA: {
+        case Tile::RafflesiaHit:
+        case Tile::Rafflesia: {
             auto own = std::find_if(group.begin(), group.end(),
                                     [](const GameItemData* item) { return item->property.coords.empty(); });
             if (own == group.end() || (*own)->level(0) <= 0) return true;
@@ -148,8 +137,8 @@ bool passes(const TargetLogic::Coverer& coverer, TileConst kind, const Group& gr
             return std::any_of(group.begin(), group.end(),
                                [&](GameItemData* item) { return hitsOf(item) >= needed; });
         }
-        case CROWN:
-            return hits > 0 && hits >= first->level(CHEST);
+        case Tile::Crown:
+            return hits > 0 && hits >= first->level(Tile::Chest);
         default:
             return hits > 0 && hits >= first->level(0);
     }
@@ -176,25 +165,25 @@ bool TargetLogic::find(GameBoardLogic* logic, std::vector<Group>& groups, const 
                        const KeyFilter& filter) {
     groups.clear();
     switch (key.first) {
-        case INGREDIENT:
+        case Tile::Ingredient:
             findIngredients(logic, groups, key, filter);
             break;
-        case TAROT:
+        case Tile::Tarot:
             findTarots(logic, groups, key, filter);
             break;
-        case GOLD_FLOOR:
+        case Tile::GoldFloor:
             findGoldFloors(logic, groups, key, filter);
             break;
-        case HONEY:
+        case Tile::HoneyPuddle:
             findHoney(logic, groups, key, filter);
             break;
-        case 210:
-        case RAFFLESIA:
+        case Tile::RafflesiaHit:
+        case Tile::Rafflesia:
             findRafflesias(logic, groups, key, filter);
             break;
-        case EXPLORE:
+        case Tile::ExploreTarget:
             break;
-        case CROWN:
+        case Tile::Crown:
             findCrowns(logic, groups, key, filter);
             break;
         default:
@@ -228,7 +217,7 @@ unsigned long TargetLogic::group(GameBoardLogic* logic, Grouper& grouper, const 
             entry = Grouper::Entry{static_cast<unsigned long>(goal.total - goal.count), {}};
             if (!find(logic, entry.groups, key, filter))
                 grouper.entries.erase(key);
-            else if (key.first == TAROT)
+            else if (key.first == Tile::Tarot)
                 entry.required = entry.groups.size();
         }
         return grouper.entries.size();

@@ -19,7 +19,6 @@ void ConveyorFloorState::onExit() {
 }
 
 namespace {
-constexpr TileConst BELT = 130;
 
 // Offset to the next belt cell by the belt's grade.
 IntCoord beltStep(TileConst grade) {
@@ -35,8 +34,8 @@ IntCoord beltStep(TileConst grade) {
 int ConveyorFloorState::play() {
     int records = 0;
     for (GameItemData* cell : logic->book.view.items) {
-        if (cell == nullptr || !cell->exists || !cell->has(BELT)) continue;
-        IntCoord step = beltStep(cell->layer(BELT)->tile);
+        if (cell == nullptr || !cell->exists || !cell->has(Tile::ConveyorFloor)) continue;
+        IntCoord step = beltStep(cell->layer(Tile::ConveyorFloor)->tile);
         if (step == IntCoord::NPOS) continue;
         IntCoord to{cell->coord.row + step.row, cell->coord.column + step.column, cell->coord.page};
         auto* record = GameBoardActionDataSet::create(GameItemActionType::ConveyorFloor, -1.0f,

@@ -3,9 +3,7 @@
 #include "board/AnimalTypeConfig.h"
 #include "board/GameBoardLogic.h"
 
-namespace {
-constexpr TileConst DYE_FLOOR = 111;
-}
+namespace {}
 
 void DyeFloorState::onEnter() {
     BaseStableState::onEnter();
@@ -29,10 +27,12 @@ bool DyeFloorState::isMatched() {
     dyeItems.clear();
     for (GameItemData* cell : logic->book.view.items) {
         if (cell == nullptr || !cell->exists || !cell->isAvailable()) continue;
-        if (!cell->has(DYE_FLOOR)) continue;
+        if (!cell->has(Tile::DyeFloor)) continue;
         // Covers and blockers shield the item from the floor's colour.
-        if (cell->hasAny({281, 331, 7, 107, 31, 335})) continue;
-        if (!cell->hasAny({1, 23, 24})) continue;
+        if (cell->hasAny({Tile::Chest, Tile::Chest2, Tile::Locker, Tile::Dandelion, Tile::Furball,
+                          Tile::CrystalBottle}))
+            continue;
+        if (!cell->hasAny({Tile::Animal, Tile::Butterfly, Tile::ExplorePower})) continue;
         if (cell->specialType == SpecialType::Bird) continue;
         dyeItems.push_back(cell);
     }
@@ -44,7 +44,7 @@ int DyeFloorState::play() {
         auto* record =
             GameBoardActionDataSet::create(GameItemActionType::DyeFloor, GameBoardActionDataSet::NO_TIMEOUT,
                                            std::vector<IntCoord>{cell->coord});
-        record->color = cell->layer(DYE_FLOOR)->tile - 110;
+        record->color = cell->layer(Tile::DyeFloor)->tile - Tile::DyeFloor + 1;
         record->callback = completion();
         logic->actions.append(GameBoardActionArray::Main, record);
     }

@@ -16,15 +16,13 @@ void FlipFloorState::onExit() {
     exitTurn();
 }
 
-namespace {
-constexpr TileConst FLIP_FLOOR = 150;
-}
+namespace {}
 
 int FlipFloorState::play() {
-    if (!boardHas(FLIP_FLOOR)) return 0;
+    if (!boardHas(Tile::FlipFloor)) return 0;
     int records = 0;
     for (GameItemData* cell : logic->book.view.items) {
-        if (cell == nullptr || !cell->exists || !cell->has(FLIP_FLOOR)) continue;
+        if (cell == nullptr || !cell->exists || !cell->has(Tile::FlipFloor)) continue;
         cell->flip();
         auto* record =
             GameBoardActionDataSet::create(GameItemActionType::FlipFloor, GameBoardActionDataSet::NO_TIMEOUT,

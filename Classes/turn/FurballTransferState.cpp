@@ -44,7 +44,7 @@ int FurballTransferState::play() {
 
 void FurballTransferState::allFurballs(Entries& entries, FreeCells& free) {
     for (GameItemData* cell : logic->book.view.items) {
-        if (!cell || !cell->exists || cell->kind == 0 || !cell->isAvailable()) continue;
+        if (!cell || !cell->exists || cell->kind == Tile::NoCell || !cell->isAvailable()) continue;
         if (cell->hasAny({Tile::Chest, Tile::Chest2, Tile::Dandelion, Tile::CrystalBottle})) continue;
         if (!cell->hasFurball() || !cell->isFurballMoveable()) continue;
         FurballTransferData entry;

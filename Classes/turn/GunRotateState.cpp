@@ -19,7 +19,7 @@ void GunRotateState::onExit() {
 int GunRotateState::play() {
     int records = 0;
     for (GameItemData* cell : logic->book.view.items) {
-        if (cell == nullptr || !cell->exists || cell->kind != 320 || cell->vacant) continue;
+        if (cell == nullptr || !cell->exists || cell->kind != Tile::Gun || cell->vacant) continue;
         auto* record =
             GameBoardActionDataSet::create(GameItemActionType::GunRotate, GameBoardActionDataSet::NO_TIMEOUT,
                                            std::vector<IntCoord>{cell->coord});

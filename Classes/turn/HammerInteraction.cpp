@@ -2,20 +2,13 @@
 
 #include "board/GameBoardLogic.h"
 #include "board/GameItemData.h"
+#include "board/InteractionSuggestType.h"
 #include "screens/UIFormGame.h"
 #include "sprites/TileSprite.h"
 #include "turn/BoosterAim.h"
 #include "turn/InteractionController.h"
 #include "turn/LazySwaps.h"
 #include "view/GameBoardView.h"
-
-namespace {
-
-constexpr InteractionSuggestType SPECIAL_HINT = 1;
-constexpr InteractionSuggestType UNTOUCHED_GOALS = 3;
-constexpr InteractionSuggestType FINISHING_HINT = 4;
-
-}  // namespace
 
 HammerInteraction::~HammerInteraction() {
     removeHintSprite();
@@ -64,17 +57,18 @@ void HammerInteraction::updateEffect() {
 }
 
 bool HammerInteraction::needSuggestGrouper(InteractionSuggestType type) {
-    return type == SPECIAL_HINT || type == UNTOUCHED_GOALS || type == FINISHING_HINT;
+    return type == SuggestType::Special || type == SuggestType::UntouchedGoals ||
+           type == SuggestType::Finishing;
 }
 
 bool HammerInteraction::hasSuggest(InteractionSuggestType type) {
     refreshLogic();
     if (!suggestions.empty()) return true;
     if (!controller || !logic || controller->suggestGrouper.targets.empty()) return false;
-    if (type == SPECIAL_HINT) addSpecialSuggest();
-    if (type == UNTOUCHED_GOALS) addSuggestFromSuggestGrouper(UNTOUCHED_GOALS);
-    if (type == FINISHING_HINT) {
-        TargetLogic::Grouper& goals = controller->getSuggestGrouper(FINISHING_HINT);
+    if (type == SuggestType::Special) addSpecialSuggest();
+    if (type == SuggestType::UntouchedGoals) addSuggestFromSuggestGrouper(SuggestType::UntouchedGoals);
+    if (type == SuggestType::Finishing) {
+        TargetLogic::Grouper& goals = controller->getSuggestGrouper(SuggestType::Finishing);
         if (finishingHintDue(goals)) addFinishingSuggest(goals);
     }
     return !suggestions.empty();
@@ -122,7 +116,7 @@ void HammerInteraction::keepOneFinishingHint() {
 }
 
 void HammerInteraction::addSpecialSuggest() {
-    const TargetLogic::Grouper& goals = controller->getSuggestGrouper(SPECIAL_HINT);
+    const TargetLogic::Grouper& goals = controller->getSuggestGrouper(SuggestType::Special);
     LazySwaps swaps(logic);
     TargetLogic::ItemFilter unreached = [&swaps](GameItemData* item) {
         return !item->hasChest() && !swaps.get().matcheEffected(item) && item->suggestable;

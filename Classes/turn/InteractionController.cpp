@@ -3,6 +3,7 @@
 #include "board/GameBoardEvent.h"
 #include "board/GameBoardLogic.h"
 #include "board/GameItemData.h"
+#include "board/InteractionSuggestType.h"
 #include "resolve/SwapItemLogic.h"
 #include "resolve/SwapItemLogicGrouper.h"
 #include "screens/UIFormGame.h"
@@ -36,8 +37,6 @@ const std::pair<GamePropsType, InteractionController::Factory> BOOSTERS[] = {
 constexpr GamePropsType FIRST_CROSS_HAMMER = 10090;
 constexpr GamePropsType LAST_CROSS_HAMMER = 10098;
 const std::vector<GamePropsType> DEFAULT_SUGGEST_ORDER = {10006, 10007, 10005, 10004, 10009, 10002, 0};
-constexpr InteractionSuggestType MATCHABLE_GOALS = 2;
-constexpr InteractionSuggestType UNTOUCHED_GOALS = 3;
 // A streak tip names its goal in the first of exactly this many items.
 constexpr size_t STREAK_TIP_ITEMS = 3;
 
@@ -86,13 +85,13 @@ void InteractionController::registerEvents() {
 
 void InteractionController::onStreakEnded(GameBoardEvent* event) {
     if (!event || event->items.size() != STREAK_TIP_ITEMS) return;
-    suggestGrouper.kinds[UNTOUCHED_GOALS] = {streakGoal(event)};
+    suggestGrouper.kinds[SuggestType::UntouchedGoals] = {streakGoal(event)};
 }
 
 void InteractionController::onStreakBegan(GameBoardEvent* event) {
     if (!event || event->items.size() != STREAK_TIP_ITEMS) return;
-    suggestGrouper.kinds[UNTOUCHED_GOALS].clear();
-    suggestGrouper.kinds[MATCHABLE_GOALS] = {streakGoal(event)};
+    suggestGrouper.kinds[SuggestType::UntouchedGoals].clear();
+    suggestGrouper.kinds[SuggestType::MatchableGoals] = {streakGoal(event)};
 }
 
 void InteractionController::addInteraction(GamePropsType first, GamePropsType last, const Factory& factory) {
@@ -237,9 +236,9 @@ bool InteractionController::makeSuggestGrouper(InteractionSuggestType type) {
     GameBoardLogic* logic = getBoardLogic();
     if (!logic) return false;
     bool grouped = false;
-    if (type == MATCHABLE_GOALS)
+    if (type == SuggestType::MatchableGoals)
         grouped = groupMatchable(logic, grouper);
-    else if (type == UNTOUCHED_GOALS)
+    else if (type == SuggestType::UntouchedGoals)
         grouped = groupUntouched(logic, grouper);
     else
         grouped = TargetLogic::group(logic, grouper, TargetLogic::KeyFilter(), {}) != 0;
@@ -254,7 +253,7 @@ const std::vector<TargetLogic::Key>* InteractionController::goalKinds(Interactio
 
 // The named goals' items that some swap moves into a match.
 bool InteractionController::groupMatchable(GameBoardLogic* logic, TargetLogic::Grouper& grouper) {
-    const std::vector<TargetLogic::Key>* kinds = goalKinds(MATCHABLE_GOALS);
+    const std::vector<TargetLogic::Key>* kinds = goalKinds(SuggestType::MatchableGoals);
     if (!kinds) return false;
     LazySwaps swaps(logic);
     TargetLogic::ItemFilter filter = [&swaps](GameItemData* item) {
@@ -266,7 +265,7 @@ bool InteractionController::groupMatchable(GameBoardLogic* logic, TargetLogic::G
 
 // The named goals' items, unless some swap already reaches one of them.
 bool InteractionController::groupUntouched(GameBoardLogic* logic, TargetLogic::Grouper& grouper) {
-    const std::vector<TargetLogic::Key>* kinds = goalKinds(UNTOUCHED_GOALS);
+    const std::vector<TargetLogic::Key>* kinds = goalKinds(SuggestType::UntouchedGoals);
     if (!kinds) return false;
     LazySwaps swaps(logic);
     bool reached = false;

@@ -20,7 +20,7 @@ int landingGroup(const GameItemData* cell) {
 }
 
 bool skipped(const GameItemData* cell) {
-    if (!cell || !cell->exists || cell->kind == 0 || !cell->isAvailable()) return true;
+    if (!cell || !cell->exists || cell->kind == Tile::NoCell || !cell->isAvailable()) return true;
     if (cell->hasChest() || cell->hasFurball()) return true;
     return cell->hasAny({Tile::Locker, Tile::CrystalBottle, Tile::Dandelion});
 }

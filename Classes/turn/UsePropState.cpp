@@ -8,8 +8,10 @@
 #include "board/GameItemActionType.h"
 #include "board/GameItemData.h"
 #include "board/GameMode.h"
+#include "board/TileSide.h"
 #include "board/TileZOrder.h"
 #include "os/Random.h"
+#include "resolve/BombFrames.h"
 #include "resolve/BombItemLogic.h"
 #include "resolve/FallingItemLogic.h"
 #include "resolve/SpecialCoverLogic.h"
@@ -26,9 +28,6 @@ using T = GameItemActionType;
 using Record = GameBoardActionDataSet;
 
 // A hammer blow comes from every side at once.
-constexpr int SIDE_ALL = 6;
-constexpr int LINE_FRAMES = 30;
-constexpr int COLOR_FRAMES = 3000;
 
 // The cross hammer's hits, outermost pair first: a size reaches the pairs of
 // that size and below, and the column arm grows first.
@@ -160,7 +159,7 @@ void UsePropState::finishBooster(GameBoardLogic* owner, Record* record) {
 void UsePropState::runHammerAction(GameBoardLogic* owner, const IntCoord& c) {
     GameItemData* cell = owner->isGridVisible(c) ? owner->book.get(c) : nullptr;
     if (!cell) return;
-    owner->addItemEffectSide(c.row, c.column, SIDE_ALL, true);
+    owner->addItemEffectSide(c.row, c.column, TileSideAll, true);
     if (cell->has(Tile::Rafflesia)) {
         IntCoord anchor = cell->property.coords.empty() ? c : cell->property.coords.front();
         SpecialCoverLogic::RafflesiaRecord visited;
@@ -204,8 +203,8 @@ void UsePropState::runRandomCrossHammer(GameBoardLogic* owner, Record* record) {
 void UsePropState::runGamePropsCrossAction(GameBoardLogic* owner, Record* record) {
     GameItemData* cell = owner->book.get(record->from);
     AnimalTypeConfig color = cell ? cell->property.color : 0;
-    appendPlan(owner, T::BombSpecialLine, LINE_FRAMES, record->from, color, 1.0f);
-    appendPlan(owner, T::BombSpecialColumn, LINE_FRAMES, record->from, color, 1.0f);
+    appendPlan(owner, T::BombSpecialLine, BombFrames::Line, record->from, color, 1.0f);
+    appendPlan(owner, T::BombSpecialColumn, BombFrames::Line, record->from, color, 1.0f);
     finishBooster(owner, record);
 }
 
@@ -238,12 +237,12 @@ void UsePropState::runGamePropsColorAction(GameBoardLogic* owner, Record* record
         spread = T::BombSpecialColorSpreadButterfly;
     }
     if (spread != T::None) {
-        appendPlan(owner, spread, COLOR_FRAMES, c, color, factor)->value = cell->getAnimalType();
+        appendPlan(owner, spread, BombFrames::Color, c, color, factor)->value = cell->getAnimalType();
         becomeColourlessBird(cell);
     } else {
         becomeColourlessBird(cell);
         cell->addItemStatus(ItemStatus::ColorMarked);
-        appendPlan(owner, T::BombSpecialColor, COLOR_FRAMES, c, 0, 1.0f)->value = color;
+        appendPlan(owner, T::BombSpecialColor, BombFrames::Color, c, 0, 1.0f)->value = color;
     }
     redrawPiece(owner, c);
     finishBooster(owner, record);

@@ -16,17 +16,15 @@ void WormHoleState::onExit() {
     exitTurn();
 }
 
-namespace {
-constexpr TileConst WORM_HOLE = 86;
-}
+namespace {}
 
 int WormHoleState::play() {
-    if (!boardHas(WORM_HOLE)) return 0;
+    if (!boardHas(Tile::WormHoleEnter)) return 0;
     int records = 0;
     for (GameItemData* cell : logic->book.view.items) {
-        if (cell == nullptr || !cell->exists || !cell->has(WORM_HOLE)) continue;
+        if (cell == nullptr || !cell->exists || !cell->has(Tile::WormHoleEnter)) continue;
         // An entrance without a linked partner has nothing to exchange with.
-        const GameItemProperty* hole = cell->layer(WORM_HOLE);
+        const GameItemProperty* hole = cell->layer(Tile::WormHoleEnter);
         if (hole == nullptr || hole->coords.empty()) continue;
         auto* record = GameBoardActionDataSet::create(
             GameItemActionType::WormHoleSwap, GameBoardActionDataSet::NO_TIMEOUT,

@@ -2,6 +2,7 @@
 
 #include "board/GameBoardLogic.h"
 #include "board/GameItemData.h"
+#include "resolve/DestructionPlanLogic.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ bool WrapInteraction::hasSuggest(InteractionSuggestType /*type*/) {
 
 std::vector<IntCoord> WrapInteraction::highlightAround(const IntCoord& s) const {
     std::vector<IntCoord> cells;
-    for (const GameItemData* cell : logic->book.view.slice_rhombus(s, BLAST_RADIUS)) {
+    for (const GameItemData* cell : logic->book.view.slice_rhombus(s, DestructionPlanLogic::WRAP_RADIUS)) {
         if (cell) cells.push_back(cell->coord);
     }
     return cells;

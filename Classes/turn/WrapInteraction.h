@@ -8,8 +8,6 @@
 // cells its blast reaches. It never hints.
 class WrapInteraction : public HammerInteraction {
 public:
-    static constexpr int BLAST_RADIUS = 2;
-
     void initialize() override;
     bool hasSuggest(InteractionSuggestType type) override;
 

@@ -286,7 +286,9 @@ void GameBoardView::animalStartTimeScale() {
     GameBoardLogic* logic = getLogic();
     if (!logic) return;
     for (GameItemData* cell : logic->book.view.items) {
-        if (!cell || !(cell->kind == 1 || cell->kind == 23 || cell->kind == 24 || cell->kind == 34)) continue;
+        if (!cell || !(cell->kind == Tile::Animal || cell->kind == Tile::Butterfly ||
+                       cell->kind == Tile::ExplorePower || cell->kind == Tile::Crystal))
+            continue;
         if (ItemView* item = getItemView(cell->coord)) item->playAnimalScaleEffect();
     }
 }

@@ -61,8 +61,10 @@ void GameBoardView::updateRandColor() {
     }
     _shineCounter = 0;
     for (GameItemData* cell : logic->book.view.items) {
-        if (!cell || cell->hasAny({7, 107, 335}) || cell->hasChest()) continue;
-        bool plain = cell->kind == 24 || cell->kind == 34 || cell->isNormalAnimal();
+        if (!cell || cell->hasAny({Tile::Locker, Tile::Dandelion, Tile::CrystalBottle}) || cell->hasChest())
+            continue;
+        bool plain =
+            cell->kind == Tile::ExplorePower || cell->kind == Tile::Crystal || cell->isNormalAnimal();
         if (plain && sys::rand() % 400 > 9) continue;
         // A cell that takes part shines its layer 18 sprite, a look the sprite family brings.
     }

@@ -18,7 +18,6 @@ namespace {
 // 0.2 s per cell of its path; a colour or break look takes 0.2 s.
 constexpr int STEP_FRAMES = 12;
 constexpr int NEXT = 1;
-constexpr TileConst CONVEYOR_PORTAL_IN = 52;
 
 int intAt(const GameBoardActionDataSet* record, size_t i) {
     return i < record->ints.size() ? record->ints[i] : 0;
@@ -65,9 +64,10 @@ void HeadlessSteps::markCollected(GameBoardView* view, GameBoardActionDataSet* r
 void HeadlessSteps::conveyorStart(GameBoardView*, GameBoardActionDataSet* record) {
     // Content that enters a conveyor portal comes out at the partner portal.
     const GameItemData* content = record->item;
-    if (!content || !content->has(CONVEYOR_PORTAL_IN)) return;
-    const GameItemProperty* portal =
-        content->kind == CONVEYOR_PORTAL_IN ? &content->property : content->layer(CONVEYOR_PORTAL_IN);
+    if (!content || !content->has(Tile::ConveyorPortalEnter)) return;
+    const GameItemProperty* portal = content->kind == Tile::ConveyorPortalEnter
+                                         ? &content->property
+                                         : content->layer(Tile::ConveyorPortalEnter);
     if (portal && !portal->coords.empty()) record->to = portal->coords.front();
 }
 
@@ -94,7 +94,7 @@ void HeadlessSteps::furballLands(GameBoardView* view, GameBoardActionDataSet* re
 
 void HeadlessSteps::crownBreaks(GameBoardView* view, GameBoardActionDataSet* record) {
     takeOut(view, record, TileLayer::Main);
-    count(view, record, 291);
+    count(view, record, Tile::Crown);
 }
 
 void HeadlessSteps::itemTransform(GameBoardView* view, GameBoardActionDataSet* record) {
@@ -163,7 +163,7 @@ void HeadlessSteps::liftRide(GameBoardView* view, GameBoardActionDataSet* record
 void HeadlessSteps::countIce(GameBoardView* view, GameBoardActionDataSet* record) {
     if (!record->broken) return;
     takeOut(view, record, TileLayer::Ice);
-    count(view, record, 90);
+    count(view, record, Tile::Ice);
 }
 
 void HeadlessSteps::countIngredient(GameBoardView* view, GameBoardActionDataSet* record) {
@@ -180,11 +180,11 @@ void HeadlessSteps::countIngredient(GameBoardView* view, GameBoardActionDataSet*
 
 void HeadlessSteps::countGreyFurball(GameBoardView* view, GameBoardActionDataSet* record) {
     takeOut(view, record, TileLayer::Furball);
-    count(view, record, 31);
+    count(view, record, Tile::Furball);
 }
 
 void HeadlessSteps::countRafflesia(GameBoardView* view, GameBoardActionDataSet* record) {
-    count(view, record, 210);
+    count(view, record, Tile::RafflesiaHit);
     if (record->broken) takeOut(view, record, TileLayer::Main);
 }
 
@@ -192,12 +192,12 @@ void HeadlessSteps::chestCrown(GameBoardView* view, GameBoardActionDataSet* reco
     if (!record->broken) return;
     takeOut(view, record, TileLayer::Chest);
     GameItemData* cell = cellAt(view, record->from);
-    if (cell && cell->kind == 291) count(view, record, 291);
+    if (cell && cell->kind == Tile::Crown) count(view, record, Tile::Crown);
 }
 
 void HeadlessSteps::countMoss(GameBoardView* view, GameBoardActionDataSet* record) {
     takeOut(view, record, TileLayer::Moss);
-    count(view, record, 301);
+    count(view, record, Tile::Moss);
 }
 
 namespace {
