@@ -1,0 +1,67 @@
+#include "engine/render/GLProgramCache.h"
+
+#include "engine/render/GLProgram.h"
+#include "engine/render/GLShaders.h"
+
+namespace eng {
+
+namespace {
+struct Standard {
+    const char* name;
+    const char* const* vertex;
+    const char* const* fragment;
+};
+const Standard STANDARD_PROGRAMS[] = {
+    {GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR, &ccPositionTextureColor_vert, &ccPositionTextureColor_frag},
+    {GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR_NO_MVP, &ccPositionTextureColor_noMVP_vert,
+     &ccPositionTextureColor_frag},
+    {GLProgram::SHADER_NAME_POSITION_TEXTURE_ALPHA_TEST, &ccPositionTextureColor_vert, &ccPositionTextureColor_frag},
+    {GLProgram::SHADER_NAME_POSITION_COLOR, &ccPositionColor_vert, &ccPositionColor_frag},
+    {GLProgram::SHADER_NAME_POSITION_COLOR_NO_MVP, &ccPositionColor_noMVP_vert, &ccPositionColor_frag},
+    {GLProgram::SHADER_NAME_LABEL_NORMAL, &ccPositionTextureColor_vert, &ccPositionTextureColor_frag},
+    {GLProgram::SHADER_NAME_LABEL_OUTLINE, &ccPositionTextureColor_vert, &ccPositionTextureColor_frag},
+};
+}  // namespace
+
+GLProgramCache* GLProgramCache::getInstance() {
+    // Never destroyed: nodes released at exit may still drop their programs.
+    static GLProgramCache* instance = new GLProgramCache();
+    return instance;
+}
+
+GLProgramCache::GLProgramCache() {
+    reloadDefaultGLPrograms();
+}
+
+GLProgram* GLProgramCache::getGLProgram(const std::string& name) const {
+    auto it = _programs.find(name);
+    return it == _programs.end() ? nullptr : it->second;
+}
+
+void GLProgramCache::addGLProgram(GLProgram* program, const std::string& name) {
+    if (program == nullptr) return;
+    program->retain();
+    auto it = _programs.find(name);
+    if (it != _programs.end()) {
+        it->second->release();
+        it->second = program;
+    } else {
+        _programs.emplace(name, program);
+    }
+}
+
+void GLProgramCache::clear() {
+    for (auto& entry : _programs) entry.second->release();
+    _programs.clear();
+}
+
+void GLProgramCache::reloadDefaultGLPrograms() {
+    clear();
+    for (const Standard& s : STANDARD_PROGRAMS) {
+        GLProgram* program = GLProgram::createWithByteArrays(*s.vertex, *s.fragment);
+        program->setName(s.name);
+        addGLProgram(program, s.name);
+    }
+}
+
+}  // namespace eng
