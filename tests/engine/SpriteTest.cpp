@@ -11,6 +11,9 @@
 #include "engine/images/Texture2D.h"
 #include "engine/nodes/Director.h"
 #include "engine/render/FrameBuffer.h"
+#include "engine/render/GLProgramState.h"
+#include "engine/sprites/AutoPolygon.h"
+#include "engine/sprites/Scale9Sprite.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/sprites/SpriteFrame.h"
 #include "engine/sprites/SpriteFrameCache.h"
@@ -180,6 +183,54 @@ TEST_F(SpriteTest, ColourAndOpacityComeFromTheDisplayedValues) {
     EXPECT_EQ(sprite->getBlendFunc(), BlendFunc::ADDITIVE);
     TextureProtocol* face = sprite;
     EXPECT_EQ(face->getTexture(), sprite->getTexture());
+}
+
+TEST_F(SpriteTest, NineSliceCornersKeepTheirPixelsAsItGrows) {
+    Texture2D* ramp = m3test::rampTexture(6, 6);
+    Scale9Sprite* box = Scale9Sprite::createWithSpriteFrame(SpriteFrame::createWithTexture(ramp, Rect(0, 0, 6, 6)),
+                                                            Rect(2, 2, 2, 2));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getOriginalSize(), Size(6, 6));
+    ASSERT_NE(box->getGLProgramState(), nullptr);
+    box->setContentSize(Size(12, 10));
+    box->setAnchorPoint(Vec2::ZERO);
+    auto frame = picture(box, 12, 10);
+    // Frame rows count up from the bottom; texture rows down from the top.
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 2; ++x) {
+            EXPECT_EQ(frame->getPixel(x, 9 - y), ramp->getTexel(x, y));
+            EXPECT_EQ(frame->getPixel(10 + x, 9 - y), ramp->getTexel(4 + x, y));
+            EXPECT_EQ(frame->getPixel(x, 1 - y), ramp->getTexel(x, 4 + y));
+            EXPECT_EQ(frame->getPixel(10 + x, 1 - y), ramp->getTexel(4 + x, 4 + y));
+        }
+    }
+    // The edges stretch along one axis: the top edge repeats the texture's middle columns.
+    EXPECT_EQ(frame->getPixel(2, 9), ramp->getTexel(2, 0));
+    EXPECT_EQ(frame->getPixel(9, 9), ramp->getTexel(3, 0));
+    EXPECT_EQ(Scale9Sprite::createWithSpriteFrameName("none.png"), nullptr);
+}
+
+TEST_F(SpriteTest, AnAutoPolygonIsTheBoundingRectangleOfVisiblePixels) {
+    std::vector<uint8_t> bytes(6 * 6 * 4, 0);
+    auto put = [&](int x, int y, uint8_t a) {
+        uint8_t* p = &bytes[(y * 6 + x) * 4];
+        p[0] = p[1] = p[2] = p[3] = a;
+    };
+    put(1, 1, 255);
+    put(2, 3, 255);
+    put(4, 4, 10);  // below the threshold of 0.05
+    Image image;
+    ASSERT_TRUE(image.initWithRawData(bytes.data(), bytes.size(), 6, 6, true));
+    FileUtils::getInstance()->createDirectory(folder);
+    ASSERT_TRUE(image.saveToFile(folder + "bubbles.png"));
+    PolygonInfo info = AutoPolygon::generatePolygon(folder + "bubbles.png", Rect(0, 0, 6, 6), 2.0f, 0.05f);
+    EXPECT_EQ(info.bounds, Rect(1, 1, 2, 3));
+    Sprite* sprite = Sprite::create(info);
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->getContentSize(), Size(6, 6));
+    sprite->setAnchorPoint(Vec2::ZERO);
+    EXPECT_EQ(m3test::coverage(*picture(sprite, 6, 6)), "......\n.#....\n......\n..#...\n......\n......\n");
+    EXPECT_TRUE(AutoPolygon::generatePolygon(folder + "none.png").isEmpty());
 }
 
 }  // namespace

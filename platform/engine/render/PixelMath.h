@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/base/Colors.h"
+
 namespace eng::pixel {
 
 // Byte arithmetic of premultiplied pixels.
@@ -21,6 +23,13 @@ inline uint8_t unmul(unsigned c, unsigned a) {
 
 inline uint8_t clampByte(int v) {
     return static_cast<uint8_t>(v < 0 ? 0 : (v > 255 ? 255 : v));
+}
+
+// The vertex colour of a node drawn with a colour and an opacity; premultiplied for textures
+// that are.
+inline Color4B vertexColor(const Color3B& color, uint8_t opacity, bool premultiply) {
+    if (!premultiply) return Color4B(color.r, color.g, color.b, opacity);
+    return Color4B(mul(color.r, opacity), mul(color.g, opacity), mul(color.b, opacity), opacity);
 }
 
 }  // namespace eng::pixel

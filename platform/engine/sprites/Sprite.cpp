@@ -11,6 +11,7 @@
 #include "engine/render/GLProgramState.h"
 #include "engine/render/PixelMath.h"
 #include "engine/render/Renderer.h"
+#include "engine/sprites/AutoPolygon.h"
 #include "engine/sprites/SpriteFrame.h"
 #include "engine/sprites/SpriteFrameCache.h"
 
@@ -47,6 +48,16 @@ Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
         return nullptr;
     }
     return createWithSpriteFrame(frame);
+}
+
+Sprite* Sprite::create(const PolygonInfo& polygon) {
+    Texture2D* texture = Director::getInstance()->getTextureCache()->addImage(polygon.filename);
+    if (texture == nullptr || polygon.isEmpty()) return nullptr;
+    const Rect& box = polygon.rect;
+    const Rect& in = polygon.bounds;
+    // Frame offsets are y up; texture rectangles are y down.
+    const Vec2 offset(in.getMidX() - box.getMidX(), box.getMidY() - in.getMidY());
+    return createWithSpriteFrame(SpriteFrame::createWithTexture(texture, in, false, offset, box.size));
 }
 
 Sprite::~Sprite() {
@@ -173,10 +184,7 @@ void Sprite::setFlippedY(bool flipped) {
 }
 
 Color4B Sprite::quadColor() const {
-    const uint8_t a = _displayedOpacity;
-    Color4B c(_displayedColor.r, _displayedColor.g, _displayedColor.b, a);
-    if (_opacityModifyRGB) c = Color4B(pixel::mul(c.r, a), pixel::mul(c.g, a), pixel::mul(c.b, a), a);
-    return c;
+    return pixel::vertexColor(_displayedColor, _displayedOpacity, _opacityModifyRGB);
 }
 
 void Sprite::draw(Renderer* renderer, const AffineTransform& transform, uint32_t) {

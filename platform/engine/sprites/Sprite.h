@@ -10,6 +10,7 @@ namespace eng {
 
 class SpriteFrame;
 class Texture2D;
+struct PolygonInfo;
 
 // A textured quad. Its content size is the untrimmed size of what it shows; a trimmed picture sits
 // at its offset inside that box and a picture stored turned is drawn upright. The quad takes its
@@ -24,6 +25,8 @@ public:
     static Sprite* createWithSpriteFrame(SpriteFrame* frame);
     // Null when the frame cache holds no such frame.
     static Sprite* createWithSpriteFrameName(const std::string& name);
+    // The rectangle of the outline, in its box; null when the outline is empty.
+    static Sprite* create(const PolygonInfo& polygon);
     ~Sprite() override;
 
     bool init() override;
