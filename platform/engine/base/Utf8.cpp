@@ -29,34 +29,29 @@ size_t Utf8::decodeAt(const std::string& text, size_t at, uint32_t& codePoint) {
     return length;
 }
 
-bool Utf8::toCodePoints(const std::string& text, std::vector<uint32_t>& out) {
-    out.clear();
+bool Utf8::walk(const std::string& text, const std::function<void(uint32_t, size_t, size_t)>& visit) {
     for (size_t at = 0; at < text.size();) {
         uint32_t cp = 0;
         const size_t n = decodeAt(text, at, cp);
-        if (n == 0) {
-            out.clear();
-            return false;
-        }
-        out.push_back(cp);
+        if (n == 0) return false;
+        visit(cp, at, n);
         at += n;
     }
     return true;
 }
 
+bool Utf8::toCodePoints(const std::string& text, std::vector<uint32_t>& out) {
+    out.clear();
+    if (walk(text, [&](uint32_t cp, size_t, size_t) { out.push_back(cp); })) return true;
+    out.clear();
+    return false;
+}
+
 bool Utf8::split(const std::string& text, std::vector<std::string>& out) {
     out.clear();
-    for (size_t at = 0; at < text.size();) {
-        uint32_t cp = 0;
-        const size_t n = decodeAt(text, at, cp);
-        if (n == 0) {
-            out.clear();
-            return false;
-        }
-        out.push_back(text.substr(at, n));
-        at += n;
-    }
-    return true;
+    if (walk(text, [&](uint32_t, size_t at, size_t n) { out.push_back(text.substr(at, n)); })) return true;
+    out.clear();
+    return false;
 }
 
 long Utf8::count(const std::string& text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ public:
     static std::vector<uint32_t> toCodePointsLenient(const std::string& text);
 
 private:
+    // Calls visit with each character's value, start and length; false at the first invalid one.
+    static bool walk(const std::string& text, const std::function<void(uint32_t, size_t, size_t)>& visit);
     // The length of the character at text[at] and its value; 0 when none starts there.
     static size_t decodeAt(const std::string& text, size_t at, uint32_t& codePoint);
 };

@@ -24,6 +24,9 @@ struct BlendFunc {
     constexpr bool operator==(const BlendFunc& o) const { return src == o.src && dst == o.dst; }
     constexpr bool operator!=(const BlendFunc& o) const { return !(*this == o); }
 
+    // The usual pair for drawing a texture whose colours are, or are not, premultiplied.
+    static constexpr BlendFunc forAlpha(bool premultiplied);
+
     static const BlendFunc DISABLE;
     static const BlendFunc ALPHA_PREMULTIPLIED;
     static const BlendFunc ALPHA_NON_PREMULTIPLIED;
@@ -35,5 +38,9 @@ inline constexpr BlendFunc BlendFunc::ALPHA_PREMULTIPLIED{BlendFactor::ONE, Blen
 inline constexpr BlendFunc BlendFunc::ALPHA_NON_PREMULTIPLIED{BlendFactor::SRC_ALPHA,
                                                               BlendFactor::ONE_MINUS_SRC_ALPHA};
 inline constexpr BlendFunc BlendFunc::ADDITIVE{BlendFactor::SRC_ALPHA, BlendFactor::ONE};
+
+inline constexpr BlendFunc BlendFunc::forAlpha(bool premultiplied) {
+    return premultiplied ? ALPHA_PREMULTIPLIED : ALPHA_NON_PREMULTIPLIED;
+}
 
 }  // namespace eng

@@ -53,8 +53,7 @@ void Scale9Sprite::setTexture(Texture2D* texture) {
     if (texture) texture->retain();
     if (_texture) _texture->release();
     _texture = texture;
-    _blendFunc = (texture == nullptr || texture->hasPremultipliedAlpha()) ? BlendFunc::ALPHA_PREMULTIPLIED
-                                                                          : BlendFunc::ALPHA_NON_PREMULTIPLIED;
+    _blendFunc = BlendFunc::forAlpha(texture == nullptr || texture->hasPremultipliedAlpha());
 }
 
 void Scale9Sprite::setCapInsets(const Rect& capInsets) {

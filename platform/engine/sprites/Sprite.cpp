@@ -91,7 +91,7 @@ void Sprite::setTexture(Texture2D* texture) {
     if (_texture) _texture->release();
     _texture = texture;
     const bool premultiplied = texture == nullptr || texture->hasPremultipliedAlpha();
-    _blendFunc = premultiplied ? BlendFunc::ALPHA_PREMULTIPLIED : BlendFunc::ALPHA_NON_PREMULTIPLIED;
+    _blendFunc = BlendFunc::forAlpha(premultiplied);
     _opacityModifyRGB = premultiplied;
     if (texture != nullptr && _rect.size.width == 0.0f && _rect.size.height == 0.0f)
         setTextureRect(Rect(Vec2::ZERO, texture->getContentSize()));
