@@ -9,6 +9,7 @@
 #include "BoardPicture.h"
 #include "board/GameBoardLogic.h"
 #include "board/LevelManager.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/render/FrameBuffer.h"
 #include "os/Seam.h"
 
@@ -35,6 +36,7 @@ void BM_DrawBoardPicture(benchmark::State& state) {
             return;
         }
         benchmark::DoNotOptimize(frame->bytes().data());
+        eng::AutoreleasePool::current().clear();
     }
     state.SetItemsProcessed(state.iterations());
 }

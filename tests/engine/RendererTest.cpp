@@ -15,6 +15,7 @@
 #include "engine/render/GLProgramCache.h"
 #include "engine/render/GLProgramState.h"
 #include "engine/render/GLShaders.h"
+#include "engine/render/Rasterizer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/VertexBuffer.h"
 #include "engine/sprites/Sprite.h"
@@ -257,6 +258,30 @@ TEST_F(RendererTest, BlendPairsMixSourceAndDestination) {
         }
         EXPECT_EQ(picture(r, 1, 1)->getPixel(0, 0), c.expected);
     }
+}
+
+TEST_F(RendererTest, AScissorRectangleDropsWhatFallsOutsideIt) {
+    class Scissored : public Node {
+    public:
+        using Node::visit;
+        void visit(Renderer* renderer, const AffineTransform& t, uint32_t flags) override {
+            renderer->addCustom(0, [](Rasterizer& r) { r.setScissor(Rect(1, 1, 2, 3)); });
+            Node::visit(renderer, t, flags);
+            renderer->addCustom(0, [](Rasterizer& r) { r.clearScissor(); });
+        }
+    };
+    auto* clip = new Scissored();
+    clip->autorelease();
+    Sprite* inside = quad(4, 4);
+    inside->setAnchorPoint(Vec2::ZERO);
+    clip->addChild(inside);
+    Node* r = root();
+    r->addChild(clip);
+    Sprite* after = quad(1, 1);
+    after->setAnchorPoint(Vec2::ZERO);
+    after->setPosition(3, 0);
+    r->addChild(after);
+    EXPECT_EQ(coverage(*picture(r, 4, 4)), ".##.\n.##.\n.##.\n...#\n");
 }
 
 class CountingNode : public Node {

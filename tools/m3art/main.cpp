@@ -4,6 +4,7 @@
 
 #include "ArtSheet.h"
 #include "GameFont.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/files/AtomicFile.h"
 #include "engine/files/FileUtils.h"
 #include "rapidjson/document.h"
@@ -22,7 +23,10 @@ int main(int argc, char** argv) {
     // Generated files are made again by any build; they need no syncing to disk.
     eng::AtomicFile::setSyncToDisk(false);
     std::string error;
-    if (!ArtSheet::build(source, argv[2], error) || !GameFont::build(source, argv[2], error)) {
+    const bool built = ArtSheet::build(source, argv[2], error) && GameFont::build(source, argv[2], error);
+    // The nodes drawn are let go as a frame's end would.
+    eng::AutoreleasePool::current().clear();
+    if (!built) {
         std::fprintf(stderr, "m3art: %s\n", error.c_str());
         return 1;
     }

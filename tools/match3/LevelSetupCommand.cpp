@@ -8,6 +8,7 @@
 #include "board/BoardNotation.h"
 #include "board/GameBoardLogic.h"
 #include "board/LevelManager.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "os/Seam.h"
 #include "resolve/SwapItemLogic.h"
@@ -64,7 +65,10 @@ namespace {
 // The picture's line, or the reason on stderr.
 int writePicture(const GameBoardLogic& logic, const std::string& path) {
     std::string error;
-    if (!BoardPicture::write(logic.book, path, error)) {
+    const bool written = BoardPicture::write(logic.book, path, error);
+    // The picture's nodes go as a frame's end would let them go.
+    eng::AutoreleasePool::current().clear();
+    if (!written) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return LevelSetupCommand::PICTURE_NOT_WRITTEN;
     }
