@@ -158,6 +158,25 @@ TEST_F(TextureCacheTest, AMissingOrUndecodableFileIsNullAndLoggedOnce) {
     }
 }
 
+TEST_F(TextureCacheTest, AFileDelegateServesTheBytes) {
+    class Serving : public FileUtils {
+    public:
+        explicit Serving(std::vector<unsigned char> png) : _png(std::move(png)) {}
+        Data getDataFromFile(const std::string& name) override {
+            if (name == "img/served.png") return Data(std::vector<unsigned char>(_png));
+            return FileUtils::getDataFromFile(name);
+        }
+
+    private:
+        std::vector<unsigned char> _png;
+    };
+    FileUtils::setDelegate(new Serving(samplePng()));
+    Texture2D* texture = cache()->addImage("img/served.png");
+    FileUtils::setDelegate(nullptr);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->getPixelsWide(), 8);
+}
+
 TEST_F(TextureCacheTest, ImagesAddedUnderAKeyAreFoundByIt) {
     Image image;
     std::vector<unsigned char> pixels = samplePixels(2, 2);
