@@ -118,13 +118,28 @@ void Rasterizer::fillTriangle(const V3F_C4B_T2F& va, const V3F_C4B_T2F& vb, cons
     const bool own[3] = {ownsEdge(p[1], p[2]), ownsEdge(p[2], p[0]), ownsEdge(p[0], p[1])};
     const bool flat = v[0]->colors == v[1]->colors && v[1]->colors == v[2]->colors;
     const float inv = 1.0f / static_cast<float>(area);
-    for (int y = minY; y <= maxY; ++y) {
-        for (int x = minX; x <= maxX; ++x) {
-            const FixedPoint c{x * SUBPIXEL + SUBPIXEL / 2, y * SUBPIXEL + SUBPIXEL / 2};
-            const int64_t w[3] = {edge(p[1], p[2], c), edge(p[2], p[0], c), edge(p[0], p[1], c)};
+    // Edge values step by constants along a row and down the rows.
+    const FixedPoint* from[3] = {&p[1], &p[2], &p[0]};
+    const FixedPoint* to[3] = {&p[2], &p[0], &p[1]};
+    int64_t stepX[3], stepY[3];
+    for (int k = 0; k < 3; ++k) {
+        stepX[k] = -(to[k]->y - from[k]->y) * SUBPIXEL;
+        stepY[k] = (to[k]->x - from[k]->x) * SUBPIXEL;
+    }
+    const FixedPoint start{minX * SUBPIXEL + SUBPIXEL / 2, minY * SUBPIXEL + SUBPIXEL / 2};
+    int64_t rowStart[3] = {edge(p[1], p[2], start), edge(p[2], p[0], start), edge(p[0], p[1], start)};
+    for (int y = minY; y <= maxY; ++y, rowStart[0] += stepY[0], rowStart[1] += stepY[1], rowStart[2] += stepY[2]) {
+        int64_t w[3] = {rowStart[0], rowStart[1], rowStart[2]};
+        bool entered = false;
+        for (int x = minX; x <= maxX; ++x, w[0] += stepX[0], w[1] += stepX[1], w[2] += stepX[2]) {
             bool inside = true;
             for (int k = 0; k < 3 && inside; ++k) inside = w[k] > 0 || (w[k] == 0 && own[k]);
-            if (!inside) continue;
+            if (!inside) {
+                // A triangle is convex: past its span on this row nothing more is inside.
+                if (entered) break;
+                continue;
+            }
+            entered = true;
             const float l1 = w[1] * inv, l2 = w[2] * inv;
             Color4B colour = v[0]->colors;
             if (!flat) {
@@ -159,6 +174,16 @@ void Rasterizer::shade(int x, int y, const Color4B& f, const BlendFunc& blend) {
         return;
     }
     uint8_t* d = _target.pixelAt(x, y);
+    if (blend == BlendFunc::ALPHA_PREMULTIPLIED) {
+        // The common pair, the same bytes as the general path below, quicker.
+        if ((f.r | f.g | f.b | f.a) == 0) return;
+        const unsigned keep = 255u - f.a;
+        d[0] = pixel::clampByte(f.r + pixel::mul(d[0], keep));
+        d[1] = pixel::clampByte(f.g + pixel::mul(d[1], keep));
+        d[2] = pixel::clampByte(f.b + pixel::mul(d[2], keep));
+        d[3] = pixel::clampByte(f.a + pixel::mul(d[3], keep));
+        return;
+    }
     const unsigned src[4] = {f.r, f.g, f.b, f.a};
     const unsigned dstAlpha = d[3];
     for (int k = 0; k < 4; ++k) {
