@@ -59,6 +59,22 @@ Color4B sample(const Texture2D& texture, float u, float v) {
     return Color4B(channel(&Color4B::r), channel(&Color4B::g), channel(&Color4B::b), channel(&Color4B::a));
 }
 
+// The vertex colour at barycentric weights (l1, l2) of the second and third vertex, times the
+// texel there when the triangle has a texture.
+Color4B fragmentAt(const V3F_C4B_T2F* const v[3], float l1, float l2, const Texture2D* texture, bool flat) {
+    auto mix = [&](float a, float b, float c) { return a + (b - a) * l1 + (c - a) * l2; };
+    Color4B colour = v[0]->colors;
+    if (!flat) {
+        auto channel = [&](uint8_t Color4B::*m) { return roundByte(mix(v[0]->colors.*m, v[1]->colors.*m, v[2]->colors.*m)); };
+        colour = Color4B(channel(&Color4B::r), channel(&Color4B::g), channel(&Color4B::b), channel(&Color4B::a));
+    }
+    if (texture == nullptr) return colour;
+    const Color4B texel = sample(*texture, mix(v[0]->texCoords.u, v[1]->texCoords.u, v[2]->texCoords.u),
+                                 mix(v[0]->texCoords.v, v[1]->texCoords.v, v[2]->texCoords.v));
+    return Color4B(pixel::mul(texel.r, colour.r), pixel::mul(texel.g, colour.g), pixel::mul(texel.b, colour.b),
+                   pixel::mul(texel.a, colour.a));
+}
+
 // The factor as a byte (255 = 1) for one channel.
 unsigned factor(unsigned f, unsigned srcChannel, unsigned dstChannel, unsigned srcAlpha, unsigned dstAlpha) {
     switch (f) {
@@ -140,26 +156,7 @@ void Rasterizer::fillTriangle(const V3F_C4B_T2F& va, const V3F_C4B_T2F& vb, cons
                 continue;
             }
             entered = true;
-            const float l1 = w[1] * inv, l2 = w[2] * inv;
-            Color4B colour = v[0]->colors;
-            if (!flat) {
-                auto mix = [&](uint8_t Color4B::*m) {
-                    float f = v[0]->colors.*m + (v[1]->colors.*m - v[0]->colors.*m) * l1 +
-                              (v[2]->colors.*m - v[0]->colors.*m) * l2;
-                    return roundByte(f);
-                };
-                colour = Color4B(mix(&Color4B::r), mix(&Color4B::g), mix(&Color4B::b), mix(&Color4B::a));
-            }
-            Color4B fragment = colour;
-            if (texture != nullptr) {
-                const float u = v[0]->texCoords.u + (v[1]->texCoords.u - v[0]->texCoords.u) * l1 +
-                                (v[2]->texCoords.u - v[0]->texCoords.u) * l2;
-                const float tv = v[0]->texCoords.v + (v[1]->texCoords.v - v[0]->texCoords.v) * l1 +
-                                 (v[2]->texCoords.v - v[0]->texCoords.v) * l2;
-                const Color4B texel = sample(*texture, u, tv);
-                fragment = Color4B(pixel::mul(texel.r, colour.r), pixel::mul(texel.g, colour.g),
-                                   pixel::mul(texel.b, colour.b), pixel::mul(texel.a, colour.a));
-            }
+            const Color4B fragment = fragmentAt(v, w[1] * inv, w[2] * inv, texture, flat);
             shade(x, y, fragment, blend);
         }
     }
