@@ -7,9 +7,8 @@
 
 namespace eng {
 
-TextureCache::~TextureCache() {
-    removeAllTextures();
-}
+TextureCache::TextureCache() = default;
+TextureCache::~TextureCache() = default;
 
 std::string TextureCache::keyOf(const std::string& path) const {
     std::string full = FileUtils::getInstance()->fullPathForFilename(path);
@@ -19,8 +18,7 @@ std::string TextureCache::keyOf(const std::string& path) const {
 Texture2D* TextureCache::addImage(const std::string& path) {
     if (path.empty()) return nullptr;
     const std::string key = keyOf(path);
-    auto it = _textures.find(key);
-    if (it != _textures.end()) return it->second;
+    if (Texture2D* known = _textures.at(key)) return known;
     Data bytes = FileUtils::getInstance()->getDataFromFile(path);
     Image image;
     const bool decoded = !bytes.isNull() && image.initWithImageData(bytes.getBytes(), bytes.getSize());
@@ -31,48 +29,41 @@ Texture2D* TextureCache::addImage(const std::string& path) {
             logError("cannot load the texture %s: %s", path.c_str(), bytes.isNull() ? "no such file" : "not a PNG");
         return nullptr;
     }
-    _textures.emplace(key, texture);
+    keep(key, texture);
     return texture;
+}
+
+void TextureCache::keep(const std::string& key, Texture2D* texture) {
+    _textures.insert(key, texture);
+    texture->release();
 }
 
 Texture2D* TextureCache::addImage(Image* image, const std::string& key) {
     if (image == nullptr || key.empty()) return nullptr;
-    auto it = _textures.find(key);
-    if (it != _textures.end()) return it->second;
+    if (Texture2D* known = _textures.at(key)) return known;
     auto* texture = new Texture2D();
     if (!texture->initWithImage(image)) {
         texture->release();
         return nullptr;
     }
-    _textures.emplace(key, texture);
+    keep(key, texture);
     return texture;
 }
 
 Texture2D* TextureCache::getTextureForKey(const std::string& key) const {
-    auto it = _textures.find(key);
-    if (it == _textures.end()) it = _textures.find(keyOf(key));
-    return it == _textures.end() ? nullptr : it->second;
+    Texture2D* texture = _textures.at(key);
+    return texture ? texture : _textures.at(keyOf(key));
 }
 
 void TextureCache::removeTexture(Texture2D* texture) {
-    for (auto it = _textures.begin(); it != _textures.end(); ++it) {
-        if (it->second != texture) continue;
-        it->second->release();
-        _textures.erase(it);
-        return;
-    }
+    _textures.eraseObject(texture);
 }
 
 void TextureCache::removeTextureForKey(const std::string& key) {
-    auto it = _textures.find(key);
-    if (it == _textures.end()) it = _textures.find(keyOf(key));
-    if (it == _textures.end()) return;
-    it->second->release();
-    _textures.erase(it);
+    _textures.erase(_textures.contains(key) ? key : keyOf(key));
 }
 
 void TextureCache::removeAllTextures() {
-    for (auto& entry : _textures) entry.second->release();
     _textures.clear();
     _reported.clear();
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <map>
 #include <set>
 #include <string>
+
+#include "engine/base/RefMap.h"
 
 namespace eng {
 
@@ -14,7 +15,7 @@ class Texture2D;
 // null and is logged once.
 class TextureCache {
 public:
-    TextureCache() = default;
+    TextureCache();
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -33,7 +34,10 @@ public:
 private:
     std::string keyOf(const std::string& path) const;
 
-    std::map<std::string, Texture2D*> _textures;
+    // Handing a new texture to the map: it takes the texture's first reference.
+    void keep(const std::string& key, Texture2D* texture);
+
+    RefMap<Texture2D> _textures;
     std::set<std::string> _reported;
 };
 

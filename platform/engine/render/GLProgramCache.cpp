@@ -34,29 +34,15 @@ GLProgramCache::GLProgramCache() {
 }
 
 GLProgram* GLProgramCache::getGLProgram(const std::string& name) const {
-    auto it = _programs.find(name);
-    return it == _programs.end() ? nullptr : it->second;
+    return _programs.at(name);
 }
 
 void GLProgramCache::addGLProgram(GLProgram* program, const std::string& name) {
-    if (program == nullptr) return;
-    program->retain();
-    auto it = _programs.find(name);
-    if (it != _programs.end()) {
-        it->second->release();
-        it->second = program;
-    } else {
-        _programs.emplace(name, program);
-    }
-}
-
-void GLProgramCache::clear() {
-    for (auto& entry : _programs) entry.second->release();
-    _programs.clear();
+    _programs.insert(name, program);
 }
 
 void GLProgramCache::reloadDefaultGLPrograms() {
-    clear();
+    _programs.clear();
     for (const Standard& s : STANDARD_PROGRAMS) {
         GLProgram* program = GLProgram::createWithByteArrays(*s.vertex, *s.fragment);
         program->setName(s.name);

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <map>
 #include <string>
+
+#include "engine/base/RefMap.h"
 
 namespace eng {
 
@@ -21,9 +22,8 @@ public:
 
 private:
     GLProgramCache();
-    void clear();
 
-    std::map<std::string, GLProgram*> _programs;
+    RefMap<GLProgram> _programs;
 };
 
 }  // namespace eng

@@ -56,10 +56,6 @@ void SpriteFrameCache::destroyInstance() {
     instanceSlot() = nullptr;
 }
 
-SpriteFrameCache::~SpriteFrameCache() {
-    removeSpriteFrames();
-}
-
 std::string SpriteFrameCache::pagePath(const std::string& plist, const ValueMap& sheet) {
     const size_t slash = plist.find_last_of('/');
     const std::string folder = slash == std::string::npos ? "" : plist.substr(0, slash + 1);
@@ -114,31 +110,18 @@ bool SpriteFrameCache::addFrames(const std::string& plist, const ValueMap& sheet
 }
 
 void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {
-    if (frame == nullptr) return;
-    frame->retain();
-    auto it = _frames.find(name);
-    if (it != _frames.end()) {
-        it->second->release();
-        it->second = frame;
-    } else {
-        _frames.emplace(name, frame);
-    }
+    _frames.insert(name, frame);
 }
 
 SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const {
-    auto it = _frames.find(name);
-    return it == _frames.end() ? nullptr : it->second;
+    return _frames.at(name);
 }
 
 void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
-    auto it = _frames.find(name);
-    if (it == _frames.end()) return;
-    it->second->release();
-    _frames.erase(it);
+    _frames.erase(name);
 }
 
 void SpriteFrameCache::removeSpriteFrames() {
-    for (auto& entry : _frames) entry.second->release();
     _frames.clear();
     _loadedFiles.clear();
 }

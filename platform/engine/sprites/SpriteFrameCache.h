@@ -1,9 +1,9 @@
 #pragma once
 
-#include <map>
 #include <set>
 #include <string>
 
+#include "engine/base/RefMap.h"
 #include "engine/base/Value.h"
 
 namespace eng {
@@ -28,17 +28,17 @@ public:
     void addSpriteFrame(SpriteFrame* frame, const std::string& name);
     // Null when no frame has that name.
     SpriteFrame* getSpriteFrameByName(const std::string& name) const;
-    bool hasSpriteFrame(const std::string& name) const { return _frames.count(name) != 0; }
+    bool hasSpriteFrame(const std::string& name) const { return _frames.contains(name); }
     void removeSpriteFrameByName(const std::string& name);
     void removeSpriteFrames();
 
 private:
     SpriteFrameCache() = default;
-    ~SpriteFrameCache();
+    ~SpriteFrameCache() = default;
     bool addFrames(const std::string& plist, const ValueMap& sheet, Texture2D* texture);
     static std::string pagePath(const std::string& plist, const ValueMap& sheet);
 
-    std::map<std::string, SpriteFrame*> _frames;
+    RefMap<SpriteFrame> _frames;
     std::set<std::string> _loadedFiles;
 };
 
