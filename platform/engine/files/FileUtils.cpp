@@ -10,6 +10,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/files/AtomicFile.h"
+#include "os/ProcessRegistry.h"
 
 #ifndef M3_DEFAULT_ASSETS
 #define M3_DEFAULT_ASSETS "assets"
@@ -55,6 +56,7 @@ FileUtils* FileUtils::getInstance() {
     if (instance == nullptr) {
         instance = new FileUtils();
         instance->init();
+        sys::ProcessRegistry::enlistInstance("eng::FileUtils", &FileUtils::destroyInstance);
     }
     return instance;
 }
@@ -69,9 +71,11 @@ void FileUtils::setDelegate(FileUtils* replacement) {
     if (instance != nullptr) replacement->takeSettingsFrom(*instance);
     delete instance;
     instance = replacement;
+    sys::ProcessRegistry::enlistInstance("eng::FileUtils", &FileUtils::destroyInstance);
 }
 
 void FileUtils::destroyInstance() {
+    sys::ProcessRegistry::withdraw(&FileUtils::destroyInstance);
     FileUtils*& instance = instanceSlot();
     delete instance;
     instance = nullptr;
