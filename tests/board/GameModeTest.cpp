@@ -3,16 +3,20 @@
 #include <string>
 #include <vector>
 
-#include "LevelJson.h"
-#include "LogicStage.h"
 #include "board/GameBoardActionDataSet.h"
 #include "board/GameItemActionType.h"
 #include "board/GameMode.h"
+#include "board/GamePlayConfig.h"
 #include "board/GameTarget.h"
 #include "board/OrderMode.h"
 #include "board/RandomObject.h"
 #include "player/RDTeachData.h"
+#include "player/UserManager.h"
+#include "tests/board/LevelJson.h"
+#include "tests/board/LogicStage.h"
 #include "turn/StateMachine.h"
+#include "view/GameBoardView.h"
+#include "zubCore/UIManager.h"
 
 namespace {
 
@@ -44,7 +48,7 @@ protected:
             delete stage.logic;
             stage.logic = nullptr;
         }
-        stage.board(notation);
+        stage.load(notation);
         logic = stage.logic;
         logic->mode = GameMode::create(logic, "Order");
         logic->stateMachine = StateMachine::create(logic);

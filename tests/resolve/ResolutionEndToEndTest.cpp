@@ -3,8 +3,9 @@
 #include <string>
 
 #include "board/BoardNotation.h"
+#include "engine/base/Log.h"
 #include "resolve/FallingItemLogic.h"
-#include "resolve/MatchBoard.h"
+#include "tests/resolve/MatchBoard.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "support/ProcessState.h"
+#include "tests/support/ProcessState.h"
 
 #include "board/GameMapInitialLogic.h"
 #include "board/GamePlayConfig.h"
