@@ -38,20 +38,18 @@ GameTarget goal(TileConst kind, int total, int count) {
 // A logic over a literal board with the recording form, its game mode and turn machine.
 class GameModeTest : public ::testing::Test {
 protected:
+    GameModeTest() {
+        stage.options.mode = "Order";
+        stage.options.turnMachine = true;
+    }
+
     void SetUp() override { useBoard(BOARD); }
 
     void TearDown() override { zub::RDTeachData::clearTeachData(); }
 
     void useBoard(const std::string& notation) {
-        if (stage.logic != nullptr) {
-            stage.view->removeFromParent();
-            delete stage.logic;
-            stage.logic = nullptr;
-        }
         stage.load(notation);
         logic = stage.logic;
-        logic->mode = GameMode::create(logic, "Order");
-        logic->stateMachine = StateMachine::create(logic);
         mode = logic->mode;
     }
 

@@ -68,6 +68,8 @@ void BoardStage::begin() {
 }
 
 void BoardStage::unload() {
+    // The view leaves the stage with its logic, so a board loaded after it stands alone.
+    if (view) view->removeFromParent();
     delete logic;
     logic = nullptr;
     machine = nullptr;

@@ -89,7 +89,7 @@ public:
     bool load(const std::string& notation);
     // Replaces the logic by the one a level element makes; false when the logic refuses the level.
     bool loadLevel(const std::string& element);
-    // The logic goes first (its end clears the current logic), then its view.
+    // The view leaves the stage and the logic goes (its end clears the current logic).
     void unload();
     // The logic and its stage go; the seams, the log and the scene are set afresh.
     void restage();
