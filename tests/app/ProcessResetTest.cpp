@@ -23,7 +23,7 @@
 #include "player/RDTeachData.h"
 #include "player/UserManager.h"
 #include "resolve/FallingSpeedConfig.h"
-#include "support/ProcessState.h"
+#include "tests/support/ProcessState.h"
 #include "view/GameBoardView.h"
 #include "zubCore/TeachManager.h"
 #include "zubCore/UIManager.h"

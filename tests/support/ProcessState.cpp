@@ -1,4 +1,4 @@
-#include "support/ProcessState.h"
+#include "tests/support/ProcessState.h"
 
 #include "engine/base/Log.h"
 #include "engine/nodes/Director.h"
