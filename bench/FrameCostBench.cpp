@@ -13,7 +13,7 @@
 #include "board/Level.h"
 #include "board/LevelManager.h"
 #include "engine/nodes/Director.h"
-#include "os/Seam.h"
+#include "os/ProcessRegistry.h"
 
 namespace {
 
@@ -111,7 +111,7 @@ void BM_FrameCost(benchmark::State& state) {
             if (!ok) return state.SkipWithError("a move did not settle");
         }
     }
-    sys::Seam::reset();
+    sys::ProcessRegistry::resetAll();
     state.counters["countdown_us"] =
         costs.quiet > 0 ? costs.quietMicros / static_cast<double>(costs.quiet) : 0.0;
     state.counters["resolving_us"] =

@@ -3,6 +3,7 @@
 #include "engine/nodes/Director.h"
 #include "engine/nodes/Node.h"
 #include "engine/nodes/Scene.h"
+#include "os/ProcessRegistry.h"
 
 // One director frame over a scene of 81 nodes that each take a per-frame update.
 static void BM_FrameLoop(benchmark::State& state) {
@@ -17,6 +18,6 @@ static void BM_FrameLoop(benchmark::State& state) {
     }
     for (auto _ : state) director->mainLoop();
     benchmark::DoNotOptimize(ticks);
-    director->reset();
+    sys::ProcessRegistry::resetAll();
 }
 BENCHMARK(BM_FrameLoop);

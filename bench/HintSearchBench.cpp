@@ -13,6 +13,7 @@
 #include "board/GameTarget.h"
 #include "engine/nodes/Director.h"
 #include "engine/nodes/Scene.h"
+#include "os/ProcessRegistry.h"
 #include "screens/InteractionFlags.h"
 #include "turn/HammerInteraction.h"
 #include "turn/InteractionController.h"
@@ -65,7 +66,7 @@ void BM_BoosterHintSearch(benchmark::State& state) {
     benchmark::DoNotOptimize(shown);
     state.counters["shown"] = shown;
     view->removeFromParent();
-    director->reset();
+    sys::ProcessRegistry::resetAll();
 }
 BENCHMARK(BM_BoosterHintSearch)->Unit(benchmark::kMicrosecond);
 

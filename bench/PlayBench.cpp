@@ -8,7 +8,7 @@
 #include "board/GameBoardLogic.h"
 #include "board/LevelManager.h"
 #include "engine/nodes/Director.h"
-#include "os/Seam.h"
+#include "os/ProcessRegistry.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ void BM_AutoPlayLevel(benchmark::State& state) {
             break;
         }
     }
-    sys::Seam::reset();
+    sys::ProcessRegistry::resetAll();
     state.counters["moves/s"] = benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kIsRate);
     state.counters["frames/s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
     state.counters["new/move"] =

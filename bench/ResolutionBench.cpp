@@ -8,6 +8,7 @@
 #include "board/BoardNotation.h"
 #include "board/GameBoardLogic.h"
 #include "engine/base/Log.h"
+#include "os/ProcessRegistry.h"
 #include "os/Seam.h"
 #include "resolve/FallingItemLogic.h"
 #include "resolve/SwapItemLogic.h"
@@ -97,7 +98,7 @@ void BM_ResolutionLoop(benchmark::State& state) {
         static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     // Swaps whose board did not settle within the budget; anything but 0 is a fault.
     state.counters["unsettled"] = static_cast<double>(unsettled);
-    sys::Seam::reset();
+    sys::ProcessRegistry::resetAll();
 }
 BENCHMARK(BM_ResolutionLoop)->Unit(benchmark::kMicrosecond);
 

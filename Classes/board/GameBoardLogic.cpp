@@ -10,6 +10,7 @@
 #include "board/RandomObject.h"
 #include "engine/base/Log.h"
 #include "os/Clock.h"
+#include "os/ProcessRegistry.h"
 #include "resolve/FallingItemLogic.h"
 #include "resolve/ProductItemLogic.h"
 #include "turn/StateMachine.h"
@@ -24,6 +25,8 @@ constexpr int SNAPSHOT_RESERVE_MAX = 256;
 }  // namespace
 
 GameBoardLogic* GameBoardLogic::_currentLogic = nullptr;
+const bool GameBoardLogic::_currentEnlisted =
+    sys::ProcessRegistry::enlistValue("GameBoardLogic::current", [] { _currentLogic = nullptr; });
 
 void GameBoardLogic::MatchEffectMaps::clear() {
     groupIndex.clear();

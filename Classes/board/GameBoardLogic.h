@@ -228,6 +228,7 @@ private:
     static constexpr int BONUS_COUNTDOWN_TAG = 9531;
 
     static GameBoardLogic* _currentLogic;
+    static const bool _currentEnlisted;
 
     bool buildBook(Level* level);
     void applyTestSettings();

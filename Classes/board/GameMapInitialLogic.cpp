@@ -9,6 +9,7 @@
 #include "board/Level.h"
 #include "engine/base/Log.h"
 #include "engine/ui/MessageBox.h"
+#include "os/ProcessRegistry.h"
 #include "os/Random.h"
 #include "resolve/RefreshItemLogic.h"
 #include "resolve/SwapItemLogic.h"
@@ -127,6 +128,9 @@ std::map<GameItemData*, AnimalTypeConfig> takeColours(GameBoardLogic* logic) {
 }  // namespace
 
 int GameMapInitialLogic::colorAttemptLimit = GameMapInitialLogic::COLOR_ATTEMPTS;
+static const bool colorAttemptLimitEnlisted = sys::ProcessRegistry::enlistValue(
+    "GameMapInitialLogic::colorAttemptLimit",
+    [] { GameMapInitialLogic::colorAttemptLimit = GameMapInitialLogic::COLOR_ATTEMPTS; });
 
 bool GameMapInitialLogic::init(GameBoardLogic* logic, Level* level, unsigned failures) {
     if (!logic || !level) return false;

@@ -2,11 +2,15 @@
 
 #include <map>
 
+#include "os/ProcessRegistry.h"
+
 GamePlayConfig::Attack GamePlayConfig::attack;
 bool GamePlayConfig::props[2] = {false, false};
 bool GamePlayConfig::level[3] = {false, false, false};
 bool GamePlayConfig::CinderpodTileSpriteShowDebugDraw = false;
 int GamePlayConfig::GameFailureTimes = 0;
+static const bool settingsEnlisted =
+    sys::ProcessRegistry::enlistValue("GamePlayConfig", &GamePlayConfig::resetTestSettings);
 
 int GamePlayConfig::getTileMaxGrade(TileConst kind) {
     static const std::map<TileConst, int> MAX_GRADES = {{Tile::Spider, 2},

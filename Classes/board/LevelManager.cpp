@@ -6,9 +6,15 @@
 #include "board/JsonUtils.h"
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
+#include "os/ProcessRegistry.h"
 
 LevelManager* LevelManager::getInstance() {
-    static LevelManager* instance = new LevelManager();
+    // Never destroyed, and emptied in place: callers keep the pointer.
+    static LevelManager* instance = [] {
+        auto* made = new LevelManager();
+        sys::ProcessRegistry::enlistValue("LevelManager", [] { *getInstance() = LevelManager(); });
+        return made;
+    }();
     return instance;
 }
 

@@ -2,7 +2,11 @@
 
 #include <map>
 
+#include "os/ProcessRegistry.h"
+
 LevelInfo DcUtil::levelInfo;
+static const bool levelInfoEnlisted =
+    sys::ProcessRegistry::enlistValue("DcUtil::levelInfo", [] { DcUtil::levelInfo = LevelInfo(); });
 
 int* DcUtil::counterOf(GamePropsType type) {
     static const std::map<GamePropsType, int LevelInfo::*> COUNTERS = {

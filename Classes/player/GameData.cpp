@@ -1,7 +1,14 @@
 #include "player/GameData.h"
 
+#include "os/ProcessRegistry.h"
+
 GameData* GameData::getInstance() {
-    static GameData* instance = new GameData();
+    // Never destroyed, and reset in place: callers keep the pointer.
+    static GameData* instance = [] {
+        auto* made = new GameData();
+        sys::ProcessRegistry::enlistValue("GameData", &GameData::resetInstance);
+        return made;
+    }();
     return instance;
 }
 

@@ -1,9 +1,14 @@
 #include "player/RDTeachData.h"
 
+#include "os/ProcessRegistry.h"
+
 namespace zub {
 
 std::map<int, RDTeachData>& RDTeachData::records() {
     static std::map<int, RDTeachData> table;
+    static const bool enlisted =
+        sys::ProcessRegistry::enlistValue("RDTeachData", &RDTeachData::clearTeachData);
+    (void)enlisted;
     return table;
 }
 

@@ -1,7 +1,14 @@
 #include "player/UserManager.h"
 
+#include "os/ProcessRegistry.h"
+
 UserManager* UserManager::getInstance() {
-    static UserManager* instance = new UserManager();
+    // Never destroyed, and reset in place: callers keep the pointer.
+    static UserManager* instance = [] {
+        auto* made = new UserManager();
+        sys::ProcessRegistry::enlistValue("UserManager", &UserManager::resetInstance);
+        return made;
+    }();
     return instance;
 }
 

@@ -5,6 +5,7 @@
 #include "board/GameBoardLogic.h"
 #include "engine/events/Touch.h"
 #include "engine/nodes/Director.h"
+#include "os/ProcessRegistry.h"
 #include "sprites/TileSprite.h"
 #include "turn/InteractionController.h"
 #include "view/PropsChoiceLayer.h"
@@ -24,6 +25,10 @@ eng::Size boardSize(int columns, int rows) {
 
 float GameBoardView::GameBoardView_ScaleX = 1.0f;
 float GameBoardView::GameBoardView_ScaleY = 1.0f;
+static const bool scaleEnlisted = sys::ProcessRegistry::enlistValue("GameBoardView::scale", [] {
+    GameBoardView::GameBoardView_ScaleX = 1.0f;
+    GameBoardView::GameBoardView_ScaleY = 1.0f;
+});
 
 GameBoardView* GameBoardView::create(GameBoardLogic* logic, zub::UIFormGame* form) {
     auto* view = new GameBoardView();

@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "os/ProcessRegistry.h"
 #include "os/Random.h"
 
 namespace sys {
@@ -18,6 +19,8 @@ std::atomic<int64_t> gFrozenMicros{0};
 std::atomic<int64_t> gOffsetMicros{0};
 std::atomic<bool> gZoneFixed{false};
 std::atomic<int> gZoneOffset{0};
+
+const bool gEnlisted = ProcessRegistry::enlistValue("sys::Seam", &Seam::reset);
 
 }  // namespace
 

@@ -1,16 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "board/BoardNotation.h"
 #include "board/GameBoardActionArray.h"
 #include "board/GameBoardActionRunner.h"
 #include "board/GameBoardLogic.h"
 #include "board/GameItemData.h"
 #include "board/GameTarget.h"
 #include "engine/base/Log.h"
+#include "tests/support/BoardStage.h"
 
 namespace {
 
@@ -18,13 +17,13 @@ using Record = GameBoardActionDataSet;
 using Type = GameItemActionType;
 using Actions = GameBoardActionArray;
 
-class ActionRunnerTest : public ::testing::Test {
+// A logic around a board in notation, its records run by hand as the frame runs them.
+class ActionRunnerTest : public ::testing::Test, public m3test::BoardStage {
 protected:
+    ActionRunnerTest() : BoardStage(Options()) {}
+
     void load(const std::string& board) {
-        BoardNotation::ParseResult parsed = BoardNotation::parse(board);
-        ASSERT_TRUE(parsed.ok()) << parsed.error;
-        logic = std::make_unique<GameBoardLogic>();
-        logic->book = std::move(*parsed.book);
+        BoardStage::load(board);
         eng::Log::clear();
     }
 
@@ -37,15 +36,12 @@ protected:
     }
 
     void run(int frames = 1) {
-        for (int i = 0; i < frames; ++i) GameBoardActionRunner::runActionList(logic.get());
+        for (int i = 0; i < frames; ++i) GameBoardActionRunner::runActionList(logic);
     }
 
     bool held(const Record* record) const { return logic->actions.contains(record); }
-    GameItemData* cell(int row, int column) const { return logic->book.get(IntCoord{row, column}); }
     const std::vector<IntCoord>& queued() const { return logic->matchCheckQueue; }
     std::vector<Record*> destroyList() const { return logic->actions.snapshot(Actions::Destroy); }
-
-    std::unique_ptr<GameBoardLogic> logic;
 };
 
 // ---- the record life cycle over frames ----

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "CellTexts.h"
 #include "board/BigIntTools.h"
+#include "tests/board/CellTexts.h"
 
 namespace {
 

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "LogicStage.h"
-#include "ReadyLines.h"
+#include "board/GameMapInitialLogic.h"
 #include "board/LevelManager.h"
 #include "resolve/RefreshItemLogic.h"
 #include "resolve/SwapItemLogic.h"
+#include "tests/board/LogicStage.h"
+#include "tests/board/ReadyLines.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, BundledSetup, ::testing::Range(1, 15));
 TEST(BoardSetup, BoardThatCanNeverHaveAMoveFailsWithinTheCap) {
     LogicStage stage;
     // Three distinct colours in one row: no order of them has a move.
-    stage.board("0 0 0\n");
+    stage.load("0 0 0\n");
     stage.logic->levelColors = {1, 2, 3};
     GameMapInitialLogic::colorAttemptLimit = 20;
     EXPECT_FALSE(GameMapInitialLogic::randomSetColor(stage.logic));
@@ -49,7 +50,7 @@ TEST(BoardSetup, BoardThatCanNeverHaveAMoveFailsWithinTheCap) {
 TEST(BoardSetup, ColouringKeepsDrawingUntilTheBoardHasAMove) {
     LogicStage stage;
     // Four cells in a row with two colours: only 1 2 1 1 style colourings have a move.
-    stage.board("0 0 0 0\n");
+    stage.load("0 0 0 0\n");
     stage.logic->levelColors = {1, 2};
     ASSERT_TRUE(GameMapInitialLogic::randomSetColor(stage.logic));
     EXPECT_EQ(readyLines(*stage.logic), 0);

@@ -5,13 +5,21 @@
 #include <string>
 #include <vector>
 
-#include "LevelJson.h"
-#include "LogicStage.h"
 #include "board/GameBoardActionDataSet.h"
+#include "board/GamePlayConfig.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/nodes/Director.h"
+#include "engine/ui/MessageBox.h"
+#include "player/GameData.h"
+#include "player/UserManager.h"
+#include "tests/board/LevelJson.h"
+#include "tests/board/LogicStage.h"
 #include "turn/FallingMatchState.h"
 #include "turn/InteractionController.h"
 #include "turn/StateMachine.h"
+#include "view/GameBoardView.h"
+#include "view/ItemView.h"
+#include "zubCore/TeachManager.h"
 
 namespace {
 
@@ -42,7 +50,7 @@ public:
 class AdviceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        stage.board(R"(
+        stage.load(R"(
             1 2 3 4
             2 3 4 1
             3 4 lock 2
@@ -248,7 +256,7 @@ TEST_F(AdviceTest, AutoPlayStopsOnAnUnsettledBoard) {
 
 TEST(GameBoardLogicAdvice, AutoPlayMovesAtOnceOrAfterItsDelay) {
     LogicStage stage;
-    stage.board(R"(
+    stage.load(R"(
         1 1 2 1
         2 3 4 2
         3 4 2 3

@@ -3,13 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "LevelJson.h"
-#include "LogicStage.h"
 #include "board/GameBoardActionDataSet.h"
 #include "board/GameMode.h"
+#include "board/GamePlayConfig.h"
+#include "engine/ui/MessageBox.h"
+#include "tests/board/LevelJson.h"
+#include "tests/board/LogicStage.h"
 #include "turn/FallingMatchState.h"
 #include "turn/StateMachine.h"
 #include "turn/WaitingState.h"
+#include "view/GameBoardView.h"
 
 namespace {
 

@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "LogicStage.h"
 #include "board/GenerateCondition.h"
+#include "board/TileZOrder.h"
 #include "sprites/TileSprite.h"
+#include "tests/board/LogicStage.h"
+#include "view/GameBoardView.h"
 
 namespace {
 
@@ -40,7 +42,7 @@ public:
 }  // namespace
 
 TEST_F(QueryTest, QuickMatchCountsUpToTwoEachWayInOneLine) {
-    stage.board(R"(
+    stage.load(R"(
         1 2 1 4 5
         1 2 3 2 5
         0 0 0 3 6
@@ -68,7 +70,7 @@ TEST_F(QueryTest, QuickMatchCountsUpToTwoEachWayInOneLine) {
 }
 
 TEST_F(QueryTest, MaxMatchRunsStopAtChestsAndOtherColours) {
-    stage.board(R"(
+    stage.load(R"(
         3 3 0 3 chest/3
         5 1 3 1 5
         5 1 3 1 5
@@ -80,7 +82,7 @@ TEST_F(QueryTest, MaxMatchRunsStopAtChestsAndOtherColours) {
 }
 
 TEST_F(QueryTest, BirdTakesTheCommonestEligibleColourLowestOnTies) {
-    stage.board(R"(
+    stage.load(R"(
         2 2 2 2 6
         5 5 5 5 6
         6 6 dand 1 1
@@ -94,12 +96,12 @@ TEST_F(QueryTest, BirdTakesTheCommonestEligibleColourLowestOnTies) {
 }
 
 TEST_F(QueryTest, BirdFindsNothingOnABoardWithoutColours) {
-    stage.board("_ 0B #\n");
+    stage.load("_ 0B #\n");
     EXPECT_EQ(logic()->getBirdEliminateColor(), 0);
 }
 
 TEST_F(QueryTest, ColourListTakesTheLowestColourBit) {
-    stage.board("1\n");
+    stage.load("1\n");
     logic()->levelColors = {1, 2, 3, 1};
     logic()->removeMapColor({1, 6});  // bits 1 and 2: colour 1
     EXPECT_EQ(logic()->levelColors, (std::vector<int>{2, 3, 1}));
@@ -113,7 +115,7 @@ TEST_F(QueryTest, ColourListTakesTheLowestColourBit) {
 }
 
 TEST_F(QueryTest, RandomColourOfAnEmptyListIsNone) {
-    stage.board("1\n");
+    stage.load("1\n");
     logic()->levelColors.clear();
     EXPECT_EQ(logic()->randomColor(), 0);
     logic()->levelColors = {4};
@@ -121,7 +123,7 @@ TEST_F(QueryTest, RandomColourOfAnEmptyListIsNone) {
 }
 
 TEST_F(QueryTest, GoalElementsAreCountedOnlyWhenRegistered) {
-    stage.board(R"(
+    stage.load(R"(
         3 3 3L 1
         3[honey] 5[honey] jar 1
     )");
@@ -137,7 +139,7 @@ TEST_F(QueryTest, GoalElementsAreCountedOnlyWhenRegistered) {
 }
 
 TEST_F(QueryTest, GoalCountingWithoutCollectFloorsCapsAndTellsThePanel) {
-    stage.board("3 3 3\n");
+    stage.load("3 3 3\n");
     addGoal("1_3", 10, 8);
     EXPECT_TRUE(logic()->tryDoOrderList(IntCoord{0, 1, 0}, {1, 3}, 1, 7, ItemStatus::Matched));
     EXPECT_FALSE(logic()->tryDoOrderList(IntCoord{0, 1, 0}, {1, 3}, 5, 7, ItemStatus::Matched));
@@ -152,7 +154,7 @@ TEST_F(QueryTest, GoalCountingWithoutCollectFloorsCapsAndTellsThePanel) {
 }
 
 TEST_F(QueryTest, GoalCountingOnCollectFloorLevels) {
-    stage.board(R"(
+    stage.load(R"(
         3 3L 3[coll3] 3
     )");
     addGoal("1_3", 10, 9);
@@ -180,14 +182,14 @@ TEST_F(QueryTest, GoalCountingOnCollectFloorLevels) {
 }
 
 TEST_F(QueryTest, CollectFloorOfAnotherColourDoesNotCollect) {
-    stage.board("3[coll2]\n");
+    stage.load("3[coll2]\n");
     stage.view->setTileSprite(IntCoord{0, 0, 0}, TileLayer::Main, TileSprite::create(1, 3), eng::Vec2());
     EXPECT_TRUE(logic()->isCollectFloorEnable());
     EXPECT_FALSE(logic()->isCollectFloorCollectEnable(IntCoord{0, 0, 0}));
 }
 
 TEST_F(QueryTest, EffectSidesMarkTheCellAndTheFacingSidesOfItsNeighbours) {
-    stage.board(R"(
+    stage.load(R"(
         1 1 1
         1 1 1
         1 3[lock] 1
@@ -213,7 +215,7 @@ TEST_F(QueryTest, EffectSidesMarkTheCellAndTheFacingSidesOfItsNeighbours) {
 }
 
 TEST_F(QueryTest, LoweringEffectSidesClearsTheHelpMapOfQuietCells) {
-    stage.board("1 1\n1 1\n");
+    stage.load("1 1\n1 1\n");
     logic()->effectHelpMap.assign(2, std::vector<int>(2, 5));
     logic()->subItemEffectSide(0, 0, 6, true);  // all counters 0: nothing at all
     EXPECT_EQ(at(0, 1)->sideEffects[2], 0);
@@ -236,7 +238,7 @@ TEST_F(QueryTest, LoweringEffectSidesClearsTheHelpMapOfQuietCells) {
 }
 
 TEST_F(QueryTest, SwapEffectSidesGoAroundMatchedCellsWithoutLockers) {
-    stage.board(R"(
+    stage.load(R"(
         1 1 1
         1 1 1[lock]
     )");
@@ -256,7 +258,7 @@ TEST_F(QueryTest, SwapEffectSidesGoAroundMatchedCellsWithoutLockers) {
 }
 
 TEST_F(QueryTest, MatchCoordsShareTheSign) {
-    stage.board("1 1 1\n1 1 1\n");
+    stage.load("1 1 1\n1 1 1\n");
     at(0, 0)->matchSign = 3;
     at(1, 2)->matchSign = 3;
     EXPECT_EQ(logic()->getMatchCoords(IntCoord{0, 0, 0}),
@@ -266,7 +268,7 @@ TEST_F(QueryTest, MatchCoordsShareTheSign) {
 }
 
 TEST_F(QueryTest, PositionsAndWalks) {
-    stage.board("1 # 1\n1 ing 1\n");
+    stage.load("1 # 1\n1 ing 1\n");
     EXPECT_TRUE(logic()->isPosValid(1, 2));
     EXPECT_FALSE(logic()->isPosValid(2, 0));
     EXPECT_FALSE(logic()->isPosValid(IntCoord{0, 0, 1}));
@@ -285,7 +287,7 @@ TEST_F(QueryTest, PositionsAndWalks) {
 }
 
 TEST_F(QueryTest, WorldPositionFollowsTheCellGrid) {
-    stage.board("1 1\n1 1\n1 1\n");
+    stage.load("1 1\n1 1\n1 1\n");
     const eng::Vec2 inContent(1.5f * 70 + 6, 2.5f * 70 + 6);
     EXPECT_EQ(stage.view->getGameItemPosInView(IntCoord{0, 1, 0}), inContent);
     EXPECT_EQ(logic()->getGameItemWorldPosInView(IntCoord{0, 1, 0}), stage.view->convertToWorld(inContent));
@@ -294,7 +296,7 @@ TEST_F(QueryTest, WorldPositionFollowsTheCellGrid) {
 }
 
 TEST_F(QueryTest, GunRotationByFlag) {
-    stage.board("1\n");
+    stage.load("1\n");
     for (auto [flag, rotation] : std::vector<std::pair<int, int>>{{0, 0}, {1, -1}, {2, 1}, {4, 0}}) {
         logic()->gunRotationFlag = flag;
         EXPECT_EQ(logic()->getGunRotation(), rotation) << flag;
@@ -304,7 +306,7 @@ TEST_F(QueryTest, GunRotationByFlag) {
 }
 
 TEST_F(QueryTest, GenerationAsksTheConditionsInOrderUntilOneHolds) {
-    stage.board("1\n");
+    stage.load("1\n");
     auto* no = new FixedCondition(logic(), false, {1, 2});
     auto* yes = new FixedCondition(logic(), true, {2, 13});
     auto* later = new FixedCondition(logic(), true, {1, 4});
@@ -317,7 +319,7 @@ TEST_F(QueryTest, GenerationAsksTheConditionsInOrderUntilOneHolds) {
 }
 
 TEST_F(QueryTest, BlockingRecheckRaisesTheFlagOnlyOnChange) {
-    stage.board("1 1[lock]\n");
+    stage.load("1 1[lock]\n");
     logic()->blockersChanged = false;
     logic()->checkItemBlock();
     EXPECT_FALSE(logic()->blockersChanged);

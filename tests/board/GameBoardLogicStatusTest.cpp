@@ -3,9 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "LevelJson.h"
-#include "LogicStage.h"
 #include "board/GameMode.h"
+#include "player/GameData.h"
+#include "tests/board/LevelJson.h"
+#include "tests/board/LogicStage.h"
 #include "turn/StateMachine.h"
 
 namespace {

@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "LevelJson.h"
-#include "LogicStage.h"
-#include "ReadyLines.h"
+#include "board/GameMapInitialLogic.h"
+#include "engine/base/Log.h"
+#include "engine/ui/MessageBox.h"
+#include "tests/board/LevelJson.h"
+#include "tests/board/LogicStage.h"
+#include "tests/board/ReadyLines.h"
 
 namespace {
 
@@ -108,7 +111,7 @@ TEST(GameMapInitialLogic, UncolourableBoardIsRefusedInBoundedTimeNamingTheLevel)
 
 TEST(GameMapInitialLogic, ColouringWithAnEmptyColourListFailsAtOnce) {
     LogicStage stage;
-    stage.board("0 0 0\n0 0 0\n");
+    stage.load("0 0 0\n0 0 0\n");
     stage.logic->levelColors.clear();
     EXPECT_FALSE(GameMapInitialLogic::randomSetColor(stage.logic));
     for (GameItemData* cell : stage.logic->book.items) EXPECT_EQ(cell->property.color, 0);
@@ -116,7 +119,7 @@ TEST(GameMapInitialLogic, ColouringWithAnEmptyColourListFailsAtOnce) {
 
 TEST(GameMapInitialLogic, RandomSetColorLeavesBirdsSpecialsAndColouredCellsAlone) {
     LogicStage stage;
-    stage.board("0 0B 0L 4\n0 0 0 0\n");
+    stage.load("0 0B 0L 4\n0 0 0 0\n");
     stage.logic->levelColors = {1, 2, 3};
     ASSERT_TRUE(GameMapInitialLogic::randomSetColor(stage.logic));
     EXPECT_EQ(stage.cell(0, 1)->property.color, 0);  // bird

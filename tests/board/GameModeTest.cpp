@@ -3,16 +3,20 @@
 #include <string>
 #include <vector>
 
-#include "LevelJson.h"
-#include "LogicStage.h"
 #include "board/GameBoardActionDataSet.h"
 #include "board/GameItemActionType.h"
 #include "board/GameMode.h"
+#include "board/GamePlayConfig.h"
 #include "board/GameTarget.h"
 #include "board/OrderMode.h"
 #include "board/RandomObject.h"
 #include "player/RDTeachData.h"
+#include "player/UserManager.h"
+#include "tests/board/LevelJson.h"
+#include "tests/board/LogicStage.h"
 #include "turn/StateMachine.h"
+#include "view/GameBoardView.h"
+#include "zubCore/UIManager.h"
 
 namespace {
 
@@ -34,20 +38,18 @@ GameTarget goal(TileConst kind, int total, int count) {
 // A logic over a literal board with the recording form, its game mode and turn machine.
 class GameModeTest : public ::testing::Test {
 protected:
+    GameModeTest() {
+        stage.options.mode = "Order";
+        stage.options.turnMachine = true;
+    }
+
     void SetUp() override { useBoard(BOARD); }
 
     void TearDown() override { zub::RDTeachData::clearTeachData(); }
 
     void useBoard(const std::string& notation) {
-        if (stage.logic != nullptr) {
-            stage.view->removeFromParent();
-            delete stage.logic;
-            stage.logic = nullptr;
-        }
-        stage.board(notation);
+        stage.load(notation);
         logic = stage.logic;
-        logic->mode = GameMode::create(logic, "Order");
-        logic->stateMachine = StateMachine::create(logic);
         mode = logic->mode;
     }
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "CellTexts.h"
 #include "board/GameTileBook.h"
+#include "tests/board/CellTexts.h"
 
 namespace {
 

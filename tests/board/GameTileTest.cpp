@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "CellTexts.h"
 #include "board/GameTile.h"
+#include "tests/board/CellTexts.h"
 
 namespace {
 

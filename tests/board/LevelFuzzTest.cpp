@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "LevelJson.h"
 #include "board/JsonUtils.h"
 #include "board/LevelManager.h"
 #include "engine/files/FileUtils.h"
+#include "tests/board/LevelJson.h"
 
 namespace {
 

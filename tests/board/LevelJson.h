@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "CellTexts.h"
 #include "board/TileConst.h"
+#include "tests/board/CellTexts.h"
 
 // Builds level elements as JSON text. Members given first win over the
 // defaults that follow them (the first member of a name counts), so a test

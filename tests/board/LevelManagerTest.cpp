@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "LevelJson.h"
 #include "board/BigIntTools.h"
 #include "board/LevelManager.h"
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
+#include "tests/board/LevelJson.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "LevelJson.h"
 #include "board/Level.h"
 #include "board/TileConst.h"
 #include "engine/base/Log.h"
+#include "tests/board/LevelJson.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "KilledWriter.h"
+#include "tests/kill/KilledWriter.h"
 
 #include <poll.h>
 #include <signal.h>

@@ -5,11 +5,11 @@
 #include <random>
 #include <string>
 
-#include "KilledWriter.h"
 #include "engine/base/Log.h"
 #include "engine/files/AtomicFile.h"
 #include "engine/files/FileUtils.h"
 #include "engine/files/SettingsStore.h"
+#include "tests/kill/KilledWriter.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <random>
 #include <string>
 
-#include "KilledWriter.h"
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
+#include "tests/kill/KilledWriter.h"
 #include "zubCore/component/storage/KVStorage2D.h"
 #include "zubCore/component/storage/SQLite.h"
 

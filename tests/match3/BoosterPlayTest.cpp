@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "RunMatch3.h"
+#include "tests/match3/RunMatch3.h"
 
 namespace {
 

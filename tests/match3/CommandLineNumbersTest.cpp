@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "RunMatch3.h"
+#include "tests/match3/RunMatch3.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <string>
 
-#include "RunMatch3.h"
-#include "board/LevelJson.h"
+#include "tests/board/LevelJson.h"
+#include "tests/match3/RunMatch3.h"
 
 namespace {
 

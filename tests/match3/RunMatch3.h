@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "support/ProgramRun.h"
+#include "tests/support/ProgramRun.h"
 
 #ifndef M3_MATCH3
 #error "M3_MATCH3 must name the built match3"

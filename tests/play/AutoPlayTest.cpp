@@ -8,8 +8,8 @@
 #include "board/GameBoardLogic.h"
 #include "board/Level.h"
 #include "board/LevelManager.h"
-#include "support/BundledLevels.h"
-#include "support/ProcessState.h"
+#include "tests/support/BundledLevels.h"
+#include "tests/support/ProcessState.h"
 
 namespace {
 

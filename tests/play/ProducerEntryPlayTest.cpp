@@ -9,7 +9,7 @@
 #include "board/GameBoardLogic.h"
 #include "board/Level.h"
 #include "engine/files/FileUtils.h"
-#include "support/ProcessState.h"
+#include "tests/support/ProcessState.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "board/Level.h"
 #include "board/LevelManager.h"
 #include "engine/nodes/Director.h"
-#include "support/BundledLevels.h"
-#include "support/ProcessState.h"
+#include "tests/support/BundledLevels.h"
+#include "tests/support/ProcessState.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "board/GameBoardActionDataSet.h"
 #include "board/GameItemData.h"
+#include "tests/view/ViewStage.h"
 #include "view/HeadlessSteps.h"
-#include "view/ViewStage.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "board/GameBoardActionDataSet.h"
 #include "board/GameBoardLogic.h"
 #include "board/GameTarget.h"
-#include "board/LevelJson.h"
-#include "support/FrameDriver.h"
+#include "tests/board/LevelJson.h"
+#include "tests/support/FrameDriver.h"
 
 namespace {
 

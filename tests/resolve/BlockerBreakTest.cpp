@@ -6,7 +6,7 @@
 #include "board/Fence.h"
 #include "engine/ui/MessageBox.h"
 #include "resolve/DestroyItemLogic.h"
-#include "resolve/MatchBoard.h"
+#include "tests/resolve/MatchBoard.h"
 
 namespace {
 

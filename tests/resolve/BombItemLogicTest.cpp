@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "MatchBoard.h"
 #include "board/GameBoardActionDataSet.h"
 #include "board/GameItemData.h"
 #include "board/GamePlayConfig.h"
-#include "board/LevelJson.h"
 #include "board/RandomObject.h"
 #include "resolve/BombItemLogic.h"
-#include "resolve/CaseName.h"
-#include "support/FrameDriver.h"
+#include "tests/board/LevelJson.h"
+#include "tests/resolve/CaseName.h"
+#include "tests/resolve/MatchBoard.h"
+#include "tests/support/FrameDriver.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "resolve/ColorEffectLogic.h"
 #include "resolve/DestructionPlanLogic.h"
 #include "resolve/SpecialMatchLogic.h"
-#include "resolve/SwapBoard.h"
+#include "tests/resolve/SwapBoard.h"
 
 namespace {
 

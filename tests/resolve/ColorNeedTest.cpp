@@ -4,7 +4,7 @@
 
 #include "board/GameItemData.h"
 #include "resolve/MatchItemLogic.h"
-#include "resolve/SwapBoard.h"
+#include "tests/resolve/SwapBoard.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "board/GameMapInitialLogic.h"
 #include "os/Seam.h"
-#include "resolve/SwapBoard.h"
 #include "resolve/SwapItemLogic.h"
+#include "tests/resolve/SwapBoard.h"
 
 namespace {
 

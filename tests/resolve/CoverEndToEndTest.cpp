@@ -7,9 +7,9 @@
 #include "board/GameBoardActionArray.h"
 #include "board/GameBoardLogic.h"
 #include "board/GameItemData.h"
-#include "board/LevelJson.h"
 #include "os/Random.h"
-#include "support/FrameDriver.h"
+#include "tests/board/LevelJson.h"
+#include "tests/support/FrameDriver.h"
 
 namespace {
 

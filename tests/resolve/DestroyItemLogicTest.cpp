@@ -4,7 +4,7 @@
 
 #include "board/GameBoardEvent.h"
 #include "resolve/DestroyItemLogic.h"
-#include "resolve/MatchBoard.h"
+#include "tests/resolve/MatchBoard.h"
 
 namespace {
 

@@ -3,13 +3,17 @@
 #include <string>
 #include <vector>
 
+#include "board/BoardNotation.h"
 #include "board/GameItemData.h"
 #include "board/GameMode.h"
 #include "engine/nodes/Director.h"
 #include "engine/nodes/Scene.h"
 #include "os/Random.h"
-#include "resolve/FallingBoard.h"
+#include "os/Seam.h"
+#include "resolve/FallingItemExecutorLogic.h"
 #include "resolve/FallingItemLogic.h"
+#include "resolve/FallingSpeedConfig.h"
+#include "tests/resolve/FallingBoard.h"
 #include "view/GameBoardView.h"
 
 namespace {
@@ -65,8 +69,8 @@ TEST_F(FallingBoard, ColumnsEndAtFencesAndPortals) {
     std::vector<FallingColumn> expectedColumns = {
         {IntCoord{0, 0}, 2}, {IntCoord{0, 1}, 2}, {IntCoord{2, 0}, 2}, {IntCoord{2, 1}, 2}};
     EXPECT_EQ(logic->fallingScanList, expectedColumns);
-    ASSERT_NE(L::getFallingColumnByPos(logic.get(), IntCoord{3, 1}), nullptr);
-    EXPECT_EQ(*L::getFallingColumnByPos(logic.get(), IntCoord{3, 1}), (FallingColumn{IntCoord{2, 1}, 2}));
+    ASSERT_NE(L::getFallingColumnByPos(logic, IntCoord{3, 1}), nullptr);
+    EXPECT_EQ(*L::getFallingColumnByPos(logic, IntCoord{3, 1}), (FallingColumn{IntCoord{2, 1}, 2}));
 }
 
 // ---- literal boards in and out ----
@@ -82,9 +86,9 @@ class FallingBoards : public FallingBoard, public ::testing::WithParamInterface<
 TEST_P(FallingBoards, SettleToTheExpectedBoard) {
     const FallCase& c = GetParam();
     load(c.in);
-    int frames = settle();
-    ASSERT_GT(frames, 0) << "never settled:\n" << grid();
-    EXPECT_EQ(grid(), expected(c.out));
+    int frames = fallingFrames();
+    ASSERT_GT(frames, 0) << "never settled:\n" << board();
+    EXPECT_EQ(board(), expected(c.out));
     EXPECT_TRUE(fallingList().empty());
     for (GameItemData* item : logic->book.items) {
         EXPECT_TRUE(item->moveTo.isnpos() && item->moveFrom.isnpos()) << std::string(item->coord);
@@ -107,28 +111,28 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<FallCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FallingBoard, WithABoardViewTheFallsPlayAsWithout) {
-    const char* board = "1 2[lock] 3\n4 . 6\n. 5 .\n. . 2";
-    load(board);
-    int alone = settle();
-    std::string result = grid();
+    const char* text = "1 2[lock] 3\n4 . 6\n. 5 .\n. . 2";
+    load(text);
+    int alone = fallingFrames();
+    std::string result = board();
     ASSERT_GT(alone, 0);
 
     sys::Seam::seedAll(11);
     eng::Director::getInstance()->reset();
     eng::Scene* scene = eng::Scene::create();
     eng::Director::getInstance()->runWithScene(scene);
-    load(board);
-    scene->addChild(GameBoardView::create(logic.get(), nullptr));
+    load(text);
+    scene->addChild(GameBoardView::create(logic, nullptr));
     ASSERT_NE(logic->view, nullptr);
-    EXPECT_EQ(settle(), alone);
-    EXPECT_EQ(grid(), result);
-    logic.reset();
+    EXPECT_EQ(fallingFrames(), alone);
+    EXPECT_EQ(board(), result);
+    unload();
     eng::Director::getInstance()->reset();
 }
 
 TEST_F(FallingBoard, AWholeColumnMovesDownInOneFrame) {
     load("1\n2\n3\n.");
-    ASSERT_TRUE(L::FallingGameItemCheck(logic.get()));
+    ASSERT_TRUE(L::FallingGameItemCheck(logic));
     std::vector<GameBoardActionDataSet*> records = fallingList();
     ASSERT_EQ(records.size(), 3u);
     for (int row = 1; row <= 3; ++row) {
@@ -149,7 +153,7 @@ TEST_F(FallingBoard, BothDiagonalsAreChosenByTheLibraryDraw) {
         int draw = sys::rand() % 2 + 1;
         sys::srand(seed);
         load("1 2[lock] 3\n4 . 6");
-        ASSERT_TRUE(L::FallingGameItemCheck(logic.get()));
+        ASSERT_TRUE(L::FallingGameItemCheck(logic));
         EXPECT_EQ(cell(1, 1)->property.color, draw == 1 ? 1 : 3) << "seed " << seed;
         EXPECT_TRUE(cell(0, draw == 1 ? 0 : 2)->vacant) << "seed " << seed;
     }
@@ -157,15 +161,15 @@ TEST_F(FallingBoard, BothDiagonalsAreChosenByTheLibraryDraw) {
 
 TEST_F(FallingBoard, AnItemArrivingAboveAGapFallsOnWithoutPausing) {
     load("1\n.\n.");
-    ASSERT_TRUE(frame());
+    ASSERT_TRUE(fallingFrame());
     GameItemData* middle = cell(1, 0);
     int guard = 0;
-    while (!fallingList().empty() && ++guard < 100) frame();
+    while (!fallingList().empty() && ++guard < 100) fallingFrame();
     // The record ended with the item above the gap: offset and speed carried on.
     EXPECT_EQ(middle->status, ItemStatus::Falling);
     EXPECT_LE(middle->offset.y, 0.0f);
     EXPECT_GT(middle->fallSpeed, 0.0f);
-    ASSERT_TRUE(L::FallingGameItemCheck(logic.get()));
+    ASSERT_TRUE(L::FallingGameItemCheck(logic));
     EXPECT_EQ(cell(2, 0)->property.color, 1);
     EXPECT_LT(cell(2, 0)->offset.y, 70.0f);
 }
@@ -183,16 +187,16 @@ TEST_F(FallingBoard, ItemsOneCellApartFallInLockstep) {
         }
         return -1.0f;
     };
-    for (int n = 0; n < 60 && frame(); ++n) EXPECT_GE(top(2) - top(1), 70.0f) << "frame " << n;
-    EXPECT_EQ(grid(), expected(".\n.\n.\n.\n1\n2"));
+    for (int n = 0; n < 60 && fallingFrame(); ++n) EXPECT_GE(top(2) - top(1), 70.0f) << "frame " << n;
+    EXPECT_EQ(board(), expected(".\n.\n.\n.\n1\n2"));
 }
 
 TEST_F(FallingBoard, ANewItemAboveAFallingOneStartsAtItsOffset) {
     load(".[pani]\n.\n.");
     for (int n = 0; n < 100; ++n) {
-        L::FallingGameItemCheck(logic.get());
+        L::FallingGameItemCheck(logic);
         if (!cell(1, 0)->vacant && cell(0, 0)->incoming) break;
-        FallingItemExecutorLogic::update(logic.get());
+        FallingItemExecutorLogic::update(logic);
     }
     ASSERT_FALSE(cell(1, 0)->vacant);
     ASSERT_TRUE(cell(0, 0)->incoming);
@@ -203,8 +207,8 @@ TEST_F(FallingBoard, ANewItemAboveAFallingOneStartsAtItsOffset) {
 
 TEST_F(FallingBoard, AnIngredientArrivingOnARabbitHatIsCollectedAndDoesNotLand) {
     load("ing(0)\n.[hat]");
-    logic->mode = GameMode::create(logic.get(), "Order");
-    EXPECT_GT(settle(), 0);
+    logic->mode = GameMode::create(logic, "Order");
+    EXPECT_GT(fallingFrames(), 0);
     GameItemData* hat = cell(1, 0);
     EXPECT_EQ(hat->kind, Tile::Ingredient);
     EXPECT_EQ(hat->status, ItemStatus::Hit);
@@ -218,14 +222,14 @@ TEST_F(FallingBoard, AnIngredientArrivingOnARabbitHatIsCollectedAndDoesNotLand) 
 
 TEST_F(FallingBoard, ADiagonalSlideTakesEightFramesAndLeavesItsSpeed) {
     load("4 1[lock] 5[lock]\n6 . 7");
-    ASSERT_TRUE(L::FallingGameItemCheck(logic.get()));
+    ASSERT_TRUE(L::FallingGameItemCheck(logic));
     GameItemData* item = cell(1, 1);
     EXPECT_EQ(item->offset, eng::Vec2(-70.0f, 70.0f));
     for (int n = 1; n < 8; ++n) {
-        FallingItemExecutorLogic::update(logic.get());
+        FallingItemExecutorLogic::update(logic);
         ASSERT_EQ(fallingList().size(), 1u) << n;
     }
-    FallingItemExecutorLogic::update(logic.get());
+    FallingItemExecutorLogic::update(logic);
     EXPECT_TRUE(fallingList().empty());
     EXPECT_EQ(item->offset, eng::Vec2());
     EXPECT_EQ(item->fallSpeed, 8.75f);
@@ -234,12 +238,12 @@ TEST_F(FallingBoard, ADiagonalSlideTakesEightFramesAndLeavesItsSpeed) {
 
 TEST_F(FallingBoard, AHitItemStopsWhereItIs) {
     load("1\n.");
-    frame();
-    frame();
+    fallingFrame();
+    fallingFrame();
     GameItemData* item = cell(1, 0);
     float offset = item->offset.y;
     item->status = ItemStatus::Matched;
-    FallingItemExecutorLogic::update(logic.get());
+    FallingItemExecutorLogic::update(logic);
     EXPECT_TRUE(fallingList().empty());
     EXPECT_EQ(item->offset.y, offset);
     EXPECT_TRUE(item->moveTo.isnpos());
@@ -248,23 +252,23 @@ TEST_F(FallingBoard, AHitItemStopsWhereItIs) {
 
 TEST_F(FallingBoard, AnItemWaitsAboveAPortalWhoseExitHasRoom) {
     load("1 #\n2[pin] #\n# .[pout]\n# .\nportal r1c0 -> r2c1");
-    EXPECT_EQ(L::checkStopFallingDown(logic.get(), IntCoord{1, 0}), L::StopHeld);
+    EXPECT_EQ(L::checkStopFallingDown(logic, IntCoord{1, 0}), L::StopHeld);
     for (int row : {2, 3}) {
         cell(row, 1)->set(Tile::Animal).color = row;
         cell(row, 1)->vacant = false;
     }
-    EXPECT_EQ(L::checkStopFallingDown(logic.get(), IntCoord{1, 0}), L::StopLanded);
+    EXPECT_EQ(L::checkStopFallingDown(logic, IntCoord{1, 0}), L::StopLanded);
 }
 
 // ---- every record ends ----
 
 TEST_F(FallingBoard, AStraightFallTheViewNeverStartsEndsWhenItsCountdownRunsOut) {
     load("1\n.");
-    ASSERT_TRUE(L::FallingGameItemCheck(logic.get()));
+    ASSERT_TRUE(L::FallingGameItemCheck(logic));
     GameItemData* item = cell(1, 0);
     int frames = 0;
     while (!fallingList().empty() && frames < 4000) {
-        FallingItemExecutorLogic::runAllAction(logic.get());
+        FallingItemExecutorLogic::runAllAction(logic);
         ++frames;
     }
     EXPECT_EQ(frames, 3002);
@@ -272,14 +276,13 @@ TEST_F(FallingBoard, AStraightFallTheViewNeverStartsEndsWhenItsCountdownRunsOut)
     EXPECT_EQ(item->offset, eng::Vec2());
     EXPECT_TRUE(item->moveTo.isnpos());
     EXPECT_EQ(item->status, ItemStatus::FallEnded);
-    EXPECT_FALSE(frame());
+    EXPECT_FALSE(fallingFrame());
 }
 
 TEST_F(FallingBoard, AnOverdueSlideLandsItsItem) {
     load("4 1[lock] 5[lock]\n6 . 7");
-    ASSERT_TRUE(L::FallingGameItemCheck(logic.get()));
-    for (int n = 0; n < 20 && !fallingList().empty(); ++n)
-        FallingItemExecutorLogic::runAllAction(logic.get());
+    ASSERT_TRUE(L::FallingGameItemCheck(logic));
+    for (int n = 0; n < 20 && !fallingList().empty(); ++n) FallingItemExecutorLogic::runAllAction(logic);
     EXPECT_TRUE(fallingList().empty());
     EXPECT_EQ(cell(1, 1)->offset, eng::Vec2());
     EXPECT_EQ(cell(1, 1)->status, ItemStatus::FallEnded);
@@ -296,17 +299,17 @@ TEST_F(FallingBoard, RecordsForCellsOffTheBoardAreDropped) {
     GameBoardActionDataSet* product = GameBoardActionDataSet::create(Type::FallingProduct, 3000.0f);
     product->from = IntCoord{9, 9};
     logic->actions.append(GameBoardActionArray::Falling, product);
-    FallingItemExecutorLogic::update(logic.get());
+    FallingItemExecutorLogic::update(logic);
     EXPECT_TRUE(fallingList().empty());
-    EXPECT_EQ(grid(), expected("1\n2"));
+    EXPECT_EQ(board(), expected("1\n2"));
 }
 
 TEST_F(FallingBoard, RebuildingTheMapMidFallKeepsEveryFallGoing) {
     load("1\n.\n.");
-    for (int n = 0; n < 3; ++n) ASSERT_TRUE(frame());
-    L::updateHelpMapByDeleteBlock(logic.get());
-    EXPECT_GT(settle(), 0);
-    EXPECT_EQ(grid(), expected(".\n.\n1"));
+    for (int n = 0; n < 3; ++n) ASSERT_TRUE(fallingFrame());
+    L::updateHelpMapByDeleteBlock(logic);
+    EXPECT_GT(fallingFrames(), 0);
+    EXPECT_EQ(board(), expected(".\n.\n1"));
 }
 
 }  // namespace
@@ -325,7 +328,7 @@ protected:
     std::string afterPass(bool quick) {
         load(GetParam().board);
         sys::Seam::seedAll(3);
-        bool moved = quick ? L::FallingGameItemCheck(logic.get()) : L::fillWaitingCells(logic.get());
+        bool moved = quick ? L::FallingGameItemCheck(logic) : L::fillWaitingCells(logic);
         std::string text = BoardNotation::print(logic->book) + (moved ? "moved" : "still");
         for (const GameBoardActionDataSet* record : fallingList())
             text += " " + std::to_string(static_cast<int>(record->type)) + std::string(record->from) +
@@ -336,7 +339,7 @@ protected:
 
 TEST_P(FallingQuickCheck, AgreesWithTheFullPasses) {
     load(GetParam().board);
-    EXPECT_EQ(L::hasWaitingCell(logic.get()), GetParam().waits);
+    EXPECT_EQ(L::hasWaitingCell(logic), GetParam().waits);
     EXPECT_EQ(afterPass(true), afterPass(false));
 }
 

@@ -4,7 +4,7 @@
 
 #include "board/RandomObject.h"
 #include "resolve/GameExtandPlayLogic.h"
-#include "resolve/MatchBoard.h"
+#include "tests/resolve/MatchBoard.h"
 
 namespace {
 

@@ -3,42 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
-#include "board/BoardNotation.h"
-#include "board/GameBoardLogic.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/base/Log.h"
-#include "engine/nodes/Director.h"
-#include "os/Seam.h"
-#include "zubCore/component/sound/SoundManager.h"
+#include "tests/support/BoardStage.h"
 
 // A level logic without a view around a board in notation, for the match,
 // destruction and score rules; the seams are fixed and put back.
-class MatchBoard {
+class MatchBoard : public m3test::BoardStage {
 public:
-    explicit MatchBoard(const std::string& notation) {
-        sys::Seam::seedAll(11);
-        eng::Log::clear();
-        eng::AudioEngine::reset();
-        BoardNotation::ParseResult parsed = BoardNotation::parse(notation);
-        EXPECT_TRUE(parsed.ok()) << parsed.error;
-        logic = new GameBoardLogic();
-        if (parsed.ok()) logic->book = std::move(*parsed.book);
-    }
+    explicit MatchBoard(const std::string& notation) : BoardStage(notation, headless(11)) {}
 
-    ~MatchBoard() {
-        delete logic;
-        // Listeners a test registered are freed with the director's state.
-        eng::Director::getInstance()->reset();
-        qz::SoundManager::destroyInstance();
-        eng::AudioEngine::reset();
-        sys::Seam::reset();
-    }
-
-    MatchBoard(const MatchBoard&) = delete;
-    MatchBoard& operator=(const MatchBoard&) = delete;
-
-    GameItemData* at(int row, int column) const { return logic->book.get(IntCoord{row, column, 0}); }
+    GameItemData* at(int row, int column) const { return cell(row, column); }
 
     void queueAll() const {
         for (GameItemData* cell : logic->book.items) logic->matchCheckQueue.push_back(cell->coord);
@@ -65,8 +41,6 @@ public:
         for (const auto& call : eng::AudioEngine::callsNamed("play")) paths.push_back(call.path);
         return paths;
     }
-
-    GameBoardLogic* logic = nullptr;
 
 private:
     static char mark(const GameItemData* cell) {

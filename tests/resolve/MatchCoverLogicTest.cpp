@@ -3,11 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "board/BoardNotation.h"
 #include "board/GameBoardActionDataSet.h"
-#include "resolve/CaseName.h"
-#include "resolve/MatchBoard.h"
 #include "resolve/MatchCoverLogic.h"
 #include "resolve/MatchItemLogic.h"
+#include "tests/resolve/CaseName.h"
+#include "tests/resolve/MatchBoard.h"
 
 namespace {
 

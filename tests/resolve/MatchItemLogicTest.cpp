@@ -5,9 +5,10 @@
 #include <vector>
 
 #include "board/GameBoardEvent.h"
-#include "resolve/CaseName.h"
-#include "resolve/MatchBoard.h"
+#include "os/Seam.h"
 #include "resolve/MatchItemLogic.h"
+#include "tests/resolve/CaseName.h"
+#include "tests/resolve/MatchBoard.h"
 
 namespace {
 

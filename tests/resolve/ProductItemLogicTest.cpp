@@ -6,15 +6,15 @@
 
 #include "board/GameItemData.h"
 #include "board/GamePlayConfig.h"
-#include "resolve/FallingBoard.h"
 #include "resolve/ProductItemLogic.h"
+#include "tests/resolve/FallingBoard.h"
 
 namespace {
 
 class ProductItem : public FallingBoard {
 protected:
     std::unique_ptr<GameItemData> make(int row = 0, int column = 0) {
-        return std::unique_ptr<GameItemData>(ProductItemLogic::product(logic.get(), IntCoord{row, column}));
+        return std::unique_ptr<GameItemData>(ProductItemLogic::product(logic, IntCoord{row, column}));
     }
 
     // The colours of the next n items; minus the kind for other items, 0 for none.
@@ -32,7 +32,7 @@ protected:
     }
 
     void steps(int n) {
-        for (int k = 0; k < n; ++k) ProductItemLogic::addStep(logic.get());
+        for (int k = 0; k < n; ++k) ProductItemLogic::addStep(logic);
     }
 };
 

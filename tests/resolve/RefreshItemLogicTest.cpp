@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "board/GameBoardActionDataSet.h"
-#include "board/ReadyLines.h"
 #include "os/Seam.h"
 #include "resolve/RefreshItemLogic.h"
-#include "resolve/SwapBoard.h"
 #include "resolve/SwapItemLogic.h"
+#include "tests/board/ReadyLines.h"
+#include "tests/resolve/SwapBoard.h"
 
 namespace {
 

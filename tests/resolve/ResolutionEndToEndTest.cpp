@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
-#include "board/BoardNotation.h"
-#include "resolve/FallingItemLogic.h"
-#include "resolve/MatchBoard.h"
+#include "board/GameBoardActionArray.h"
+#include "board/GameItemActionType.h"
+#include "board/GameTarget.h"
+#include "tests/support/BoardStage.h"
 
 namespace {
 
@@ -44,40 +46,38 @@ bool hasLineOfThree(GameBoardLogic* logic) {
     return false;
 }
 
-bool logged(const char* text) {
-    for (const auto& line : eng::Log::lines())
-        if (line.text.find(text) != std::string::npos) return true;
-    return false;
+// The kinds of the records standing in any list at the end of each frame.
+std::set<GameItemActionType> recordKinds(const GameBoardLogic* logic) {
+    std::set<GameItemActionType> kinds;
+    for (int list = 0; list < GameBoardActionArray::LIST_COUNT; ++list)
+        for (const GameBoardActionDataSet* record : logic->actions.list(list)) kinds.insert(record->type);
+    return kinds;
 }
 
 TEST(ResolutionEndToEnd, OneSwapResolvesThroughACascadeToAStableBoard) {
-    MatchBoard board(START);
-    GameBoardLogic* logic = board.logic;
-    logic->levelColors = {1, 2, 3, 4, 5, 6};
+    m3test::BoardStage::Options options = m3test::BoardStage::headless(11);
+    options.colors = {1, 2, 3, 4, 5, 6};
     const int lists[3][2] = {{6, 1}, {6, 5}, {6, 2}};
-    for (int p = 0; p < 3; ++p) {
-        logic->producerLists[p + 1] = {{1, colourBit(lists[p][0])}, {1, colourBit(lists[p][1])}};
-        logic->producerFlags[p + 1] = 1;
-    }
-    logic->targets.targets.emplace_back("1_5", 10);
-    logic->targets.targets.emplace_back("1_6", 10);
-    logic->targets.targets.emplace_back("1_1", 10);
-    FallingItemLogic::preUpdateHelpMap(logic);
+    for (int p = 0; p < 3; ++p)
+        options.producers[p + 1] = {{1, colourBit(lists[p][0])}, {1, colourBit(lists[p][1])}};
+    options.goals = {GameTarget("1_5", 10), GameTarget("1_6", 10), GameTarget("1_1", 10)};
+    options.fallingMap = true;
+    m3test::BoardStage stage(START, options);
+    GameBoardLogic* logic = stage.logic;
     const int items = itemCount(logic);
 
     logic->swapedItemAndMatch({IntCoord{3, 2, 0}, IntCoord{3, 3, 0}});
     logic->setNeedCheckFalling(false);
-    int frames = 0;
-    while (!logic->stable && frames < FRAME_BUDGET) {
-        logic->fallingMatchUpdate(1.0f / 60.0f);
-        ++frames;
-    }
-    ASSERT_TRUE(logic->stable) << "not stable after " << frames << " frames\n"
-                               << BoardNotation::print(logic->book);
+    std::set<GameItemActionType> seen;
+    ASSERT_TRUE(stage.runUntil(
+        [&] {
+            std::set<GameItemActionType> now = recordKinds(logic);
+            seen.insert(now.begin(), now.end());
+            return stage.isStill();
+        },
+        FRAME_BUDGET, "stable board"));
 
-    BoardNotation::PrintOptions grid;
-    grid.details = false;
-    EXPECT_EQ(BoardNotation::print(logic->book, grid), BoardNotation::normalize(SETTLED, grid));
+    EXPECT_EQ(stage.board(), m3test::BoardStage::expected(SETTLED));
     EXPECT_FALSE(hasLineOfThree(logic));
     EXPECT_EQ(itemCount(logic), items);
     for (const GameItemData* cell : logic->book.items)
@@ -93,12 +93,11 @@ TEST(ResolutionEndToEnd, OneSwapResolvesThroughACascadeToAStableBoard) {
     EXPECT_EQ(logic->score, 30 + 60);
     EXPECT_EQ(logic->movesUsed, 1);
 
-    // Plain pieces only: no special piece, bomb or cover effect on a cell took part.
+    // Plain pieces only: no special piece, bomb or cover effect on a cell took part. The records
+    // that stood in the lists were matches, falls, refills and scores, and nothing else.
     for (const GameItemData* cell : logic->book.items) EXPECT_EQ(cell->specialType, SpecialType::None);
-    EXPECT_FALSE(logged("bombItemToChange"));
-    EXPECT_FALSE(logged("BombItemLogic::BombItem "));
-    EXPECT_FALSE(logged("SpecialMatchLogic"));
-    EXPECT_FALSE(logged("break record"));
+    using T = GameItemActionType;
+    EXPECT_EQ(seen, (std::set<T>{T::DeletedByMatch, T::FallingUpDown, T::FallingProduct, T::Score}));
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "board/GameScoreBook.h"
-#include "resolve/MatchBoard.h"
 #include "resolve/ScoreCountLogic.h"
+#include "tests/resolve/MatchBoard.h"
 
 namespace {
 

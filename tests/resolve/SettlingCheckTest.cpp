@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "resolve/ItemHalfStableCheckLogic.h"
-#include "resolve/MatchBoard.h"
+#include "tests/resolve/MatchBoard.h"
 
 namespace {
 

@@ -3,10 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "board/BoardNotation.h"
 #include "board/GameBoardActionDataSet.h"
-#include "resolve/CaseName.h"
-#include "resolve/MatchBoard.h"
 #include "resolve/SpecialCoverLogic.h"
+#include "tests/resolve/CaseName.h"
+#include "tests/resolve/MatchBoard.h"
 
 namespace {
 

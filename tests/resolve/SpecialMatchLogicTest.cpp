@@ -9,7 +9,7 @@
 #include "board/GamePlayConfig.h"
 #include "board/GameTarget.h"
 #include "resolve/SpecialMatchLogic.h"
-#include "resolve/SwapBoard.h"
+#include "tests/resolve/SwapBoard.h"
 
 namespace {
 

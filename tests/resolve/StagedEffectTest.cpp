@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "MatchBoard.h"
 #include "board/GameBoardActionDataSet.h"
 #include "board/GameItemData.h"
 #include "resolve/BombItemLogic.h"
 #include "resolve/DestructionPlanLogic.h"
+#include "tests/resolve/MatchBoard.h"
 
 namespace {
 

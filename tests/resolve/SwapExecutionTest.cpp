@@ -3,11 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "board/BoardNotation.h"
 #include "board/GameBoardActionDataSet.h"
 #include "board/GameBoardActionRunner.h"
 #include "board/GameMode.h"
-#include "resolve/SwapBoard.h"
 #include "resolve/SwapItemLogic.h"
+#include "tests/resolve/SwapBoard.h"
 
 namespace {
 

@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "resolve/CaseName.h"
-#include "resolve/SwapBoard.h"
+#include "board/BoardNotation.h"
 #include "resolve/SwapItemLogic.h"
+#include "tests/resolve/CaseName.h"
+#include "tests/resolve/SwapBoard.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include "board/GameBoardLogic.h"
 #include "board/GameItemData.h"
 #include "os/Seam.h"
-#include "resolve/SwapBoard.h"
 #include "resolve/SwapItemLogic.h"
 #include "resolve/SwapItemLogicGrouper.h"
 #include "resolve/TargetLogic.h"
+#include "tests/resolve/SwapBoard.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "support/ProgramRun.h"
+#include "tests/support/ProgramRun.h"
 
 #ifndef M3_SOURCE_ROOT
 #error "M3_SOURCE_ROOT must name the repository"

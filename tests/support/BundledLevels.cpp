@@ -1,4 +1,4 @@
-#include "support/BundledLevels.h"
+#include "tests/support/BundledLevels.h"
 
 #include "board/LevelManager.h"
 

@@ -1,4 +1,4 @@
-#include "support/FrameDriver.h"
+#include "tests/support/FrameDriver.h"
 
 #include <sstream>
 
@@ -15,7 +15,7 @@
 #include "player/GameData.h"
 #include "player/UserManager.h"
 #include "screens/UIFormGame.h"
-#include "support/ProcessState.h"
+#include "tests/support/ProcessState.h"
 #include "turn/FallingMatchState.h"
 #include "turn/StateMachine.h"
 #include "turn/SwapState.h"

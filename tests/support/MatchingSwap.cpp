@@ -1,4 +1,4 @@
-#include "support/MatchingSwap.h"
+#include "tests/support/MatchingSwap.h"
 
 #include "board/GameBoardLogic.h"
 #include "board/GameItemData.h"

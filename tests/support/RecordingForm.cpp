@@ -1,4 +1,4 @@
-#include "support/RecordingForm.h"
+#include "tests/support/RecordingForm.h"
 
 namespace m3test {
 

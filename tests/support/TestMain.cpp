@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/files/FileUtils.h"
-#include "engine/files/SettingsStore.h"
+#include "os/ProcessRegistry.h"
 
 #ifndef M3_TEST_ASSETS
 #error "M3_TEST_ASSETS must name the bundled assets folder"
@@ -28,6 +28,11 @@ std::string makeTemporaryFolder() {
     return std::string(name.data()) + "/";
 }
 
+// A manager built in one test is gone before the next: each test starts from the process's start.
+class ResetAfterEachTest : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo&) override { sys::ProcessRegistry::resetAll(); }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -41,8 +46,9 @@ int main(int argc, char** argv) {
     ::setenv("M3_WRITABLE_PATH", folder.c_str(), 1);
     eng::FileUtils::getInstance()->setWritablePath(folder);
     eng::FileUtils::getInstance()->setAssetsRoot(M3_TEST_ASSETS);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ResetAfterEachTest());
     int result = RUN_ALL_TESTS();
-    eng::SettingsStore::destroyInstance();
+    sys::ProcessRegistry::resetAll();
     std::error_code error;
     std::filesystem::remove_all(folder, error);
     return result;

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "BoosterStage.h"
 #include "screens/InteractionFlags.h"
+#include "tests/turn/BoosterStage.h"
 
 // The booster stage with board touches on, as after the board's opening, and
 // the controller's use and cancel callbacks recorded: booster aims are opened

@@ -2,8 +2,10 @@
 
 #include <string>
 
-#include "board/LogicStage.h"
+#include "os/Seam.h"
+#include "tests/board/LogicStage.h"
 #include "turn/AutoAttackLogic.h"
+#include "view/GameBoardView.h"
 
 namespace {
 
@@ -45,7 +47,7 @@ TEST_P(AutoAttack, PlaysTheSwapNearestThePoison) {
     for (unsigned seed : {1u, 2u, 3u}) {
         LogicStage stage;
         sys::Seam::seedAll(seed);
-        stage.board(GetParam().board);
+        stage.load(GetParam().board);
         stage.view->setTouchEnabled(true);
         AutoAttackLogic::attack(stage.logic);
         EXPECT_EQ(queuedSwap(stage.logic), GetParam().swap) << "seed " << seed;
@@ -57,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, AutoAttack, ::testing::ValuesIn(CASES),
 
 TEST(AutoAttack, WithoutABoardViewNothingIsPlayed) {
     LogicStage stage;
-    stage.board("1 1 2 1\n2 3 4 2\n3 4 2 3\n");
+    stage.load("1 1 2 1\n2 3 4 2\n3 4 2 3\n");
     stage.logic->view = nullptr;
     AutoAttackLogic::attack(stage.logic);
     EXPECT_EQ(queuedSwap(stage.logic), "");

@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "board/LogicStage.h"
 #include "engine/base/AutoreleasePool.h"
+#include "os/Seam.h"
+#include "tests/board/LogicStage.h"
 #include "turn/BaseInteraction.h"
 #include "turn/InteractionController.h"
+#include "view/GameBoardView.h"
 
 namespace {
 
@@ -128,7 +130,7 @@ public:
 
 TEST(SuggestFromGrouper, HintsEveryGroupedItemThatCanBeUsed) {
     LogicStage stage;
-    stage.board("1 2 3\n2 3 1\n");
+    stage.load("1 2 3\n2 3 1\n");
     InteractionController* controller = stage.view->getInteractionController();
     TargetLogic::Grouper& grouper = controller->getSuggestGrouper(4);
     grouper.entries[{1, 2}].groups = {{stage.cell(0, 1)}, {stage.cell(1, 0)}};

@@ -2,14 +2,18 @@
 
 #include <vector>
 
-#include "BoosterStage.h"
-#include "TurnFixture.h"
 #include "board/GameItemActionType.h"
+#include "engine/nodes/Scene.h"
+#include "tests/support/RecordingForm.h"
+#include "tests/turn/BoosterStage.h"
+#include "tests/turn/TurnFixture.h"
 #include "turn/BatteryState.h"
 #include "turn/BonusAutoBombState.h"
 #include "turn/BonusLastBombState.h"
 #include "turn/BonusStepToLineState.h"
+#include "turn/FallingMatchState.h"
 #include "turn/GameOverState.h"
+#include "turn/StableStateMachine.h"
 
 namespace {
 

@@ -5,11 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "BoosterStage.h"
 #include "board/GameItemActionType.h"
 #include "engine/base/Log.h"
+#include "online/DcUtil.h"
 #include "resolve/MatchItemLogic.h"
+#include "tests/support/RecordingForm.h"
+#include "tests/turn/BoosterStage.h"
 #include "turn/BoosterAim.h"
+#include "turn/FallingMatchState.h"
+#include "turn/UsePropState.h"
 
 namespace {
 

@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "BoosterStage.h"
+#include "board/BoardNotation.h"
 #include "board/GameItemActionType.h"
+#include "tests/turn/BoosterStage.h"
+#include "turn/UsePropState.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "AimStage.h"
 #include "board/GameBoardEvent.h"
 #include "player/UserManager.h"
+#include "tests/turn/AimStage.h"
 
 namespace {
 

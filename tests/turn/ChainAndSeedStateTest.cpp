@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "GrowthFixture.h"
 #include "os/Seam.h"
+#include "tests/turn/GrowthFixture.h"
 #include "turn/BangerState.h"
 #include "turn/CrystalBottleState.h"
 #include "turn/DandelionState.h"

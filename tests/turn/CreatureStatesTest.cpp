@@ -3,9 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "TurnFixture.h"
 #include "board/GameBoardActionRunner.h"
 #include "board/GameItemData.h"
+#include "os/Seam.h"
+#include "tests/turn/TurnFixture.h"
 #include "turn/CrystalState.h"
 #include "turn/FallingMatchState.h"
 #include "turn/FurballTransferState.h"
@@ -45,7 +46,7 @@ protected:
             record->state = GameBoardActionDataSet::Running;
             record->status = "over";
         }
-        GameBoardActionRunner::runActionList(logic.get());
+        GameBoardActionRunner::runActionList(logic);
     }
 };
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "AimStage.h"
 #include "board/GameItemActionType.h"
+#include "tests/turn/AimStage.h"
 
 namespace {
 

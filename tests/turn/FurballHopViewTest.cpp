@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "TurnFixture.h"
 #include "board/GameBoardLogic.h"
-#include "board/LevelJson.h"
 #include "board/TileZOrder.h"
 #include "os/Seam.h"
 #include "sprites/TileSprite.h"
-#include "support/FrameDriver.h"
+#include "tests/board/LevelJson.h"
+#include "tests/support/FrameDriver.h"
+#include "tests/turn/TurnFixture.h"
 #include "turn/FallingMatchState.h"
 #include "turn/FurballTransferState.h"
 #include "turn/StableStateMachine.h"

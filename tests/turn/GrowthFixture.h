@@ -4,9 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "TurnFixture.h"
 #include "board/GameBoardActionRunner.h"
-#include "board/RandomObject.h"
+#include "tests/turn/TurnFixture.h"
 #include "turn/FallingMatchState.h"
 #include "turn/StableStateMachine.h"
 
@@ -15,9 +14,8 @@
 class GrowthFixture : public TurnFixture {
 protected:
     void load(const std::string& board, int seed = 5) {
+        options.generatorSeed = seed;
         build(board);
-        logic->random = RandomObject::create();
-        logic->random->randSeed(seed);
     }
 
     StableStateMachine* stable() { return machine->fallingMatchState->stableMachine; }
@@ -42,7 +40,7 @@ protected:
         std::vector<GameBoardActionDataSet*> pending(mainList().begin(), mainList().end());
         for (GameBoardActionDataSet* r : pending) {
             r->status = "over";
-            GameBoardActionRunner::runningGameItemAction(logic.get(), r);
+            GameBoardActionRunner::runningGameItemAction(logic, r);
         }
     }
 

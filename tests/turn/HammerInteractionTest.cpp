@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "AimStage.h"
 #include "board/GameItemActionType.h"
+#include "board/TileZOrder.h"
 #include "screens/InteractionFlags.h"
 #include "sprites/TileSprite.h"
+#include "tests/support/RecordingForm.h"
+#include "tests/turn/AimStage.h"
 #include "turn/HammerInteraction.h"
 
 namespace {

@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "board/GameBoardEvent.h"
-#include "board/LogicStage.h"
+#include "os/Seam.h"
+#include "tests/board/LogicStage.h"
 #include "turn/InteractionController.h"
 #include "turn/NormalSwapInteraction.h"
+#include "view/GameBoardView.h"
 
 namespace {
 
@@ -207,7 +209,7 @@ class StreakTips : public ::testing::TestWithParam<TipCase> {};
 
 TEST_P(StreakTips, SetTheSuggestionKinds) {
     LogicStage stage;
-    stage.board(GOAL_BOARD);
+    stage.load(GOAL_BOARD);
     InteractionController& controller = *stage.view->getInteractionController();
     AnimalTypeConfig colour = 2;
     for (const auto& tip : GetParam().tips) {
@@ -252,7 +254,7 @@ class GoalGrouper : public ::testing::TestWithParam<GrouperCase> {};
 TEST_P(GoalGrouper, GroupsTheNamedGoalItems) {
     const GrouperCase& c = GetParam();
     LogicStage stage;
-    stage.board(GOAL_BOARD);
+    stage.load(GOAL_BOARD);
     InteractionController& controller = *stage.view->getInteractionController();
     controller.suggestGrouper.kinds[c.type] = c.kinds;
     EXPECT_EQ(controller.makeSuggestGrouper(c.type), c.made);
@@ -265,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, GoalGrouper, ::testing::ValuesIn(GROUPER_CASES),
 class GoalHint : public ::testing::Test {
 protected:
     void SetUp() override {
-        stage.board(GOAL_BOARD);
+        stage.load(GOAL_BOARD);
         controller = stage.view->getInteractionController();
         controller->hideSuggest();
     }
@@ -303,7 +305,7 @@ TEST_F(GoalHint, EachSearchRebuildsTheGrouper) {
 
 TEST(PlainHint, NamesTheOnlySwapAndTheCellsItClears) {
     LogicStage stage;
-    stage.board("1 2 1 1\n3 4 5 6\n4 5 6 3\n");
+    stage.load("1 2 1 1\n3 4 5 6\n4 5 6 3\n");
     InteractionController* controller = stage.view->getInteractionController();
     controller->hideSuggest();
     EXPECT_EQ(controller->showSuggest({0}, {}), 0);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "GrowthFixture.h"
+#include "tests/turn/GrowthFixture.h"
 #include "turn/InactiveBlockerState.h"
 
 namespace {

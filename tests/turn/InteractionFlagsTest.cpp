@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "BoosterStage.h"
 #include "screens/InteractionFlags.h"
+#include "tests/turn/BoosterStage.h"
 
 namespace {
 

@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "GrowthFixture.h"
 #include "board/BoardNotation.h"
 #include "os/Random.h"
+#include "os/Seam.h"
+#include "tests/turn/GrowthFixture.h"
 #include "turn/LiftState.h"
 
 namespace {
@@ -134,7 +135,7 @@ TEST_F(LiftStateTest, EveryLiftMovesAndTurnWaitsForAll) {
     ASSERT_EQ(records(GameItemActionType::Lift).size(), 2u);
     GameBoardActionDataSet* first = records(GameItemActionType::Lift).front();
     first->status = "over";
-    GameBoardActionRunner::runningGameItemAction(logic.get(), first);
+    GameBoardActionRunner::runningGameItemAction(logic, first);
     EXPECT_EQ(s->getNextState(), nullptr) << "one lift still rides";
     finishAll();
     EXPECT_NE(s->getNextState(), nullptr);

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "GrowthFixture.h"
+#include "tests/turn/GrowthFixture.h"
 #include "turn/MossState.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "GrowthFixture.h"
 #include "board/GameTarget.h"
 #include "engine/base/Log.h"
+#include "tests/turn/GrowthFixture.h"
 #include "turn/BatteryState.h"
 #include "turn/CollectFloorState.h"
 #include "turn/CrownState.h"
@@ -30,7 +30,7 @@ protected:
     // Ends one queued record as the view would.
     void finish(Record* record) {
         record->status = "over";
-        GameBoardActionRunner::runningGameItemAction(logic.get(), record);
+        GameBoardActionRunner::runningGameItemAction(logic, record);
     }
 };
 

@@ -2,9 +2,10 @@
 
 #include <vector>
 
-#include "AimStage.h"
 #include "board/GameItemActionType.h"
+#include "board/TileZOrder.h"
 #include "sprites/TileSprite.h"
+#include "tests/turn/AimStage.h"
 #include "turn/PowerfulInteraction.h"
 
 namespace {

@@ -4,9 +4,11 @@
 #include <map>
 #include <vector>
 
-#include "BoosterStage.h"
 #include "board/GameItemActionType.h"
+#include "online/DcUtil.h"
 #include "player/GameData.h"
+#include "tests/turn/BoosterStage.h"
+#include "turn/FallingMatchState.h"
 #include "turn/PrevPropsState.h"
 #include "zubCore/TeachManager.h"
 

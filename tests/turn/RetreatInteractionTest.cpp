@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "AimStage.h"
 #include "board/GameItemActionType.h"
+#include "tests/turn/AimStage.h"
 #include "turn/SwapState.h"
 #include "view/PropsChoiceLayer.h"
 

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "board/GameBoardLogic.h"
-#include "board/LevelJson.h"
 #include "os/Seam.h"
 #include "resolve/SwapItemLogic.h"
-#include "support/FrameDriver.h"
-#include "support/MatchingSwap.h"
+#include "tests/board/LevelJson.h"
+#include "tests/support/FrameDriver.h"
+#include "tests/support/MatchingSwap.h"
 
 namespace {
 

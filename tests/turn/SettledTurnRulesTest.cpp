@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "TurnFixture.h"
 #include "board/GameTarget.h"
 #include "engine/nodes/Director.h"
 #include "engine/nodes/Scene.h"
-#include "support/RecordingForm.h"
+#include "tests/support/RecordingForm.h"
+#include "tests/turn/TurnFixture.h"
 #include "turn/BoardBoostState.h"
 #include "turn/ConveyorFloorState.h"
 #include "turn/DyeFloorState.h"
@@ -32,7 +32,7 @@ protected:
         delete stable;
         build(board);
         logic->playStatus = GamePlayStatusPlaying;
-        stable = StableStateMachine::create(logic.get());
+        stable = StableStateMachine::create(logic);
     }
 
     template <class State>

@@ -5,7 +5,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "TurnFixture.h"
+#include "tests/turn/TurnFixture.h"
 #include "turn/BangerState.h"
 #include "turn/BatteryState.h"
 #include "turn/BoardBoostState.h"
@@ -147,7 +147,7 @@ TEST_F(StableStateMachineTest, ListsHoldTheStatesInPlayOrder) {
             ASSERT_NE(c.list[i], nullptr);
             EXPECT_EQ(std::type_index(typeid(*c.list[i])), c.types[i]) << "position " << i;
             EXPECT_EQ(c.list[i]->machine, stable);
-            EXPECT_EQ(c.list[i]->logic, logic.get());
+            EXPECT_EQ(c.list[i]->logic, logic);
             EXPECT_EQ(c.list[i]->boardCount, -1);
             EXPECT_EQ(c.list[i]->next, nullptr);
         }

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "TurnFixture.h"
 #include "engine/audio/AudioEngine.h"
+#include "tests/turn/TurnFixture.h"
 #include "turn/FallingMatchState.h"
 #include "turn/NeedRefreshState.h"
 #include "turn/PrevPropsState.h"
@@ -30,18 +30,18 @@ size_t noChangeSounds() {
 using StateMachineTest = TurnFixture;
 
 TEST_F(StateMachineTest, CreateBuildsFourStatesAndLeavesNoneCurrent) {
-    EXPECT_EQ(machine->logic, logic.get());
+    EXPECT_EQ(machine->logic, logic);
     EXPECT_EQ(machine->currentState, nullptr);
     std::vector<GameState*> states = {machine->fallingMatchState, machine->waitingState, machine->swapState,
                                       machine->usePropState};
     for (GameState* state : states) {
         ASSERT_NE(state, nullptr);
         EXPECT_EQ(state->machine, machine);
-        EXPECT_EQ(state->logic, logic.get());
+        EXPECT_EQ(state->logic, logic);
         EXPECT_EQ(state->nextState, nullptr);
     }
     ASSERT_NE(machine->fallingMatchState->stableMachine, nullptr);
-    EXPECT_EQ(machine->fallingMatchState->stableMachine->logic, logic.get());
+    EXPECT_EQ(machine->fallingMatchState->stableMachine->logic, logic);
 }
 
 TEST_F(StateMachineTest, NothingHappensBeforePlayStarts) {

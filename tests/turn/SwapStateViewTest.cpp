@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "TurnFixture.h"
 #include "engine/nodes/Director.h"
 #include "engine/nodes/Scene.h"
 #include "sprites/TileSprite.h"
+#include "tests/turn/TurnFixture.h"
 #include "turn/SwapState.h"
 #include "view/GameBoardView.h"
 
@@ -14,7 +14,7 @@ protected:
         TurnFixture::SetUp();
         eng::Scene* scene = eng::Scene::create();
         eng::Director::getInstance()->runWithScene(scene);
-        view = GameBoardView::create(logic.get(), nullptr);
+        view = GameBoardView::create(logic, nullptr);
         scene->addChild(view);
         eng::Director::getInstance()->mainLoop();
         first = placeSprite(A, 18);
@@ -45,7 +45,6 @@ protected:
 
     const IntCoord A{1, 1};
     const IntCoord B{1, 2};
-    GameBoardView* view = nullptr;
     TileSprite* first = nullptr;
     TileSprite* second = nullptr;
 };

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "board/GameBoardLogic.h"
-#include "board/LevelJson.h"
 #include "engine/nodes/Node.h"
 #include "os/Seam.h"
 #include "resolve/SwapItemLogic.h"
-#include "support/FrameDriver.h"
-#include "support/MatchingSwap.h"
+#include "tests/board/LevelJson.h"
+#include "tests/support/FrameDriver.h"
+#include "tests/support/MatchingSwap.h"
 #include "turn/InteractionController.h"
 #include "view/GameBoardView.h"
 

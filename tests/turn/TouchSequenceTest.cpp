@@ -6,10 +6,10 @@
 
 #include "board/GameBoardLogic.h"
 #include "board/GameItemData.h"
-#include "board/LevelJson.h"
 #include "os/Seam.h"
-#include "support/FrameDriver.h"
-#include "support/MatchingSwap.h"
+#include "tests/board/LevelJson.h"
+#include "tests/support/FrameDriver.h"
+#include "tests/support/MatchingSwap.h"
 #include "view/GameBoardView.h"
 
 namespace {

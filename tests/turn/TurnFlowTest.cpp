@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "TurnFixture.h"
 #include "board/GameTarget.h"
+#include "tests/turn/TurnFixture.h"
 #include "turn/FallingMatchState.h"
 #include "turn/StableStateMachine.h"
 #include "turn/WaitingState.h"

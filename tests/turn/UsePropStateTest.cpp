@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TurnFixture.h"
+#include "tests/turn/TurnFixture.h"
 #include "turn/FallingMatchState.h"
 #include "turn/UsePropState.h"
 #include "turn/WaitingState.h"

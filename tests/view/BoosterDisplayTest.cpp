@@ -2,8 +2,11 @@
 
 #include <vector>
 
-#include "ViewStage.h"
+#include "board/TileZOrder.h"
+#include "engine/nodes/Scene.h"
 #include "sprites/TileSprite.h"
+#include "tests/view/ViewStage.h"
+#include "view/GameBoardView.h"
 #include "view/PropsChoiceLayer.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include "board/GameBoardLogic.h"
 #include "board/GameTarget.h"
-#include "board/LevelJson.h"
-#include "support/FrameDriver.h"
-#include "support/RecordingForm.h"
+#include "tests/board/LevelJson.h"
+#include "tests/support/FrameDriver.h"
+#include "tests/support/RecordingForm.h"
 #include "turn/StateMachine.h"
 #include "view/GameBoardView.h"
 

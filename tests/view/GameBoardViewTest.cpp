@@ -4,13 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "ViewStage.h"
+#include "board/TileZOrder.h"
 #include "engine/events/InputInjector.h"
+#include "engine/nodes/Director.h"
 #include "engine/nodes/Scheduler.h"
 #include "sprites/TileSprite.h"
+#include "tests/view/ViewStage.h"
 #include "turn/GameState.h"
 #include "turn/InteractionController.h"
 #include "turn/StateMachine.h"
+#include "view/GameBoardView.h"
 
 namespace {
 

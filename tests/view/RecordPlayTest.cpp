@@ -3,9 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "ViewStage.h"
 #include "board/GameTarget.h"
+#include "board/TileZOrder.h"
 #include "sprites/TileSprite.h"
+#include "tests/view/ViewStage.h"
 #include "view/BoardViewAction.h"
 #include "view/BoardViewPass.h"
 

@@ -3,10 +3,10 @@
 #include <functional>
 #include <random>
 
-#include "TestFiles.h"
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 #include "engine/nodes/Director.h"
+#include "tests/zubCore/TestFiles.h"
 #include "zubCore/EditorDataManager.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "TestFiles.h"
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
+#include "tests/zubCore/TestFiles.h"
 #include "zubCore/component/encrypt/FileEncryptManager.h"
 #include "zubCore/component/encrypt/FileUtilsExtendAndroid.h"
 #include "zubCore/component/stream/InputStream.h"

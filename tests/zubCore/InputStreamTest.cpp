@@ -4,8 +4,8 @@
 #include <functional>
 #include <random>
 
-#include "TestFiles.h"
 #include "engine/files/FileUtils.h"
+#include "tests/zubCore/TestFiles.h"
 #include "zubCore/component/stream/InputStream.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <memory>
 
-#include "TestFiles.h"
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
+#include "tests/zubCore/TestFiles.h"
 #include "zubCore/component/storage/KVStorage2D.h"
 #include "zubCore/component/storage/SQLInstance.h"
 #include "zubCore/component/storage/SQLite.h"

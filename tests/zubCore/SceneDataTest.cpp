@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "TestFiles.h"
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 #include "engine/nodes/Director.h"
 #include "engine/nodes/Scene.h"
+#include "tests/zubCore/TestFiles.h"
 #include "zubCore/GameObject.h"
 #include "zubCore/GameObjectManager.h"
 #include "zubCore/SceneCommonDataManager.h"

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "TestFiles.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/files/FileUtils.h"
 #include "engine/nodes/Director.h"
 #include "engine/nodes/Scheduler.h"
+#include "tests/zubCore/TestFiles.h"
 #include "zubCore/component/sound/SoundManager.h"
 
 namespace {

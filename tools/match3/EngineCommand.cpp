@@ -20,6 +20,5 @@ int EngineCommand::run(Arguments& arguments) {
     std::printf("engine: %llu frames, %d scene updates, visible %.0fx%.0f\n",
                 static_cast<unsigned long long>(director->getTotalFrames()), updates,
                 director->getVisibleSize().width, director->getVisibleSize().height);
-    director->reset();
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "LevelsCommand.h"
 #include "PlayCommand.h"
 #include "engine/files/FileUtils.h"
+#include "os/ProcessRegistry.h"
 
 namespace {
 
@@ -46,7 +47,11 @@ int main(int argc, char** argv) {
     if (arguments.positional().empty()) return usage(stdout);
     const std::string name = arguments.takeFirst();
     for (const Command& command : COMMANDS) {
-        if (name == command.name) return command.run(arguments);
+        if (name != command.name) continue;
+        int result = command.run(arguments);
+        // Every manager the command built goes in order, newest first, before static destruction.
+        sys::ProcessRegistry::resetAll();
+        return result;
     }
     std::fprintf(stderr, "match3: unknown command %s\n", name.c_str());
     return usage(stderr);

@@ -4,6 +4,8 @@
 #include <set>
 #include <vector>
 
+#include "os/ProcessRegistry.h"
+
 namespace eng {
 
 namespace {
@@ -36,7 +38,11 @@ struct AudioState {
 
 // Never destroyed: the sound manager, torn down at exit, still stops its sounds.
 AudioState& state() {
-    static AudioState* audio = new AudioState();
+    static AudioState* audio = [] {
+        auto* made = new AudioState();
+        sys::ProcessRegistry::enlistValue("eng::AudioEngine", &AudioEngine::reset);
+        return made;
+    }();
     return *audio;
 }
 

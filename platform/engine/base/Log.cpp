@@ -5,6 +5,8 @@
 #include <deque>
 #include <mutex>
 
+#include "os/ProcessRegistry.h"
+
 namespace eng {
 
 namespace {
@@ -17,7 +19,11 @@ std::mutex& logMutex() {
 }
 
 std::deque<LogLine>& keptLines() {
-    static std::deque<LogLine>* lines = new std::deque<LogLine>();
+    static std::deque<LogLine>* lines = [] {
+        auto* made = new std::deque<LogLine>();
+        sys::ProcessRegistry::enlistValue("eng::Log", &Log::clear);
+        return made;
+    }();
     return *lines;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/base/Log.h"
 #include "engine/files/AtomicFile.h"
 #include "engine/files/PropertyList.h"
+#include "os/ProcessRegistry.h"
 
 #ifndef M3_DEFAULT_ASSETS
 #define M3_DEFAULT_ASSETS "assets"
@@ -56,6 +57,7 @@ FileUtils* FileUtils::getInstance() {
     if (instance == nullptr) {
         instance = new FileUtils();
         instance->init();
+        sys::ProcessRegistry::enlistInstance("eng::FileUtils", &FileUtils::destroyInstance);
     }
     return instance;
 }
@@ -70,9 +72,11 @@ void FileUtils::setDelegate(FileUtils* replacement) {
     if (instance != nullptr) replacement->takeSettingsFrom(*instance);
     delete instance;
     instance = replacement;
+    sys::ProcessRegistry::enlistInstance("eng::FileUtils", &FileUtils::destroyInstance);
 }
 
 void FileUtils::destroyInstance() {
+    sys::ProcessRegistry::withdraw(&FileUtils::destroyInstance);
     FileUtils*& instance = instanceSlot();
     delete instance;
     instance = nullptr;

@@ -14,6 +14,7 @@
 #include "engine/files/AtomicFile.h"
 #include "engine/files/FileUtils.h"
 #include "engine/files/internal/SettingsReader.h"
+#include "os/ProcessRegistry.h"
 
 namespace eng {
 
@@ -119,11 +120,15 @@ void toJson(const Value& v, Writer& writer) {
 
 SettingsStore* SettingsStore::getInstance() {
     SettingsStore*& instance = instanceSlot();
-    if (instance == nullptr) instance = new SettingsStore();
+    if (instance == nullptr) {
+        instance = new SettingsStore();
+        sys::ProcessRegistry::enlistInstance("eng::SettingsStore", &SettingsStore::destroyInstance);
+    }
     return instance;
 }
 
 void SettingsStore::destroyInstance() {
+    sys::ProcessRegistry::withdraw(&SettingsStore::destroyInstance);
     SettingsStore*& instance = instanceSlot();
     delete instance;
     instance = nullptr;

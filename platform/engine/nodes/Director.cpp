@@ -8,12 +8,18 @@
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Scheduler.h"
 #include "engine/render/Renderer.h"
+#include "os/ProcessRegistry.h"
 
 namespace eng {
 
 Director* Director::getInstance() {
-    // Never destroyed: nodes released during static destruction still reach it.
-    static Director* instance = new Director();
+    // Never destroyed: nodes released during static destruction still reach it. A process reset
+    // puts it back to no scene.
+    static Director* instance = [] {
+        auto* made = new Director();
+        sys::ProcessRegistry::enlistValue("eng::Director", [] { getInstance()->reset(); });
+        return made;
+    }();
     return instance;
 }
 

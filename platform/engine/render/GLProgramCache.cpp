@@ -2,6 +2,7 @@
 
 #include "engine/render/GLProgram.h"
 #include "engine/render/GLShaders.h"
+#include "os/ProcessRegistry.h"
 
 namespace eng {
 
@@ -25,7 +26,12 @@ const Standard STANDARD_PROGRAMS[] = {
 
 GLProgramCache* GLProgramCache::getInstance() {
     // Never destroyed: nodes released at exit may still drop their programs.
-    static GLProgramCache* instance = new GLProgramCache();
+    // A process reset drops the programs tests added and makes the standard ones again.
+    static GLProgramCache* instance = [] {
+        auto* made = new GLProgramCache();
+        sys::ProcessRegistry::enlistValue("eng::GLProgramCache", [] { getInstance()->reloadDefaultGLPrograms(); });
+        return made;
+    }();
     return instance;
 }
 

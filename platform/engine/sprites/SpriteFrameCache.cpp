@@ -8,6 +8,7 @@
 #include "engine/images/TextureCache.h"
 #include "engine/nodes/Director.h"
 #include "engine/sprites/SpriteFrame.h"
+#include "os/ProcessRegistry.h"
 
 namespace eng {
 
@@ -47,11 +48,15 @@ bool readFrame(const ValueMap& entry, Texture2D* page, SpriteFrame*& out) {
 
 SpriteFrameCache* SpriteFrameCache::getInstance() {
     SpriteFrameCache*& instance = instanceSlot();
-    if (instance == nullptr) instance = new SpriteFrameCache();
+    if (instance == nullptr) {
+        instance = new SpriteFrameCache();
+        sys::ProcessRegistry::enlistInstance("eng::SpriteFrameCache", &SpriteFrameCache::destroyInstance);
+    }
     return instance;
 }
 
 void SpriteFrameCache::destroyInstance() {
+    sys::ProcessRegistry::withdraw(&SpriteFrameCache::destroyInstance);
     delete instanceSlot();
     instanceSlot() = nullptr;
 }

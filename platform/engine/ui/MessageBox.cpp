@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "engine/base/Log.h"
+#include "os/ProcessRegistry.h"
 
 namespace eng {
 
@@ -16,7 +17,11 @@ std::mutex& boxMutex() {
 }
 
 std::deque<MessageBox::Entry>& keptBoxes() {
-    static auto* boxes = new std::deque<MessageBox::Entry>();
+    static auto* boxes = [] {
+        auto* made = new std::deque<MessageBox::Entry>();
+        sys::ProcessRegistry::enlistValue("eng::MessageBox", &MessageBox::clear);
+        return made;
+    }();
     return *boxes;
 }
 

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/StartupConfig.h"
+#include "board/GameMapInitialLogic.h"
+#include "board/GamePlayConfig.h"
+#include "board/LevelManager.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
+#include "engine/files/FileUtils.h"
+#include "engine/files/SettingsStore.h"
+#include "engine/nodes/Director.h"
+#include "engine/nodes/Scene.h"
+#include "engine/render/GLProgram.h"
+#include "engine/render/GLProgramCache.h"
+#include "engine/sprites/SpriteFrameCache.h"
+#include "engine/ui/MessageBox.h"
+#include "online/DcUtil.h"
+#include "os/ProcessRegistry.h"
+#include "os/Seam.h"
+#include "player/GameData.h"
+#include "player/RDTeachData.h"
+#include "player/UserManager.h"
+#include "resolve/FallingSpeedConfig.h"
+#include "tests/support/ProcessState.h"
+#include "view/GameBoardView.h"
+#include "zubCore/TeachManager.h"
+#include "zubCore/UIManager.h"
+#include "zubCore/component/sound/SoundManager.h"
+
+namespace {
+
+bool listed(const std::string& name) {
+    for (const sys::ProcessRegistry::Listed& entry : sys::ProcessRegistry::entries())
+        if (entry.name == name) return true;
+    return false;
+}
+
+// One process-wide object: how a level or a test changes it, and how it looks at the process's start.
+struct Lasting {
+    const char* name;
+    std::function<void()> change;
+    std::function<bool()> fresh;
+};
+
+const std::vector<Lasting>& everyKind() {
+    static const std::vector<Lasting> kinds = {
+        {"tutorial runner", [] { qz::TeachManager::getInstance()->setCurrentTeachId(3); },
+         [] { return !qz::TeachManager::hasInstance(); }},
+        {"form manager", [] { qz::UIManager::getInstance()->popUpFormByName("GameWin", false); },
+         [] { return !qz::UIManager::hasInstance(); }},
+        {"sound manager", [] { qz::SoundManager::getInstance(); },
+         [] { return !qz::SoundManager::hasInstance(); }},
+        {"start-up settings",
+         [] { qz::SingletonT<StartupConfig>::getInstance()->setCommandLine(4, "x.json"); },
+         [] { return !qz::SingletonT<StartupConfig>::hasInstance(); }},
+        {"player's data", [] { GameData::getInstance()->levelId = 9; },
+         [] { return GameData::getInstance()->levelId == 0; }},
+        {"player's boosters", [] { UserManager::getInstance()->setUserPropNumber(10001, 4); },
+         [] { return UserManager::getInstance()->getUserPropNumber(10001) == 0; }},
+        {"level store", [] { LevelManager::getInstance()->levels[1] = Level(); },
+         [] { return LevelManager::getInstance()->size() == 0; }},
+        {"play settings",
+         [] {
+             GamePlayConfig::props[0] = true;
+             GamePlayConfig::GameFailureTimes = 3;
+         },
+         [] { return !GamePlayConfig::props[0] && GamePlayConfig::GameFailureTimes == 0; }},
+        {"colouring cap", [] { GameMapInitialLogic::colorAttemptLimit = 3; },
+         [] { return GameMapInitialLogic::colorAttemptLimit == GameMapInitialLogic::COLOR_ATTEMPTS; }},
+        {"level statistics", [] { DcUtil::levelInfo.props1 = 2; },
+         [] { return DcUtil::levelInfo.props1 == 0; }},
+        {"board scale", [] { GameBoardView::GameBoardView_ScaleX = 2.0f; },
+         [] { return GameBoardView::GameBoardView_ScaleX == 1.0f; }},
+        {"falling speeds", [] { FallingSpeedConfig::topSpeed = 1.0f; },
+         [] { return FallingSpeedConfig::topSpeed == FallingSpeedConfig::DEFAULT_TOP; }},
+        {"tutorial records",
+         [] {
+             zub::RDTeachData record;
+             record.id = 5;
+             zub::RDTeachData::addTeachData(record);
+         },
+         [] { return zub::RDTeachData::getTeachData(5) == nullptr; }},
+        {"director", [] { eng::Director::getInstance()->runWithScene(eng::Scene::create()); },
+         [] { return eng::Director::getInstance()->getRunningScene() == nullptr; }},
+        {"log", [] { eng::logInfo("a line"); }, [] { return eng::Log::lines().empty(); }},
+        {"message boxes", [] { eng::MessageBox::show("text", "title"); },
+         [] { return eng::MessageBox::shown().empty(); }},
+        {"audio engine", [] { eng::AudioEngine::play("sounds/a.mp3"); },
+         [] { return eng::AudioEngine::calls().empty(); }},
+        {"random seams", [] { sys::Seam::seedAll(3); }, [] { return !sys::Seam::isClockFrozen(); }},
+        {"file search paths", [] { eng::FileUtils::getInstance()->addSearchPath("extra/"); },
+         [] {
+             const std::vector<std::string>& paths = eng::FileUtils::getInstance()->getSearchPaths();
+             return std::find(paths.begin(), paths.end(), "extra/") == paths.end();
+         }},
+        {"settings store", [] { eng::SettingsStore::getInstance(); },
+         [] { return !listed("eng::SettingsStore"); }},
+        {"sprite frames", [] { eng::SpriteFrameCache::getInstance(); },
+         [] { return !listed("eng::SpriteFrameCache"); }},
+        {"programs",
+         [] {
+             eng::GLProgramCache::getInstance()->addGLProgram(
+                 eng::GLProgram::createWithByteArrays("vertex", "fragment"), "a test's program");
+         },
+         [] { return eng::GLProgramCache::getInstance()->getGLProgram("a test's program") == nullptr; }},
+    };
+    return kinds;
+}
+
+bool anInstanceIsListed(std::string& which) {
+    for (const sys::ProcessRegistry::Listed& entry : sys::ProcessRegistry::entries()) {
+        if (!entry.instance) continue;
+        which = entry.name;
+        return true;
+    }
+    return false;
+}
+
+TEST(ProcessReset, NothingChangedSurvivesTheReset) {
+    for (const Lasting& kind : everyKind()) kind.change();
+    for (const Lasting& kind : everyKind()) ASSERT_FALSE(kind.fresh()) << kind.name << " did not change";
+    m3test::resetProcessState();
+    std::string which;
+    EXPECT_FALSE(anInstanceIsListed(which)) << which << " outlived the reset";
+    for (const Lasting& kind : everyKind()) EXPECT_TRUE(kind.fresh()) << kind.name;
+}
+
+TEST(ProcessReset, ObjectsUsedAgainAfterAResetAreFreshAndGoAgain) {
+    for (int round = 0; round < 2; ++round) {
+        for (const Lasting& kind : everyKind()) kind.change();
+        m3test::resetProcessState();
+        for (const Lasting& kind : everyKind())
+            EXPECT_TRUE(kind.fresh()) << kind.name << " in round " << round;
+    }
+}
+
+// The test main resets after each test: what one test builds, the next never sees.
+TEST(ProcessReset, AManagerBuiltInOneTest) {
+    qz::TeachManager::getInstance()->setCurrentTeachId(7);
+    GamePlayConfig::GameFailureTimes = 2;
+}
+
+TEST(ProcessReset, IsGoneInTheNext) {
+    EXPECT_FALSE(qz::TeachManager::hasInstance());
+    EXPECT_EQ(GamePlayConfig::GameFailureTimes, 0);
+}
+
+}  // namespace
