@@ -4,6 +4,7 @@
 #include <limits>
 #include <vector>
 
+#include "StageTest.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/events/InputInjector.h"
@@ -25,15 +26,8 @@ void expectNear(const Vec2& actual, const Vec2& expected) {
     EXPECT_NEAR(actual.y, expected.y, 1e-3f);
 }
 
-class ScrollViewTest : public ::testing::Test {
+class ScrollViewTest : public m3test::StageTest {
 protected:
-    void SetUp() override {
-        scene = eng::Scene::create();
-        Director::getInstance()->runWithScene(scene);
-        input = Director::getInstance()->getEventDispatcher()->getInputInjector();
-    }
-    void TearDown() override { Director::getInstance()->reset(); }
-
     // A view of 200 x 100 at world (50, 40) over content of 400 x 300.
     ScrollView* makeView() {
         ScrollView* view = ScrollView::create(Size(200, 100));
@@ -42,10 +36,6 @@ protected:
         scene->addChild(view);
         return view;
     }
-    void frames(int n) { Director::getInstance()->runFrames(n); }
-
-    eng::Scene* scene = nullptr;
-    eng::InputInjector* input = nullptr;
 };
 
 TEST_F(ScrollViewTest, ContentSizeSizesTheContainerAndViewSizeTheNode) {

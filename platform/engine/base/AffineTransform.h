@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+
+#include "engine/base/Rect.h"
 #include "engine/base/Vec2.h"
 
 namespace eng {
@@ -19,6 +22,19 @@ struct AffineTransform {
         if (det == 0.0f) return {};
         float ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
         return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
+    }
+    // The bounds of the box (0, 0) to size once transformed.
+    Rect applyToBox(const Size& size) const {
+        const Vec2 corners[4] = {apply({0, 0}), apply({size.width, 0}), apply({0, size.height}),
+                                 apply({size.width, size.height})};
+        float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+        for (const Vec2& c : corners) {
+            minX = std::min(minX, c.x);
+            maxX = std::max(maxX, c.x);
+            minY = std::min(minY, c.y);
+            maxY = std::max(maxY, c.y);
+        }
+        return Rect(minX, minY, maxX - minX, maxY - minY);
     }
     static AffineTransform translation(float x, float y) { return {1, 0, 0, 1, x, y}; }
 };

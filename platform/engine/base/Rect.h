@@ -34,6 +34,12 @@ struct Rect {
         float maxX = std::max(getMaxX(), r.getMaxX()), maxY = std::max(getMaxY(), r.getMaxY());
         return Rect(minX, minY, maxX - minX, maxY - minY);
     }
+    // Empty (at the overlap's corner) when they do not meet.
+    Rect intersectionWithRect(const Rect& r) const {
+        float minX = std::max(getMinX(), r.getMinX()), minY = std::max(getMinY(), r.getMinY());
+        float maxX = std::min(getMaxX(), r.getMaxX()), maxY = std::min(getMaxY(), r.getMaxY());
+        return Rect(minX, minY, std::max(0.0f, maxX - minX), std::max(0.0f, maxY - minY));
+    }
     bool operator==(const Rect& o) const { return origin == o.origin && size == o.size; }
 
     static const Rect ZERO;
