@@ -191,6 +191,8 @@ TEST_F(UIListViewTest, SnappingStopsAtTheEndsUnlessAllowedPast) {
         list->setMagneticAllowedOutOfBoundary(allowed);
         list->jumpToItem(0, kMiddle, kMiddle);
         EXPECT_EQ(x(list), allowed ? 100 : 0);
+        list->forceDoLayout();  // laying the same items out again leaves it there
+        EXPECT_EQ(x(list), allowed ? 100 : 0);
         list->setInnerContainerPosition(Vec2(70, 0));
         input->tap(0, Vec2(150, 50));  // a release without a drag snaps too
         frames(20);

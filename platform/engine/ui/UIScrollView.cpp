@@ -53,6 +53,7 @@ void UIScrollView::setContentSize(const Size& size) {
 
 void UIScrollView::setInnerContainerSize(const Size& size) {
     const Size inner(std::max(size.width, _contentSize.width), std::max(size.height, _contentSize.height));
+    if (inner == _innerContainer->getContentSize()) return;  // a list at rest past its end stays there
     const Vec2 old = _innerContainer->getPosition();
     const float top = old.y + _innerContainer->getContentSize().height;
     _innerContainer->setContentSize(inner);

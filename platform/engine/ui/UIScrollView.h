@@ -54,7 +54,7 @@ public:
     void setContentSize(const Size& size) override;
 
     Layout* getInnerContainer() const { return _innerContainer; }
-    // Never smaller than the view; keeps the container's top edge where it was.
+    // Never smaller than the view; a new size keeps the container's top edge where it was, in bounds.
     void setInnerContainerSize(const Size& size);
     const Size& getInnerContainerSize() const;
     void setInnerContainerPosition(const Vec2& position);
