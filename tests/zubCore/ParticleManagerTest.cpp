@@ -7,6 +7,7 @@
 #include "engine/nodes/Node.h"
 #include "tests/zubCore/ParticleFixtures.h"
 #include "zubCore/component/particle/ExtendParticleDataManager.h"
+#include "zubCore/component/particle/ParticleDataExtend.h"
 #include "zubCore/component/particle/ParticleGroup.h"
 #include "zubCore/component/particle/ParticleGroupEditorData.h"
 #include "zubCore/component/sound/SoundManager.h"
@@ -25,7 +26,8 @@ const char* const EFFECTS = R"({"version": 103,
       {"name": "main", "x": 0, "y": 0, "zOrder": 0, "emitters": [
         {"name": "core", "x": 0, "y": 0, "zOrder": 0, "children": [{"name": "tail", "x": 0, "y": 0, "zOrder": 0}]}]},
       {"name": "glow", "x": 0, "y": 0, "zOrder": 0, "emitters": [{"name": "halo", "x": 0, "y": 0, "zOrder": 0}]}]},
-    {"name": "smoke", "x": -5, "y": 7.5, "zOrder": -2}],
+    {"name": "smoke", "x": -5, "y": 7.5, "zOrder": -2, "pathName": "drift"}],
+  "paths": [{"name": "drift", "repeatCount": 1, "points": [{"duration": 1, "endPoint": [0, 10, 0]}]}],
   "emitters": [
     {"name": "core", "namePath": "spark\\main\\core", "totalParticles": 5},
     {"name": "halo", "namePath": "spark\\glow\\halo", "totalParticles": 6}]})";
@@ -62,6 +64,8 @@ TEST_F(ParticleManager, AGroupIsPlacedFromItsRecordAndHoldsNoLayersYet) {
     ASSERT_NE(placed, nullptr);
     EXPECT_EQ(placed->getPosition(), eng::Vec2(1, 2));
     EXPECT_EQ(placed->getOrigin(), eng::Vec3(1, 2, 0));
+    EXPECT_NE(placed->getActionByTag(ExtendParticleDataManager::PATH_ACTION_TAG), nullptr) << "its path runs";
+    EXPECT_EQ(spark->getActionByTag(ExtendParticleDataManager::PATH_ACTION_TAG), nullptr);
     EXPECT_EQ(library()->createParticleGroupByName("rain", eng::Vec2(1, 2)), nullptr);
 }
 
@@ -170,6 +174,43 @@ TEST_F(ParticleManager, ADeletedRecordStaysAliveForTheNodeThatHoldsIt) {
     EXPECT_EQ(record->totalParticles, 5);
     EXPECT_EQ(spark->getEditorData()->layers.at("main")->emitters.at("core")->namePath, "spark\\main\\core");
     spark->release();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ParticleStore, InitSizesEveryArrayAndCopyMovesEverySlotValue) {
+    qz::ParticleDataExtend store;
+    ASSERT_TRUE(store.init(0));
+    EXPECT_EQ(store.getMaxCount(), 0);
+    ASSERT_TRUE(store.init(3));
+    EXPECT_EQ(store.getMaxCount(), 3);
+    float* floats[] = {store.previousX, store.previousY, store.posx, store.posy, store.startPosX, store.startPosY,
+                       store.colorR, store.colorG, store.colorB, store.colorA, store.deltaColorR, store.deltaColorG,
+                       store.deltaColorB, store.deltaColorA, store.width, store.height, store.deltaWidth,
+                       store.deltaHeight, store.size, store.deltaSize, store.rotation, store.deltaRotation,
+                       store.timeToLive, store.previousTimeToLive, store.life, store.dirX, store.dirY,
+                       store.radialAccel, store.tangentialAccel, store.angle, store.degreesPerSecond, store.radius,
+                       store.deltaRadius};
+    for (size_t i = 0; i < sizeof(floats) / sizeof(floats[0]); ++i) {
+        floats[i][0] = 0.0f;
+        floats[i][2] = static_cast<float>(i + 1);
+    }
+    store.atlasIndex[0] = 0, store.atlasIndex[2] = 7;
+    store.frameSlot[0] = 0, store.frameSlot[2] = 8;
+    store.frameTicks[0] = 0, store.frameTicks[2] = -1;
+
+    store.copyParticle(2, 2);
+    EXPECT_EQ(store.posx[2], 3.0f) << "a slot copied onto itself changes nothing";
+    store.copyParticle(0, 2);
+    for (size_t i = 0; i < sizeof(floats) / sizeof(floats[0]); ++i) EXPECT_EQ(floats[i][0], i + 1.0f) << i;
+    EXPECT_EQ(store.atlasIndex[0], 7u);
+    EXPECT_EQ(store.frameSlot[0], 8);
+    EXPECT_EQ(store.frameTicks[0], -1);
+    store.release();
+    EXPECT_EQ(store.posx, nullptr);
+    EXPECT_EQ(store.getMaxCount(), 0);
 }
 
 }  // namespace

@@ -33,6 +33,7 @@ TEST(ParticlePacker, RefusesBadSourcesWithThePlaceAndWritesNothing) {
         {"version 99", R"({"version": 99})", "\"version\" from 100 to 106"},
         {"version 107", R"({"version": 107})", "\"version\" from 100 to 106"},
         {"unknown field", groupWith(R"("colour": 1)"), "library.groups[0]: unknown field \"colour\""},
+        {"field written twice", groupWith(R"("x": 1)"), "library.groups[0]: field \"x\" written twice"},
         {"unknown top field", R"({"version": 100, "group": []})", "library: unknown field \"group\""},
         {"library name before 105", R"({"version": 104, "libraryName": "x"})", "\"libraryName\" needs version 105"},
         {"packed textures before 106", R"({"version": 105, "packedTextures": []})", "needs version 106"},

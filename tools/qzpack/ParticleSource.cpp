@@ -200,9 +200,12 @@ void ParticleSource::notBefore(const char* name, int version, int sourceVersion)
 
 void ParticleSource::finish() {
     if (!ok()) return;
+    std::set<std::string> seen;
     for (auto member = _value.MemberBegin(); member != _value.MemberEnd(); ++member) {
         const std::string field(member->name.GetString(), member->name.GetStringLength());
         if (_asked.count(field) == 0) return fail("unknown field \"" + field + "\"");
+        // JSON lets a field stand twice; only the first would be read.
+        if (!seen.insert(field).second) return fail("field \"" + field + "\" written twice");
     }
 }
 

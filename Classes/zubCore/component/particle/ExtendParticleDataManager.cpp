@@ -9,6 +9,7 @@
 #include "zubCore/component/particle/ParticleGroup.h"
 #include "zubCore/component/particle/ParticleLibraryReader.h"
 #include "zubCore/component/particle/ParticleNode.h"
+#include "zubCore/component/particle/ParticlePathActions.h"
 #include "zubCore/component/sound/SoundManager.h"
 #include "zubCore/component/stream/InputStream.h"
 
@@ -86,6 +87,26 @@ void ExtendParticleDataManager::showGroupAt(const std::string& groupName, int ev
     group->setTag(PARTICLE_EFFECT_TAG);
     group->setPosition(x, y);
     owner->getParent()->addChild(group, owner->getLocalZOrder() + eventType);
+}
+
+eng::ActionInterval* ExtendParticleDataManager::createEaseAction(EaseType type, eng::ActionInterval* action) const {
+    return ParticlePathActions::createEaseAction(type, action);
+}
+
+const PathData& ExtendParticleDataManager::getPathData(const std::string& name) const {
+    static const PathData none;
+    const auto found = _library.paths.find(name);
+    return found == _library.paths.end() ? none : *found->second;
+}
+
+eng::ActionInterval* ExtendParticleDataManager::getPathAction(const std::string& name, eng::Node* node) const {
+    const auto found = _library.paths.find(name);
+    return found == _library.paths.end() ? nullptr : ParticlePathActions::createPass(*found->second, node);
+}
+
+void ExtendParticleDataManager::runPathToNode(const std::string& name, ParticleNode* node) const {
+    const auto found = _library.paths.find(name);
+    if (found != _library.paths.end()) ParticlePathActions::run(*found->second, node);
 }
 
 ParticleEmitterEditorData* ExtendParticleDataManager::getParticleEmitterEditorData(

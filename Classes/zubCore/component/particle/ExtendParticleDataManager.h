@@ -9,15 +9,18 @@
 
 #include "engine/base/Vec2.h"
 #include "zubCore/SingletonT.h"
+#include "zubCore/component/particle/EaseType.h"
 #include "zubCore/component/particle/ParticleLibrary.h"
 
 namespace eng {
+class ActionInterval;
 class Node;
-}
+}  // namespace eng
 
 namespace qz {
 
 class ParticleGroup;
+class ParticleNode;
 
 // The particle library: every effect of the game as records read from the editor's file, and
 // the look-ups that build effects from them by name.
@@ -59,6 +62,18 @@ public:
     void registerEventHandler(int type, EventHandler handler);
     // Null when no handler has that key.
     const EventHandler* getEventHandler(int type) const;
+
+    // Movement paths. The action of a running path carries PATH_ACTION_TAG.
+    static constexpr int PATH_ACTION_TAG = 345;
+    // The action wrapped in the numbered ease (0: the action itself); null for a null action or
+    // a number outside 0..30.
+    eng::ActionInterval* createEaseAction(EaseType type, eng::ActionInterval* action) const;
+    // An unknown name gives one shared empty path.
+    const PathData& getPathData(const std::string& name) const;
+    // One pass of the path, drawn anew; null for a null node, an unknown name or no points.
+    eng::ActionInterval* getPathAction(const std::string& name, eng::Node* node) const;
+    // Places the node at its origin plus the drawn start offset and runs the path on it.
+    void runPathToNode(const std::string& name, ParticleNode* node) const;
 
     // Editor operations: find a tree node by [group, layer, emitter, ...], delete records.
     ParticleEmitterEditorData* getParticleEmitterEditorData(const std::vector<std::string>& names) const;

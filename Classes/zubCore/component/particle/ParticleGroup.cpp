@@ -1,5 +1,6 @@
 #include "zubCore/component/particle/ParticleGroup.h"
 
+#include "zubCore/component/particle/ExtendParticleDataManager.h"
 #include "zubCore/component/particle/ParticleGroupEditorData.h"
 
 namespace qz {
@@ -15,6 +16,7 @@ bool ParticleGroup::init(std::shared_ptr<const ParticleGroupEditorData> record, 
     setPosition(position);
     setLocalZOrder(_record->zOrder);
     keepPositionAsOrigin();
+    if (!_record->pathName.empty()) ExtendParticleDataManager::getInstance()->runPathToNode(_record->pathName, this);
     return true;
 }
 
