@@ -327,3 +327,29 @@ TEST_F(ParticleLibrary, DamagedCopiesAreRefusedOrLoadedNeverMore) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BundledParticles, TheSampleLibraryHoldsOneEffectOfEachKindUnderNamesOfItsOwn) {
+    ExtendParticleDataManager* samples = ExtendParticleDataManager::getInstance();
+    ASSERT_TRUE(samples->initWithFile("ParticleEx/particle.bin")) << samples->getRefusal();
+    EXPECT_EQ(samples->getVersion(), 106);
+    for (const char* asked : {"combo", "combo_02", "element_move"}) EXPECT_FALSE(samples->isParticleGroup(asked));
+
+    EXPECT_TRUE(samples->getParticleDataByNamePath("sample_glow\\main\\halo")->loop);
+    const qz::ExtendParticleData* pop = samples->getParticleDataByNamePath("sample_pop\\main\\burst");
+    ASSERT_NE(pop, nullptr);
+    EXPECT_TRUE(!pop->loop && pop->autoRemoveOnFinish);
+    EXPECT_TRUE(samples->isParticleGroup(pop->deathGroupName));
+    ASSERT_EQ(pop->emitterEvents.size(), 1u);
+    EXPECT_EQ(pop->emitterEvents[0].handlerType, ExtendParticleDataManager::SOUND_EVENT);
+
+    const qz::ParticleGroupEditorData& trail = *samples->getLibrary().groups.at("sample_trail");
+    EXPECT_EQ(samples->getPathData(trail.pathName).name, "sample_swoop");
+    EXPECT_TRUE(samples->isPackedDataExist(samples->getParticleDataByNamePath("sample_trail\\main\\sparkle")->packedTextureName));
+    EXPECT_EQ(samples->getLibrary().dynamicTextures.count(
+                  samples->getParticleDataByNamePath("sample_trail\\main\\blink")->dynamicTextureName),
+              1u);
+}
+
+}  // namespace
