@@ -1,6 +1,5 @@
 #include "zubCore/Tools.h"
 
-#include <cerrno>
 #include <climits>
 #include <cfloat>
 #include <locale>
@@ -34,7 +33,6 @@ float Tools::toFloat(const std::string& text) {
 }
 
 int Tools::toInt(const std::string& text) {
-    errno = 0;
     const long value = std::strtol(text.c_str(), nullptr, 10);
     if (value > INT_MAX) return INT_MAX;
     if (value < INT_MIN) return INT_MIN;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/audio/AudioEngine.h"
@@ -179,6 +180,16 @@ TEST_F(ParticleManager, ADeletedRecordStaysAliveForTheNodeThatHoldsIt) {
 }  // namespace
 
 namespace {
+
+// The editor moves records around; every one of them moves whole.
+template <class... Records>
+constexpr bool allMovable() {
+    return ((std::is_nothrow_move_constructible<Records>::value && std::is_nothrow_move_assignable<Records>::value) && ...);
+}
+static_assert(allMovable<qz::PathData, qz::PathPointData, qz::EventData, qz::ExtendParticleData,
+                         qz::ParticleGroupEditorData, qz::ParticleLayerEditorData, qz::ParticleEmitterEditorData,
+                         qz::ParticleDynamicTextrueData>(),
+              "particle records move");
 
 TEST(ParticleStore, InitSizesEveryArrayAndCopyMovesEverySlotValue) {
     qz::ParticleDataExtend store;

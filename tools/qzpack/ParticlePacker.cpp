@@ -1,5 +1,6 @@
 #include "ParticlePacker.h"
 
+#include "JsonSource.h"
 #include "ParticleSource.h"
 
 namespace qzpack {
@@ -32,9 +33,8 @@ bool pairBits(const rapidjson::Value& first, const rapidjson::Value& second, Par
 bool ParticlePacker::pack(const rapidjson::Value& root, ByteWriter& out, std::string& error) {
     _out = &out;
     _error = &error;
-    const rapidjson::Value* version = root.IsObject() ? &root["version"] : nullptr;
-    if (!root.IsObject() || !root.HasMember("version") || !version->IsInt() || version->GetInt() < MIN_VERSION ||
-        version->GetInt() > MAX_VERSION) {
+    const rapidjson::Value* version = JsonSource::member(root, "version");
+    if (!version || !version->IsInt() || version->GetInt() < MIN_VERSION || version->GetInt() > MAX_VERSION) {
         error = "the source needs a \"version\" from 100 to 106";
         return false;
     }
