@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/audio/AudioEngine.h"
+#include "engine/nodes/Director.h"
 #include "engine/nodes/Node.h"
 #include "tests/zubCore/ParticleFixtures.h"
 #include "zubCore/component/particle/ExtendParticleDataManager.h"
@@ -36,6 +37,8 @@ const char* const EFFECTS = R"({"version": 103,
 class ParticleManager : public ::testing::Test {
 protected:
     void SetUp() override {
+        // With the director in use, the process reset after the test drains the release pool.
+        eng::Director::getInstance()->reset();
         eng::AudioEngine::reset();
         ASSERT_TRUE(files.load(files.packed(EFFECTS))) << library()->getRefusal();
     }
