@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cerrno>
 #include <climits>
+#include <iterator>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -14,12 +15,7 @@ namespace {
 
 // ---------------------------------------------------------------- kind names
 
-struct KindName {
-    TileConst key;  // the kind a layer or main item is stored under
-    int grades;     // grade tiles key .. key + grades - 1
-    const char* name;
-    const char* meaning;
-};
+using KindName = BoardNotation::KindName;
 
 const KindName KIND_NAMES[] = {
     {1, 1, "ani", "animal (written as its colour digit 0-6)"},
@@ -1068,6 +1064,14 @@ bool BoardNotation::parseCellToken(const std::string& token, const IntCoord& at,
     if (!in.done()) return fail(error, "unexpected '" + in.rest() + "'");
     deriveFlags(cell);
     return true;
+}
+
+std::vector<BoardNotation::KindName> BoardNotation::kindNames() {
+    return std::vector<KindName>(std::begin(KIND_NAMES), std::end(KIND_NAMES));
+}
+
+const BoardNotation::KindName* BoardNotation::kindName(TileConst key) {
+    return nameOfKey(key);
 }
 
 std::string BoardNotation::legend() {

@@ -49,6 +49,17 @@ public:
     // Names, suffixes and marks of the notation.
     static std::string legend();
 
+    // A named kind: the kind it is stored under, its grade tiles key .. key + grades - 1.
+    struct KindName {
+        TileConst key;
+        int grades;
+        const char* name;
+        const char* meaning;
+    };
+    static std::vector<KindName> kindNames();
+    // The named kind a key is stored under; null for a kind without a name.
+    static const KindName* kindName(TileConst key);
+
     // The cells a level's tiles build, with the portal pairs linked; battery
     // charge and gun rotation 0. Colours stay as the tiles leave them.
     static std::unique_ptr<GameItemBook> fromTiles(const GameTileBook& tiles,

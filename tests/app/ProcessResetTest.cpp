@@ -15,6 +15,9 @@
 #include "engine/files/SettingsStore.h"
 #include "engine/nodes/Director.h"
 #include "engine/nodes/Scene.h"
+#include "engine/render/GLProgram.h"
+#include "engine/render/GLProgramCache.h"
+#include "engine/sprites/SpriteFrameCache.h"
 #include "engine/ui/MessageBox.h"
 #include "online/DcUtil.h"
 #include "os/ProcessRegistry.h"
@@ -97,6 +100,14 @@ const std::vector<Lasting>& everyKind() {
          }},
         {"settings store", [] { eng::SettingsStore::getInstance(); },
          [] { return !listed("eng::SettingsStore"); }},
+        {"sprite frames", [] { eng::SpriteFrameCache::getInstance(); },
+         [] { return !listed("eng::SpriteFrameCache"); }},
+        {"programs",
+         [] {
+             eng::GLProgramCache::getInstance()->addGLProgram(
+                 eng::GLProgram::createWithByteArrays("vertex", "fragment"), "a test's program");
+         },
+         [] { return eng::GLProgramCache::getInstance()->getGLProgram("a test's program") == nullptr; }},
     };
     return kinds;
 }

@@ -4,9 +4,11 @@
 #include <memory>
 #include <set>
 
+#include "BoardPicture.h"
 #include "board/BoardNotation.h"
 #include "board/GameBoardLogic.h"
 #include "board/LevelManager.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "os/Seam.h"
 #include "resolve/SwapItemLogic.h"
@@ -58,7 +60,25 @@ std::unique_ptr<GameBoardLogic> LevelSetupCommand::setUp(Level& level, int seed,
     return logic;
 }
 
-int LevelSetupCommand::run(LevelManager& store, int number, int seed) {
+namespace {
+
+// The picture's line, or the reason on stderr.
+int writePicture(const GameBoardLogic& logic, const std::string& path) {
+    std::string error;
+    const bool written = BoardPicture::write(logic.book, path, error);
+    // The picture's nodes go as a frame's end would let them go.
+    eng::AutoreleasePool::current().clear();
+    if (!written) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return LevelSetupCommand::PICTURE_NOT_WRITTEN;
+    }
+    std::printf("picture=%s %dx%d\n", path.c_str(), BoardPicture::widthOf(logic.book), BoardPicture::heightOf(logic.book));
+    return LevelSetupCommand::SET_UP;
+}
+
+}  // namespace
+
+int LevelSetupCommand::run(LevelManager& store, int number, int seed, const std::string& picture) {
     Level* level = store.get(number);
     if (level == nullptr) {
         std::fprintf(stderr, "no level %d in the level file\n", number);
@@ -78,10 +98,11 @@ int LevelSetupCommand::run(LevelManager& store, int number, int seed) {
     SwapSummary swaps = summarizeSwaps(logic.get());
     if (swaps.result == SwapResult::None) {
         std::printf("swaps=0 best=none result=0\n");
-        return SET_UP;
+    } else {
+        const SwapItemLogic::Pair& best = swaps.best.cells;
+        std::printf("swaps=%zu best=%d,%d-%d,%d result=%d\n", swaps.count, best[0].row, best[0].column,
+                    best[1].row, best[1].column, swaps.result);
     }
-    const SwapItemLogic::Pair& best = swaps.best.cells;
-    std::printf("swaps=%zu best=%d,%d-%d,%d result=%d\n", swaps.count, best[0].row, best[0].column,
-                best[1].row, best[1].column, swaps.result);
-    return SET_UP;
+    std::fflush(stdout);
+    return picture.empty() ? SET_UP : writePicture(*logic, picture);
 }

@@ -14,14 +14,15 @@ int LevelsCommand::run(Arguments& arguments) {
     std::string file = arguments.takeOption("--file");
     bool setup = arguments.takeFlag("--setup");
     std::string seedText = arguments.takeOption("--seed");
+    std::string picture = arguments.takeOption("--png");
     const std::vector<std::string>& words = arguments.positional();
-    bool badSetup = (setup && words.size() != 1) || (!seedText.empty() && !setup);
+    bool badSetup = (setup && words.size() != 1) || ((!seedText.empty() || !picture.empty()) && !setup);
     int number = 0;
     int seed = 0;
     bool badNumber = (words.size() == 1 && !Arguments::parseNumber(words[0], number)) ||
                      (!seedText.empty() && !Arguments::parseNumber(seedText, seed, 1));
     if (arguments.hasMissingValue() || words.size() > 1 || badSetup || badNumber) {
-        std::fprintf(stderr, "usage: match3 levels [N [--setup [--seed S]]] [--file PATH]\n");
+        std::fprintf(stderr, "usage: match3 levels [N [--setup [--seed S] [--png FILE]]] [--file PATH]\n");
         return UNREADABLE;
     }
     if (!file.empty()) {
@@ -37,7 +38,7 @@ int LevelsCommand::run(Arguments& arguments) {
         return UNREADABLE;
     }
     if (words.empty()) return listAll(*store);
-    if (setup) return LevelSetupCommand::run(*store, number, seed);
+    if (setup) return LevelSetupCommand::run(*store, number, seed, picture);
     return printOne(*store, number);
 }
 

@@ -1,6 +1,7 @@
 #include "PlayCommand.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <memory>
 #include <sstream>
@@ -11,6 +12,9 @@
 #include "board/GameBoardLogic.h"
 #include "board/Level.h"
 #include "board/LevelManager.h"
+#include "engine/nodes/Director.h"
+#include "engine/nodes/Scheduler.h"
+#include "engine/render/ScreenCapture.h"
 #include "player/GameData.h"
 
 namespace {
@@ -22,9 +26,23 @@ std::string cellText(const IntCoord& c) {
 int usage() {
     std::fprintf(stderr,
                  "usage: match3 play N [--seed S] [--moves K] [--board] [--quiet] [--prev ID:C ...]\n"
-                 "                     [--swap WORD ... | --booster WORD ...]\n"
+                 "                     [--capture F] [--swap WORD ... | --booster WORD ...]\n"
+                 "  F: draw a picture of the screen every F frames (and drop it); play is the same\n"
                  "  WORD: a swap r,c-r2,c2 or a booster ID, ID@r,c or ID@r,c-r2,c2 (rows and columns from 0)\n");
     return PlayCommand::REFUSED;
+}
+
+// Asks for a picture of the running scene every so many frames, last in each frame's updates.
+void captureEvery(int frames) {
+    static int every = 0;
+    static int counted = 0;
+    every = frames;
+    counted = 0;
+    static const char target = 0;
+    eng::Director::getInstance()->getScheduler()->scheduleUpdate(
+        const_cast<char*>(&target), INT_MAX, false, [](float) {
+            if (++counted % every == 0) eng::ScreenCapture::captureImage();
+        });
 }
 
 }  // namespace
@@ -47,7 +65,9 @@ bool PlayCommand::parse(Arguments& arguments, Options& options) {
     if (!parsePrev(arguments, options)) return false;
     options.board = arguments.takeFlag("--board");
     options.quiet = arguments.takeFlag("--quiet");
+    const std::string capture = arguments.takeOption("--capture");
     if (arguments.hasMissingValue() || arguments.positional().empty()) return false;
+    if (!capture.empty() && !Arguments::parseNumber(capture, options.capture, 1)) return false;
     if (!seed.empty() && !Arguments::parseNumber(seed, options.seed, 1)) return false;
     if (!moves.empty() && !Arguments::parseNumber(moves, options.moves)) return false;
     if (!Arguments::parseNumber(arguments.takeFirst(), options.level)) return false;
@@ -181,6 +201,7 @@ int PlayCommand::play(Level* level, const Options& options) {
         std::printf("cannot set up level %d\n", level->totalLevel);
         return REFUSED;
     }
+    if (options.capture > 0) captureEvery(options.capture);
     if (!game.settle()) return stuck(game, level->totalLevel);
     int status = options.prev.empty() || !game.playing() ? ENDED : placePrev(game, options);
     size_t step = 0;

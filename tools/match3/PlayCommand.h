@@ -41,6 +41,8 @@ private:
         bool board = false;
         bool quiet = false;
         bool scripted = false;
+        // Frames between pictures of the screen; 0 draws none.
+        int capture = 0;
         std::vector<Step> steps;
         // Pre-level boosters by id.
         std::map<int, int> prev;

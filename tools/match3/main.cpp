@@ -21,8 +21,8 @@ struct Command {
 
 const Command COMMANDS[] = {
     {"levels",
-     "levels [N [--setup [--seed S]]] [--file PATH]   check every level, print level N's board, "
-     "or set it up",
+     "levels [N [--setup [--seed S] [--png FILE]]] [--file PATH]   check every level, print level N's "
+     "board, or set it up (and draw it)",
      &LevelsCommand::run},
     {"play",
      "play N [--seed S] [--moves K] [--board] [--quiet] [--prev ID:C ...] [--swap|--booster WORD ...]   "

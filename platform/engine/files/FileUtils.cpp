@@ -10,6 +10,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/files/AtomicFile.h"
+#include "engine/files/PropertyList.h"
 #include "os/ProcessRegistry.h"
 
 #ifndef M3_DEFAULT_ASSETS
@@ -234,6 +235,10 @@ bool FileUtils::createDirectory(const std::string& path) {
     std::error_code error;
     std::filesystem::create_directories(full, error);
     return isFolder(full);
+}
+
+ValueMap FileUtils::getValueMapFromFile(const std::string& name) {
+    return PropertyList::readFile(name);
 }
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/Data.h"
+#include "engine/base/Value.h"
 
 namespace eng {
 
@@ -34,6 +35,8 @@ public:
 
     virtual std::string getStringFromFile(const std::string& name);
     virtual Data getDataFromFile(const std::string& name);
+    // An XML property list as a map; empty, with a log line, when missing or malformed.
+    ValueMap getValueMapFromFile(const std::string& name);
     // True only for an existing regular file.
     virtual bool isFileExist(const std::string& name) const;
     // The path a name resolves to; empty when no such file exists (absolute paths come back as is).

@@ -4,8 +4,10 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/images/TextureCache.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Scheduler.h"
+#include "engine/render/Renderer.h"
 #include "os/ProcessRegistry.h"
 
 namespace eng {
@@ -24,7 +26,9 @@ Director* Director::getInstance() {
 Director::Director()
     : _scheduler(std::make_unique<Scheduler>()),
       _actionManager(std::make_unique<ActionManager>()),
-      _eventDispatcher(std::make_unique<EventDispatcher>()) {
+      _eventDispatcher(std::make_unique<EventDispatcher>()),
+      _renderer(std::make_unique<Renderer>()),
+      _textureCache(std::make_unique<TextureCache>()) {
     ActionManager* actions = _actionManager.get();
     _scheduler->setActionStepper([actions](float dt) { actions->update(dt); });
 }
@@ -113,7 +117,7 @@ void Director::mainLoop() {
     for (auto& input : inputs) input();
     if (_animating) {
         _scheduler->update(_animationInterval);
-        if (_runningScene) _runningScene->visit();
+        if (_runningScene) _runningScene->visit(_renderer.get(), AffineTransform(), 0);
     }
     AudioEngine::endFrame();
     AutoreleasePool::current().clear();
@@ -170,6 +174,7 @@ void Director::reset() {
     _scheduler->unscheduleAll();
     _scheduler->setTimeScale(1.0f);
     _eventDispatcher->removeAllEventListeners();
+    _textureCache->removeAllTextures();
     _totalFrames = 0;
     _animationInterval = 1.0f / 60.0f;
     _animating = true;

@@ -12,7 +12,9 @@ namespace eng {
 
 class ActionManager;
 class EventDispatcher;
+class Renderer;
 class Scene;
+class TextureCache;
 class Scheduler;
 
 enum class ResolutionPolicy { FIXED_WIDTH, FIXED_HEIGHT, EXACT_FIT, SHOW_ALL, NO_BORDER };
@@ -29,6 +31,8 @@ public:
     Scheduler* getScheduler() const { return _scheduler.get(); }
     ActionManager* getActionManager() const { return _actionManager.get(); }
     EventDispatcher* getEventDispatcher() const { return _eventDispatcher.get(); }
+    Renderer* getRenderer() const { return _renderer.get(); }
+    TextureCache* getTextureCache() const { return _textureCache.get(); }
 
     // The first scene enters at once; later swaps wait for the next frame.
     void runWithScene(Scene* scene);
@@ -79,6 +83,8 @@ private:
     std::unique_ptr<Scheduler> _scheduler;
     std::unique_ptr<ActionManager> _actionManager;
     std::unique_ptr<EventDispatcher> _eventDispatcher;
+    std::unique_ptr<Renderer> _renderer;
+    std::unique_ptr<TextureCache> _textureCache;
 
     std::vector<Scene*> _sceneStack;
     Scene* _runningScene = nullptr;

@@ -9,6 +9,9 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/nodes/Director.h"
 #include "engine/nodes/Scheduler.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GLProgramState.h"
+#include "engine/render/Renderer.h"
 
 namespace eng {
 
@@ -40,6 +43,7 @@ Node::~Node() {
         child->release();
     }
     if (_userObject) _userObject->release();
+    if (_glProgramState) _glProgramState->release();
 }
 
 void Node::addChild(Node* child) {
@@ -363,21 +367,61 @@ void Node::resume() {
     Director::getInstance()->getEventDispatcher()->resumeEventListenersForTarget(this);
 }
 
-void Node::visit() {
-    if (!_visible) return;
-    draw();
-    // The walk goes over the children as they stood, whatever a draw changes;
-    // the copies are kept per depth and reused from frame to frame.
+namespace {
+// Copies of the children lists per visit depth, reused from frame to frame, so a draw that changes
+// the tree does not change the walk under way.
+std::deque<std::vector<Node*>> visitCopies;
+size_t visitDepth = 0;
+}  // namespace
+
+const std::vector<Node*>& Node::childrenSnapshot(size_t depth) const {
+    if (visitCopies.size() <= depth) visitCopies.emplace_back();
+    std::vector<Node*>& copy = visitCopies[depth];
     const std::vector<Node*>& live = getChildren();
-    if (live.empty()) return;
-    static std::deque<std::vector<Node*>> copies;
-    static size_t depth = 0;
-    if (copies.size() <= depth) copies.emplace_back();
-    std::vector<Node*>& children = copies[depth];
-    children.assign(live.begin(), live.end());
-    ++depth;
-    for (Node* child : children) child->visit();
-    --depth;
+    copy.assign(live.begin(), live.end());
+    return copy;
+}
+
+void Node::visit(Renderer* renderer, const AffineTransform& parentTransform, uint32_t parentFlags) {
+    if (!_visible) return;
+    if (_children.empty() && !renderer->isRecording()) return;
+    const bool drawing = renderer->isRecording();
+    const AffineTransform transform = drawing ? parentTransform.concat(getNodeToParentTransform()) : parentTransform;
+    const uint32_t flags = parentFlags | (drawing ? FLAGS_TRANSFORM_DIRTY : 0u);
+    const std::vector<Node*>& children = _children.empty() ? _children : childrenSnapshot(visitDepth);
+    ++visitDepth;
+    size_t i = 0;
+    if (drawing) {
+        for (; i < children.size() && children[i]->_localZOrder < 0; ++i)
+            children[i]->visit(renderer, transform, flags);
+        if (isVisitableByVisitingCamera()) draw(renderer, transform, flags);
+    }
+    for (; i < children.size(); ++i) children[i]->visit(renderer, transform, flags);
+    --visitDepth;
+}
+
+void Node::visit() {
+    visit(Director::getInstance()->getRenderer(), AffineTransform(), 0);
+}
+
+bool Node::isVisitableByVisitingCamera() const {
+    const Camera* camera = Camera::getVisitingCamera();
+    const unsigned short flag = static_cast<unsigned short>(camera ? camera->getCameraFlag() : CameraFlag::DEFAULT);
+    return (_cameraMask & flag) != 0;
+}
+
+void Node::setGLProgramState(GLProgramState* state) {
+    if (state) state->retain();
+    if (_glProgramState) _glProgramState->release();
+    _glProgramState = state;
+}
+
+void Node::setGLProgram(GLProgram* program) {
+    setGLProgramState(program ? GLProgramState::create(program) : nullptr);
+}
+
+GLProgram* Node::getGLProgram() const {
+    return _glProgramState ? _glProgramState->getGLProgram() : nullptr;
 }
 
 void Node::update(float) {}

@@ -15,6 +15,9 @@
 namespace eng {
 
 class Action;
+class GLProgram;
+class GLProgramState;
+class Renderer;
 class Scheduler;
 class ActionManager;
 class EventDispatcher;
@@ -25,6 +28,9 @@ class EventDispatcher;
 class Node : public Ref {
 public:
     static constexpr int INVALID_TAG = -1;
+    // Flags a visit hands down to the children.
+    static constexpr uint32_t FLAGS_TRANSFORM_DIRTY = 1;
+    static constexpr uint32_t FLAGS_CONTENT_SIZE_DIRTY = 2;
 
     Node();
     static Node* create();
@@ -148,9 +154,20 @@ public:
     virtual void pause();
     virtual void resume();
 
-    // Drawing is headless: visit walks visible children in draw order and calls draw.
-    virtual void visit();
-    virtual void draw() {}
+    // Drawing. visit walks the visible tree in draw order: children of negative local z, then the
+    // node's own draw, then the other children, each with its transform to world space. While no
+    // picture is under way (the renderer is not recording) it only walks, and draws nothing.
+    virtual void visit(Renderer* renderer, const AffineTransform& parentTransform, uint32_t parentFlags);
+    // Visits with the director's renderer from world space.
+    void visit();
+    virtual void draw(Renderer* /*renderer*/, const AffineTransform& /*transform*/, uint32_t /*flags*/) {}
+    // Whether the visiting camera sees this node (its camera mask shares the camera's flag).
+    bool isVisitableByVisitingCamera() const;
+    // The program a node draws with, or none.
+    GLProgramState* getGLProgramState() const { return _glProgramState; }
+    virtual void setGLProgramState(GLProgramState* state);
+    void setGLProgram(GLProgram* program);
+    GLProgram* getGLProgram() const;
 
     // Scheduling
     virtual void update(float dt);
@@ -214,6 +231,10 @@ protected:
 
     bool _running = false;
     std::function<void()> _onEnterCallback, _onExitCallback;
+    GLProgramState* _glProgramState = nullptr;
+
+private:
+    const std::vector<Node*>& childrenSnapshot(size_t depth) const;
 };
 
 }  // namespace eng

@@ -1,0 +1,45 @@
+// Rasterising one board picture: the set-up board of a bundled level with the placeholder art,
+// as `match3 levels N --setup --png` draws it, without the file.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "BenchLevels.h"
+#include "BoardPicture.h"
+#include "board/GameBoardLogic.h"
+#include "board/LevelManager.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/render/FrameBuffer.h"
+#include "os/Seam.h"
+
+namespace {
+
+void BM_DrawBoardPicture(benchmark::State& state) {
+    Level* level = m3bench::bundledLevels().get(static_cast<int>(state.range(0)));
+    if (!level || !level->load()) {
+        state.SkipWithError("level not in the bundled file");
+        return;
+    }
+    sys::Seam::seedAll(1);
+    level->randomSeed = 1;
+    std::unique_ptr<GameBoardLogic> logic(GameBoardLogic::create(level, 0));
+    if (!logic) {
+        state.SkipWithError("the level could not be set up");
+        return;
+    }
+    std::string error;
+    for (auto _ : state) {
+        std::unique_ptr<eng::FrameBuffer> frame = BoardPicture::draw(logic->book, error);
+        if (!frame) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        benchmark::DoNotOptimize(frame->bytes().data());
+        eng::AutoreleasePool::current().clear();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_DrawBoardPicture)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "engine/base/Ref.h"
+
+namespace eng {
+
+// Decoded RGBA pixels, 8 bits a channel, top row first. PNG comes in premultiplied.
+class Image : public Ref {
+public:
+    // Larger sides are refused before any pixel memory is taken.
+    static constexpr int MAX_SIDE = 4096;
+
+    Image() = default;
+
+    // False for anything that is not one whole PNG within the size limit.
+    bool initWithImageData(const unsigned char* data, size_t size);
+    // Reads through the file utilities.
+    bool initWithImageFile(const std::string& path);
+    bool initWithRawData(const unsigned char* rgba, size_t size, int width, int height, bool premultiplied);
+
+    unsigned char* getData() { return _data.empty() ? nullptr : _data.data(); }
+    const unsigned char* getData() const { return _data.empty() ? nullptr : _data.data(); }
+    size_t getDataLen() const { return _data.size(); }
+    int getWidth() const { return _width; }
+    int getHeight() const { return _height; }
+    bool hasPremultipliedAlpha() const { return _premultiplied; }
+    void premultiplyAlpha();
+
+    // PNG bytes (straight alpha, as the format keeps it); empty on failure.
+    std::vector<unsigned char> encodePNG() const;
+    // Writes the PNG through an atomic replacement; false when it cannot.
+    bool saveToFile(const std::string& path) const;
+
+private:
+    std::vector<unsigned char> _data;
+    int _width = 0;
+    int _height = 0;
+    bool _premultiplied = false;
+};
+
+}  // namespace eng
