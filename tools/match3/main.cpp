@@ -6,6 +6,7 @@
 #include "Arguments.h"
 #include "EngineCommand.h"
 #include "LevelsCommand.h"
+#include "ParticlesCommand.h"
 #include "PlayCommand.h"
 #include "engine/files/FileUtils.h"
 #include "os/ProcessRegistry.h"
@@ -28,6 +29,7 @@ const Command COMMANDS[] = {
      "play level N without a screen",
      &PlayCommand::run},
     {"engine", "engine                     run the engine for one second of frames", &EngineCommand::run},
+    {"particles", "particles [--file F]       load a particle library and list its groups", &ParticlesCommand::run},
 };
 
 int usage(FILE* out) {

@@ -2,6 +2,7 @@
 //   qzpack gamedata <source.json> <gamedata.bin>
 //   qzpack questvar <source.json> <questvar.bin>
 //   qzpack music    <source.json> <music.bin>
+//   qzpack particles <source.json> <particle.bin>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -10,6 +11,7 @@
 #include "GameDataPacker.h"
 #include "JsonSource.h"
 #include "MusicPacker.h"
+#include "ParticlePacker.h"
 #include "QuestVarPacker.h"
 
 namespace {
@@ -19,7 +21,8 @@ bool packKind(const std::string& kind, const rapidjson::Value& root, qzpack::Byt
     if (kind == "gamedata") return qzpack::GameDataPacker().pack(root, out, error);
     if (kind == "questvar") return qzpack::QuestVarPacker().pack(root, out, error);
     if (kind == "music") return qzpack::MusicPacker().pack(root, out, error);
-    error = "unknown kind \"" + kind + "\" (gamedata, questvar or music)";
+    if (kind == "particles") return qzpack::ParticlePacker().pack(root, out, error);
+    error = "unknown kind \"" + kind + "\" (gamedata, questvar, music or particles)";
     return false;
 }
 
@@ -27,7 +30,7 @@ bool packKind(const std::string& kind, const rapidjson::Value& root, qzpack::Byt
 
 int main(int argc, char** argv) {
     if (argc != 4) {
-        std::fprintf(stderr, "usage: %s gamedata|questvar|music <source.json> <output.bin>\n", argv[0]);
+        std::fprintf(stderr, "usage: %s gamedata|questvar|music|particles <source.json> <output.bin>\n", argv[0]);
         return 2;
     }
     std::string error;

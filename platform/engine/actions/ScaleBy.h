@@ -4,12 +4,13 @@
 
 namespace eng {
 
-// Multiplies the node's x and y scale by factors.
+// Multiplies the node's x and y scale by factors, and z when given.
 class ScaleBy : public ScaleTo {
 public:
     static ScaleBy* create(float duration, float factor);
     static ScaleBy* create(float duration, float factorX, float factorY);
-    bool initWithDuration(float duration, float factorX, float factorY);
+    static ScaleBy* create(float duration, float factorX, float factorY, float factorZ);
+    bool initWithDuration(float duration, float factorX, float factorY, float factorZ = 1.0f);
 
     void startWithTarget(Node* target) override;
     ScaleBy* clone() const override;
@@ -17,7 +18,7 @@ public:
     ScaleBy* reverse() const override;
 
 private:
-    float _factorX = 1.0f, _factorY = 1.0f;
+    float _factorX = 1.0f, _factorY = 1.0f, _factorZ = 1.0f;
 };
 
 }  // namespace eng

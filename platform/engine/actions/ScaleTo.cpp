@@ -14,9 +14,15 @@ ScaleTo* ScaleTo::create(float duration, float scaleX, float scaleY) {
     return finishCreate(action, action->initWithDuration(duration, scaleX, scaleY));
 }
 
-bool ScaleTo::initWithDuration(float duration, float scaleX, float scaleY) {
+ScaleTo* ScaleTo::create(float duration, float scaleX, float scaleY, float scaleZ) {
+    auto* action = new ScaleTo();
+    return finishCreate(action, action->initWithDuration(duration, scaleX, scaleY, scaleZ));
+}
+
+bool ScaleTo::initWithDuration(float duration, float scaleX, float scaleY, float scaleZ) {
     _endX = scaleX;
     _endY = scaleY;
+    _endZ = scaleZ;
     return ActionInterval::initWithDuration(duration);
 }
 
@@ -26,18 +32,23 @@ void ScaleTo::startWithTarget(Node* target) {
     _startY = target->getScaleY();
     _deltaX = _endX - _startX;
     _deltaY = _endY - _startY;
+    _startZ = target->getScaleZ();
+    _deltaZ = _endZ - _startZ;
 }
 
 void ScaleTo::update(float t) {
     if (!_target) return;
-    if (t == 1.0f)
+    if (t == 1.0f) {
         _target->setScale(_endX, _endY);  // exactly, whatever the float steps summed to
-    else
+        _target->setScaleZ(_endZ);
+    } else {
         _target->setScale(_startX + _deltaX * t, _startY + _deltaY * t);
+        _target->setScaleZ(_startZ + _deltaZ * t);
+    }
 }
 
 ScaleTo* ScaleTo::clone() const {
-    return create(_duration, _endX, _endY);
+    return create(_duration, _endX, _endY, _endZ);
 }
 
 ScaleTo* ScaleTo::reverse() const {

@@ -4,12 +4,13 @@
 
 namespace eng {
 
-// Scales the node to given x and y factors.
+// Scales the node to given x and y factors, and z when given (else z goes to 1).
 class ScaleTo : public ActionInterval {
 public:
     static ScaleTo* create(float duration, float scale);
     static ScaleTo* create(float duration, float scaleX, float scaleY);
-    bool initWithDuration(float duration, float scaleX, float scaleY);
+    static ScaleTo* create(float duration, float scaleX, float scaleY, float scaleZ);
+    bool initWithDuration(float duration, float scaleX, float scaleY, float scaleZ = 1.0f);
 
     void startWithTarget(Node* target) override;
     void update(float t) override;
@@ -18,9 +19,9 @@ public:
     ScaleTo* reverse() const override;
 
 protected:
-    float _endX = 1.0f, _endY = 1.0f;
-    float _startX = 1.0f, _startY = 1.0f;
-    float _deltaX = 0.0f, _deltaY = 0.0f;
+    float _endX = 1.0f, _endY = 1.0f, _endZ = 1.0f;
+    float _startX = 1.0f, _startY = 1.0f, _startZ = 1.0f;
+    float _deltaX = 0.0f, _deltaY = 0.0f, _deltaZ = 0.0f;
 };
 
 }  // namespace eng

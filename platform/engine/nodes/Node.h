@@ -86,6 +86,9 @@ public:
     float getScale() const { return _scaleX; }
     float getScaleX() const { return _scaleX; }
     float getScaleY() const { return _scaleY; }
+    // Kept for 3D scale actions; the headless drawing ignores it, as it ignores z.
+    virtual void setScaleZ(float scaleZ) { _scaleZ = scaleZ; }
+    float getScaleZ() const { return _scaleZ; }
     // Degrees, clockwise.
     virtual void setRotation(float degrees);
     float getRotation() const { return _rotationX; }
@@ -210,7 +213,7 @@ protected:
     Vec2 _anchorPoint;
     bool _ignoreAnchor = false;
     Size _contentSize;
-    float _scaleX = 1.0f, _scaleY = 1.0f;
+    float _scaleX = 1.0f, _scaleY = 1.0f, _scaleZ = 1.0f;
     float _rotationX = 0.0f, _rotationY = 0.0f;
     float _rotation3DX = 0.0f, _rotation3DY = 0.0f;
     float _skewX = 0.0f, _skewY = 0.0f;

@@ -1,0 +1,25 @@
+#include "zubCore/component/particle/ParticleGroupEditorData.h"
+
+#include "zubCore/component/particle/ParticleEditorPath.h"
+#include "zubCore/component/particle/ParticleGroup.h"
+
+namespace qz {
+
+ParticleGroup* ParticleGroupEditorData::createParticleGroup() {
+    return createParticleGroup(eng::Vec2(x, y));
+}
+
+ParticleGroup* ParticleGroupEditorData::createParticleGroup(const eng::Vec2& position) {
+    return ParticleGroup::create(weak_from_this().lock(), position);
+}
+
+ParticleEmitterEditorData* ParticleGroupEditorData::getParticleEmitterEditorData(
+    const std::vector<std::string>& names) {
+    return editorpath::findBelow(layers, names);
+}
+
+void ParticleGroupEditorData::DeleteParticleEditorDataByPath(const std::vector<std::string>& names) {
+    editorpath::deleteBelow(layers, names);
+}
+
+}  // namespace qz
