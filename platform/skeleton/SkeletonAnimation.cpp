@@ -115,8 +115,21 @@ void SkeletonAnimation::onAnimationStateEvent(TrackEntry* entry, EventType type,
     if (chosen) { const EntryListener f = chosen; f(entry); }
 }
 
-void SkeletonAnimation::clipStart(eng::Renderer*, const eng::AffineTransform&, uint32_t, Slot*) {}
-void SkeletonAnimation::clipEnd(eng::Renderer*, const eng::AffineTransform&, uint32_t, Slot*) {}
+void SkeletonAnimation::clipStart(eng::Renderer*, const eng::AffineTransform&, uint32_t, Slot* slot) {
+    const auto& clip = static_cast<const ClippingAttachment&>(*slot->attachment);
+    const auto& order = _skeleton->getDrawOrder();
+    const auto at = std::find(order.begin(), order.end(), slot);
+    const bool endsLater = std::any_of(at, order.end(), [&](const Slot* s) { return s->data.index == clip.endSlot; });
+    if (!endsLater || at == order.end() || (*at)->data.index == clip.endSlot) return;
+    std::vector<float> polygon(clip.vertices.size());
+    for (size_t i = 0; i + 1 < polygon.size(); i += 2)
+        slot->bone.localToWorld(clip.vertices[i], clip.vertices[i + 1], polygon[i], polygon[i + 1]);
+    _clipping.begin(polygon, clip.endSlot);
+}
+
+void SkeletonAnimation::clipEnd(eng::Renderer*, const eng::AffineTransform&, uint32_t, Slot* slot) {
+    _clipping.slotDone(slot->data.index);
+}
 
 void SkeletonAnimation::visit(eng::Renderer* renderer, const eng::AffineTransform& parentTransform,
                               uint32_t parentFlags) {
@@ -136,6 +149,7 @@ void SkeletonAnimation::draw(eng::Renderer* renderer, const eng::AffineTransform
         }
         clipEnd(renderer, transform, flags, slot);
     }
+    _clipping.stop();
 }
 
 void SkeletonAnimation::drawRegion(eng::Renderer* renderer, const eng::AffineTransform& transform, const Slot& slot,
@@ -151,9 +165,8 @@ void SkeletonAnimation::drawRegion(eng::Renderer* renderer, const eng::AffineTra
                              channel(slot.color.b * region.b * shown.b / 255.0f * tint), channel(a));
     float corners[8];
     region.computeOffsets(corners);
-    eng::V3F_C4B_T2F* order[4];
     eng::V3F_C4B_T2F_Quad quad;
-    order[0] = &quad.bl, order[1] = &quad.tl, order[2] = &quad.tr, order[3] = &quad.br;
+    eng::V3F_C4B_T2F* order[4] = {&quad.bl, &quad.tl, &quad.tr, &quad.br};
     for (int i = 0; i < 4; ++i) {
         float x, y;
         slot.bone.localToWorld(corners[2 * i], corners[2 * i + 1], x, y);
@@ -166,8 +179,18 @@ void SkeletonAnimation::drawRegion(eng::Renderer* renderer, const eng::AffineTra
     } else {
         quad.bl.texCoords = {u, v2}, quad.br.texCoords = {u2, v2}, quad.tl.texCoords = {u, v}, quad.tr.texCoords = {u2, v};
     }
-    renderer->addQuads(_globalZOrder, atlasRegion->page->texture, blendOf(slot.data.blend, pma), _glProgramState,
-                       &quad, 1, transform);
+    const eng::BlendFunc blend = blendOf(slot.data.blend, pma);
+    if (!_clipping.isClipping()) {
+        renderer->addQuads(_globalZOrder, atlasRegion->page->texture, blend, _glProgramState, &quad, 1, transform);
+        return;
+    }
+    const eng::V3F_C4B_T2F clipped[4] = {quad.bl, quad.tl, quad.tr, quad.br};
+    std::vector<eng::V3F_C4B_T2F> vertices;
+    std::vector<uint16_t> indices;
+    _clipping.clipQuad(clipped, vertices, indices);
+    if (indices.empty()) return;
+    renderer->addTriangles(_globalZOrder, atlasRegion->page->texture, blend, _glProgramState, vertices.data(),
+                           vertices.size(), indices.data(), indices.size(), transform);
 }
 
 }  // namespace skel

@@ -8,6 +8,7 @@
 #include "engine/render/BlendFunc.h"
 #include "skeleton/AnimationState.h"
 #include "skeleton/Skeleton.h"
+#include "skeleton/SkeletonClipping.h"
 
 namespace skel {
 
@@ -75,7 +76,8 @@ protected:
     SkeletonAnimation() = default;
 
     // Around the slots a clipping attachment covers: called at the clipping slot, and after every
-    // slot, drawn or not.
+    // slot, drawn or not. The defaults clip the slots from the clipping slot to its end slot; an end
+    // slot not drawn after the clipping slot clips nothing.
     virtual void clipStart(eng::Renderer* renderer, const eng::AffineTransform& transform, uint32_t flags, Slot* slot);
     virtual void clipEnd(eng::Renderer* renderer, const eng::AffineTransform& transform, uint32_t flags, Slot* slot);
     // Every animation-state event; the default calls the listeners set above.
@@ -85,6 +87,7 @@ private:
     void drawRegion(eng::Renderer* renderer, const eng::AffineTransform& transform, const Slot& slot,
                     const RegionAttachment& region);
 
+    SkeletonClipping _clipping;
     std::unique_ptr<Atlas> _atlas;
     std::unique_ptr<SkeletonData> _ownedData;
     SkeletonData* _data = nullptr;

@@ -428,14 +428,20 @@ bool parse(rapidjson::Document& doc, const std::string& json, std::string& error
 
 }  // namespace
 
-std::unique_ptr<SkeletonData> SkeletonJson::readSkeletonDataFile(const std::string& path) {
+bool SkeletonJson::readText(const std::string& path, std::string& text) {
     auto* files = eng::FileUtils::getInstance();
     if (!files->isFileExist(path)) {
         _error = "no such file";
         eng::logWarn("skeleton %s: %s", path.c_str(), _error.c_str());
-        return nullptr;
+        return false;
     }
-    return readSkeletonData(files->getStringFromFile(path), path);
+    text = files->getStringFromFile(path);
+    return true;
+}
+
+std::unique_ptr<SkeletonData> SkeletonJson::readSkeletonDataFile(const std::string& path) {
+    std::string text;
+    return readText(path, text) ? readSkeletonData(text, path) : nullptr;
 }
 
 std::unique_ptr<SkeletonData> SkeletonJson::readSkeletonData(const std::string& json, const std::string& fileForLog) {
@@ -467,8 +473,10 @@ std::unique_ptr<SkeletonData> SkeletonJson::readSkeletonData(const std::string& 
 std::unique_ptr<Animation> SkeletonJson::readAnimationFile(const std::string& path, const std::string& name,
                                                            const SkeletonData& data) {
     _error.clear();
+    std::string text;
+    if (!readText(path, text)) return nullptr;
     rapidjson::Document doc;
-    if (!parse(doc, eng::FileUtils::getInstance()->getStringFromFile(path), _error)) {
+    if (!parse(doc, text, _error)) {
         eng::logWarn("skeleton %s: %s", path.c_str(), _error.c_str());
         return nullptr;
     }

@@ -26,6 +26,8 @@ public:
     const std::string& getError() const { return _error; }
 
 private:
+    bool readText(const std::string& path, std::string& text);
+
     const Atlas* _atlas;
     float _scale = 1.0f;
     std::string _error;

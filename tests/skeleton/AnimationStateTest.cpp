@@ -106,16 +106,7 @@ TEST_P(SteppingTest, FramesGiveThePoseAndTheEvents) {
 INSTANTIATE_TEST_SUITE_P(Frames, SteppingTest, ::testing::ValuesIn(kSteppingCases),
                          [](const auto& info) { return "case" + std::to_string(info.index); });
 
-class AnimationStateTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        atlas = skeltest::loadAtlas();
-        data = skeltest::readSkeleton(atlas.get());
-        ASSERT_NE(data, nullptr);
-    }
-    std::unique_ptr<skel::Atlas> atlas;
-    std::unique_ptr<skel::SkeletonData> data;
-};
+using AnimationStateTest = skeltest::SkeletonTest;
 
 TEST_F(AnimationStateTest, UnknownAnimationsGiveNoEntry) {
     skel::AnimationState state(*data);

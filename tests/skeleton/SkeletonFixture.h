@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 
@@ -19,5 +21,16 @@ extern const char* const kSkeletonJson;
 
 std::unique_ptr<skel::Atlas> loadAtlas(const std::string& text = kAtlasText);
 std::unique_ptr<skel::SkeletonData> readSkeleton(const skel::Atlas* atlas, const std::string& json = kSkeletonJson);
+
+// The text with the first occurrence of from replaced (a failure when there is none).
+std::string replaced(std::string text, const std::string& from, const std::string& to);
+
+// Loads the hand-written atlas and skeleton.
+class SkeletonTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    std::unique_ptr<skel::Atlas> atlas;
+    std::unique_ptr<skel::SkeletonData> data;
+};
 
 }  // namespace skeltest

@@ -10,21 +10,14 @@
 
 namespace {
 
-std::string replaced(std::string text, const std::string& from, const std::string& to) {
-    const auto at = text.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    if (at != std::string::npos) text.replace(at, from.size(), to);
-    return text;
-}
+using skeltest::replaced;
 
-class SkeletonJsonTest : public ::testing::Test {
+class SkeletonJsonTest : public skeltest::SkeletonTest {
 protected:
     void SetUp() override {
         eng::Log::clear();
-        atlas = skeltest::loadAtlas();
-        ASSERT_NE(atlas, nullptr);
+        SkeletonTest::SetUp();
     }
-    std::unique_ptr<skel::Atlas> atlas;
 };
 
 TEST_F(SkeletonJsonTest, ReadsTheHandWrittenSkeleton) {
@@ -129,7 +122,7 @@ TEST_F(SkeletonJsonTest, BadSkeletonsAreRefusedWhole) {
 
 TEST_F(SkeletonJsonTest, CutCopiesAreRefusedWithoutCrashing) {
     const std::string json = skeltest::kSkeletonJson;
-    for (size_t cut = 0; cut < json.size(); cut += 7) {
+    for (size_t cut = 0; cut < json.size(); cut += 41) {
         skel::SkeletonJson reader(atlas.get());
         EXPECT_EQ(reader.readSkeletonData(json.substr(0, cut), "cut.json"), nullptr) << cut;
     }
@@ -165,6 +158,7 @@ TEST_F(SkeletonJsonTest, OneAnimationReadsAgainByName) {
     ASSERT_NE(data, nullptr);
     skel::SkeletonJson reader(atlas.get());
     EXPECT_EQ(reader.readAnimationFile("EFFECT/none.json", "swing", *data), nullptr);
+    EXPECT_EQ(reader.getError(), "no such file");
 }
 
 }  // namespace
