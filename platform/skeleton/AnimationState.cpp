@@ -14,6 +14,7 @@ namespace {
 // Below any key time, so keys at an entry's very start fire on its first update.
 constexpr float kBeforeStart = -1.0f;
 constexpr float kStartMargin = 1e-4f;
+constexpr int kMostCycles = 2;
 
 // How many multiples k * period lie in (from, to] with k >= 1 going forwards, or in [to, from)
 // with k <= 0 going backwards: the cycle ends the step crosses.
@@ -137,7 +138,8 @@ void AnimationState::queueEvents(TrackEntry& entry, float from, float to) {
     if (entry.loop && duration > 0 && to >= from) {
         const int first = static_cast<int>(std::floor(std::max(from, 0.0f) / duration));
         const int last = static_cast<int>(std::floor(to / duration));
-        for (int c = first; c <= last; ++c) {
+        // A step over many cycles fires the keys of its last two alone.
+        for (int c = std::max(first, last - kMostCycles + 1); c <= last; ++c) {
             const float lo = c == first ? from - c * duration : kBeforeStart;
             entry.animation->collectEvents(start + lo, start + std::min(to - c * duration, duration), events);
         }
@@ -157,7 +159,7 @@ void AnimationState::queueCompletions(TrackEntry& entry) {
     if (duration <= 0) count = from <= 0 && to >= 0 ? 1 : 0;
     else if (entry.loop) count = cycleEnds(from, to, duration);
     else count = to >= from ? (from < duration && to >= duration) : (from > 0 && to <= 0);
-    for (int i = 0; i < count; ++i) queue(&entry, EventType::Complete);
+    for (int i = 0; i < std::min(count, kMostCycles); ++i) queue(&entry, EventType::Complete);
 }
 
 void AnimationState::endEntry(TrackEntry* entry, bool interrupted) {

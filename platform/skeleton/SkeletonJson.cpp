@@ -337,6 +337,7 @@ void Reader::readDrawOrder(const JsonValue& keys, const SkeletonData& data, Anim
             for (const auto& o : arrayOf(*offsets, where + ".offsets").GetArray()) {
                 const int slot = data.findSlot(str(o, "slot"));
                 if (slot < 0) fail(where, "unknown slot " + str(o, "slot"));
+                if (slot < original) fail(where, "offsets out of slot order");
                 while (original != slot) unchanged.push_back(original++);
                 const int to = original + static_cast<int>(num(o, "offset", 0));
                 if (to < 0 || to >= count || order[to] != -1) fail(where, "offset out of range");

@@ -144,6 +144,13 @@ TEST_F(AnimationStateTest, ThePoseIsTheSetupPoseWithTheTracksInOrder) {
     EXPECT_FLOAT_EQ(arm->color.a, 128.0f / 255.0f);
 }
 
+TEST_F(AnimationStateTest, AHugeStepOverAShortLoopStaysBounded) {
+    Stepper s(*data);
+    s.state.setAnimation(0, "swing", true);
+    s.state.update(1000.25f);
+    EXPECT_EQ(s.log.str(), "0:start:swing 0:event:swing:hit 0:complete:swing 0:complete:swing ");
+}
+
 TEST_F(AnimationStateTest, DrawOrderKeysMoveSlots) {
     Stepper s(*data);
     s.state.setAnimation(0, "order", false);

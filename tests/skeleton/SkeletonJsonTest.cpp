@@ -110,6 +110,10 @@ TEST_F(SkeletonJsonTest, BadSkeletonsAreRefusedWhole) {
         {"keys not an array", replaced(kJson, "\"rotate\": [{\"time\": 0, \"angle\": 0}, {\"time\": 1, \"angle\": 90}]",
                                        "\"rotate\": 7"), "not an array"},
         {"deep nesting", deeplyNested(), "a bone without a name"},
+        {"draw order offsets out of slot order",
+         replaced(kJson, "[{\"slot\": \"arm\", \"offset\": -2}]",
+                  "[{\"slot\": \"arm\", \"offset\": -2}, {\"slot\": \"body\", \"offset\": 1}]"),
+         "offsets out of slot order"},
     };
     for (const auto& c : cases) {
         eng::Log::clear();
