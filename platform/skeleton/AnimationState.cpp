@@ -16,11 +16,14 @@ constexpr float kBeforeStart = -1.0f;
 constexpr float kStartMargin = 1e-4f;
 constexpr int kMostCycles = 2;
 
+// The cycle a time falls in, kept inside the int range.
+int cycleOf(double cycles) { return static_cast<int>(std::max(-1e9, std::min(1e9, cycles))); }
+
 // How many multiples k * period lie in (from, to] with k >= 1 going forwards, or in [to, from)
 // with k <= 0 going backwards: the cycle ends the step crosses.
 int cycleEnds(float from, float to, float period) {
-    if (to >= from) return static_cast<int>(std::floor(to / period) - std::floor(std::max(from, 0.0f) / period));
-    return static_cast<int>(std::ceil(from / period) - std::ceil(to / period));
+    if (to >= from) return cycleOf(std::floor(to / period)) - cycleOf(std::floor(std::max(from, 0.0f) / period));
+    return cycleOf(std::ceil(from / period)) - cycleOf(std::ceil(to / period));
 }
 
 }  // namespace
@@ -136,8 +139,8 @@ void AnimationState::queueEvents(TrackEntry& entry, float from, float to) {
     const float duration = entry.animationEnd - entry.animationStart;
     const float start = entry.animationStart;
     if (entry.loop && duration > 0 && to >= from) {
-        const int first = static_cast<int>(std::floor(std::max(from, 0.0f) / duration));
-        const int last = static_cast<int>(std::floor(to / duration));
+        const int first = cycleOf(std::floor(std::max(from, 0.0f) / duration));
+        const int last = cycleOf(std::floor(to / duration));
         // A step over many cycles fires the keys of its last two alone.
         for (int c = std::max(first, last - kMostCycles + 1); c <= last; ++c) {
             const float lo = c == first ? from - c * duration : kBeforeStart;

@@ -37,7 +37,7 @@ bool readRegionKey(AtlasRegion& region, const std::string& key, const std::strin
     if (key == "size") return readPair(value, region.width, region.height);
     if (key == "orig") return readPair(value, region.originalWidth, region.originalHeight);
     if (key == "offset") return readPair(value, region.offsetX, region.offsetY);
-    if (key == "index") { region.index = std::atoi(value.c_str()); return true; }
+    if (key == "index") { region.index = static_cast<int>(std::strtol(value.c_str(), nullptr, 10)); return true; }
     return true;  // unknown keys are ignored
 }
 

@@ -33,6 +33,12 @@ float num(const JsonValue& o, const char* key, float fallback) {
     return it != o.MemberEnd() && it->value.IsNumber() ? it->value.GetFloat() : fallback;
 }
 
+// A whole number from a key, kept inside the int range.
+int whole(const JsonValue& o, const char* key, int fallback) {
+    const float value = num(o, key, static_cast<float>(fallback));
+    return static_cast<int>(std::max(-1e9f, std::min(1e9f, value)));
+}
+
 std::string str(const JsonValue& o, const char* key, const std::string& fallback = "") {
     if (!o.IsObject()) return fallback;
     const auto it = o.FindMember(key);
@@ -228,7 +234,7 @@ void Reader::readEvents(const JsonValue& root, SkeletonData& data) {
     for (const auto& e : objectOf(*events, "events").GetObject()) {
         auto event = std::make_unique<EventData>();
         event->name = e.name.GetString();
-        event->intValue = static_cast<int>(num(e.value, "int", 0));
+        event->intValue = whole(e.value, "int", 0);
         event->floatValue = num(e.value, "float", 0);
         event->stringValue = str(e.value, "string");
         event->audioPath = str(e.value, "audio");
@@ -313,7 +319,7 @@ void Reader::readEventKeys(const JsonValue& keys, const SkeletonData& data, Anim
         auto event = std::make_unique<Event>();
         event->data = eventData;
         event->time = num(key, "time", 0);
-        event->intValue = static_cast<int>(num(key, "int", static_cast<float>(eventData->intValue)));
+        event->intValue = whole(key, "int", eventData->intValue);
         event->floatValue = num(key, "float", eventData->floatValue);
         event->stringValue = str(key, "string", eventData->stringValue);
         event->volume = num(key, "volume", eventData->volume);
@@ -339,7 +345,7 @@ void Reader::readDrawOrder(const JsonValue& keys, const SkeletonData& data, Anim
                 if (slot < 0) fail(where, "unknown slot " + str(o, "slot"));
                 if (slot < original) fail(where, "offsets out of slot order");
                 while (original != slot) unchanged.push_back(original++);
-                const int to = original + static_cast<int>(num(o, "offset", 0));
+                const int to = original + whole(o, "offset", 0);
                 if (to < 0 || to >= count || order[to] != -1) fail(where, "offset out of range");
                 order[to] = original++;
             }
