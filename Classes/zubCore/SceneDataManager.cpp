@@ -1,6 +1,7 @@
 #include "zubCore/SceneDataManager.h"
 
 #include "engine/base/Log.h"
+#include "zubCore/GlobleConfig.h"
 #include "zubCore/SceneCommonDataManager.h"
 #include "zubCore/component/stream/InputStream.h"
 
@@ -38,7 +39,9 @@ SceneDataManager::ObjectInfo readObject(InputStream& stream) {
 }  // namespace
 
 std::string SceneDataManager::getSceneFilePath(const std::string& sceneName) {
-    return "Scene/" + sceneName + ".sc";
+    std::string path;
+    GlobleConfig::formatPath(GlobleConfig::getInstance()->scenePathPattern, sceneName, path);
+    return path;
 }
 
 std::vector<SceneDataManager::ObjectInfo> SceneDataManager::loadSceneObjectInfo(int sceneIndex) const {
