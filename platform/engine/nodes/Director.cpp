@@ -148,9 +148,7 @@ void Director::setDesignResolutionSize(float width, float height, ResolutionPoli
 
 void Director::setOpenGLView(GLView* view) {
     if (view == _glView) return;
-    if (view) view->retain();
-    if (_glView) _glView->release();
-    _glView = view;
+    setRetained(_glView, view);
     if (!view) return;
     _frameSize = view->getFrameSize();
     _designSize = view->getDesignResolutionSize();

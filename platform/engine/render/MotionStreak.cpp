@@ -47,12 +47,7 @@ bool MotionStreak::initWith(float fade, float minSeg, float stroke, const Color3
     return true;
 }
 
-void MotionStreak::setTexture(Texture2D* texture) {
-    if (texture == _texture) return;
-    if (texture) texture->retain();
-    if (_texture) _texture->release();
-    _texture = texture;
-}
+void MotionStreak::setTexture(Texture2D* texture) { setRetained(_texture, texture); }
 
 void MotionStreak::setPosition(const Vec2& position) {
     _head = position;

@@ -57,10 +57,7 @@ ProgressTimer::~ProgressTimer() {
 }
 
 void ProgressTimer::setSprite(Sprite* sprite) {
-    if (sprite == _sprite) return;
-    if (sprite) sprite->retain();
-    if (_sprite) _sprite->release();
-    _sprite = sprite;
+    setRetained(_sprite, sprite);
     setContentSize(sprite ? sprite->getContentSize() : Size());
 }
 
