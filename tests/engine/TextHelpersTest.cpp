@@ -83,6 +83,15 @@ TEST(Utf8, SplitsValidTextAndRefusesTheRest) {
     }
 }
 
+TEST(Utf8, TheLastCharacterIsWholeOrALoneByte) {
+    const struct {
+        std::string text;
+        size_t length;
+    } cases[] = {{"", 0}, {"ab", 1}, {"a\xC3\xA9", 2}, {"\xE2\x82\xAC", 3}, {"\xF0\x9F\x98\x80", 4},
+                 {"a\xA9", 1}, {"a\xE2\x82", 1}, {"\x80\x80\x80\x80\x80", 1}};
+    for (const auto& c : cases) EXPECT_EQ(Utf8::lastCharLength(c.text), c.length) << c.text;
+}
+
 TEST(Utf8, CodePointsRoundTripAndBadBytesBecomeReplacements) {
     std::vector<uint32_t> cps;
     ASSERT_TRUE(Utf8::toCodePoints("a\xc3\xa9\xe4\xbd\xa0\xf0\x9f\x98\x80", cps));

@@ -34,4 +34,13 @@ T* createWithInit(Args&&... args) {
     return object;
 }
 
+// Points a held reference at value: the new one is retained, the old one released.
+template <class T>
+void setRetained(T*& slot, T* value) {
+    if (slot == value) return;
+    if (value) value->retain();
+    if (slot) slot->release();
+    slot = value;
+}
+
 }  // namespace eng

@@ -91,4 +91,12 @@ std::vector<uint32_t> Utf8::toCodePointsLenient(const std::string& text) {
     return out;
 }
 
+size_t Utf8::lastCharLength(const std::string& text) {
+    if (text.empty()) return 0;
+    size_t start = text.size() - 1;
+    while (start > 0 && text.size() - start < 4 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
+    uint32_t codePoint = 0;
+    return decodeAt(text, start, codePoint) == text.size() - start ? text.size() - start : 1;
+}
+
 }  // namespace eng

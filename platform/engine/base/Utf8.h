@@ -20,6 +20,8 @@ public:
     static std::string fromCodePoint(uint32_t codePoint);
     // Never fails: each byte that starts no valid character becomes U+FFFD.
     static std::vector<uint32_t> toCodePointsLenient(const std::string& text);
+    // The bytes of the last character (a lone byte when the tail is no valid character); 0 when empty.
+    static size_t lastCharLength(const std::string& text);
 
 private:
     // Calls visit with each character's value, start and length; false at the first invalid one.

@@ -1,6 +1,7 @@
 #include "engine/events/InputInjector.h"
 
 #include "engine/events/EventDispatcher.h"
+#include "engine/events/IMEDelegate.h"
 #include "engine/events/Touch.h"
 #include "engine/nodes/Director.h"
 
@@ -100,5 +101,11 @@ void InputInjector::queueKeyPressed(KeyCode code) {
 void InputInjector::queueKeyReleased(KeyCode code) {
     Director::getInstance()->queueInput([this, code] { keyReleased(code); });
 }
+
+void InputInjector::typeText(const std::string& text) { IMEDispatcher::getInstance()->dispatchInsertText(text); }
+
+void InputInjector::deleteBackward() { IMEDispatcher::getInstance()->dispatchDeleteBackward(); }
+
+void InputInjector::pressReturn() { IMEDispatcher::getInstance()->dispatchInsertText("\n"); }
 
 }  // namespace eng

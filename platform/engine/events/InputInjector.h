@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 
 #include "engine/base/Vec2.h"
 #include "engine/events/EventKeyboard.h"
@@ -39,6 +40,11 @@ public:
     void keyReleased(KeyCode code);
     void queueKeyPressed(KeyCode code);
     void queueKeyReleased(KeyCode code);
+
+    // Typing into whatever the input method serves; return is "\n".
+    void typeText(const std::string& text);
+    void deleteBackward();
+    void pressReturn();
 
     bool isTouchDown(int id) const { return _touches.count(id) > 0; }
     size_t getActiveTouchCount() const { return _touches.size(); }

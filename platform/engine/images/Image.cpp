@@ -1,6 +1,7 @@
 #include "engine/images/Image.h"
 
 #include <png.h>
+#include <turbojpeg.h>
 
 #include <cstring>
 
@@ -13,6 +14,15 @@ namespace eng {
 
 bool Image::initWithImageData(const unsigned char* data, size_t size) {
     if (data == nullptr || size == 0) return false;
+    // Told apart by signature: downloaded pictures carry no trustworthy name.
+    static const unsigned char kPng[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    static const unsigned char kJpeg[] = {0xFF, 0xD8, 0xFF};
+    if (size >= sizeof(kPng) && std::memcmp(data, kPng, sizeof(kPng)) == 0) return initWithPngData(data, size);
+    if (size >= sizeof(kJpeg) && std::memcmp(data, kJpeg, sizeof(kJpeg)) == 0) return initWithJpegData(data, size);
+    return false;
+}
+
+bool Image::initWithPngData(const unsigned char* data, size_t size) {
     png_image image;
     std::memset(&image, 0, sizeof(image));
     image.version = PNG_IMAGE_VERSION;
@@ -32,6 +42,29 @@ bool Image::initWithImageData(const unsigned char* data, size_t size) {
     _height = static_cast<int>(image.height);
     _premultiplied = false;
     premultiplyAlpha();
+    return true;
+}
+
+bool Image::initWithJpegData(const unsigned char* data, size_t size) {
+    if (size > static_cast<size_t>(~0ul >> 1)) return false;
+    tjhandle handle = tjInitDecompress();
+    if (!handle) return false;
+    int width = 0, height = 0, subsampling = 0, colorspace = 0;
+    bool ok = tjDecompressHeader3(handle, data, static_cast<unsigned long>(size), &width, &height, &subsampling,
+                                  &colorspace) == 0 &&
+              width > 0 && height > 0 && width <= MAX_SIDE && height <= MAX_SIDE;
+    std::vector<unsigned char> pixels;
+    if (ok) {
+        pixels.resize(size_t(width) * size_t(height) * 4);
+        ok = tjDecompress2(handle, data, static_cast<unsigned long>(size), pixels.data(), width, 0, height, TJPF_RGBA,
+                           TJFLAG_STOPONWARNING) == 0;
+    }
+    tjDestroy(handle);
+    if (!ok) return false;
+    _data = std::move(pixels);
+    _width = width;
+    _height = height;
+    _premultiplied = true;  // opaque: every alpha is 255
     return true;
 }
 

@@ -8,7 +8,7 @@
 
 namespace eng {
 
-// Decoded RGBA pixels, 8 bits a channel, top row first. PNG comes in premultiplied.
+// Decoded RGBA pixels, 8 bits a channel, top row first. PNG comes in premultiplied; JPEG is opaque.
 class Image : public Ref {
 public:
     // Larger sides are refused before any pixel memory is taken.
@@ -16,7 +16,8 @@ public:
 
     Image() = default;
 
-    // False for anything that is not one whole PNG within the size limit.
+    // PNG or JPEG, told by the first bytes; false for anything else, for damaged data and for
+    // sides above the limit.
     bool initWithImageData(const unsigned char* data, size_t size);
     // Reads through the file utilities.
     bool initWithImageFile(const std::string& path);
@@ -36,6 +37,9 @@ public:
     bool saveToFile(const std::string& path) const;
 
 private:
+    bool initWithPngData(const unsigned char* data, size_t size);
+    bool initWithJpegData(const unsigned char* data, size_t size);
+
     std::vector<unsigned char> _data;
     int _width = 0;
     int _height = 0;

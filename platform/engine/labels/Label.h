@@ -75,14 +75,16 @@ public:
 
     void draw(Renderer* renderer, const AffineTransform& transform, uint32_t flags) override;
 
+protected:
+    bool initWith(Kind kind, const std::string& text, const std::string& font, float fontSize,
+                  const Size& dimensions, TextHAlignment h, TextVAlignment v);
+
 private:
     struct Line {
         std::vector<uint32_t> chars;
         float width = 0.0f;
     };
 
-    bool initWith(Kind kind, const std::string& text, const std::string& font, float fontSize,
-                  const Size& dimensions, TextHAlignment h, TextVAlignment v);
     float advanceOf(uint32_t codePoint) const;
     float lineHeight() const;
     void layout();

@@ -5,6 +5,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/images/TextureCache.h"
+#include "engine/nodes/GLView.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Scheduler.h"
 #include "engine/render/Renderer.h"
@@ -145,15 +146,26 @@ void Director::setDesignResolutionSize(float width, float height, ResolutionPoli
     _policy = policy;
 }
 
-Size Director::getVisibleSize() const {
-    if (_frameSize.width <= 0.0f || _frameSize.height <= 0.0f) return _designSize;
-    switch (_policy) {
+void Director::setOpenGLView(GLView* view) {
+    if (view == _glView) return;
+    setRetained(_glView, view);
+    if (!view) return;
+    _frameSize = view->getFrameSize();
+    _designSize = view->getDesignResolutionSize();
+    _policy = view->getResolutionPolicy();
+}
+
+Size Director::getVisibleSize() const { return visibleSizeFor(_frameSize, _designSize, _policy); }
+
+Size Director::visibleSizeFor(const Size& frame, const Size& design, ResolutionPolicy policy) {
+    if (frame.width <= 0.0f || frame.height <= 0.0f) return design;
+    switch (policy) {
         case ResolutionPolicy::FIXED_WIDTH:
-            return {_designSize.width, _designSize.width * _frameSize.height / _frameSize.width};
+            return {design.width, design.width * frame.height / frame.width};
         case ResolutionPolicy::FIXED_HEIGHT:
-            return {_designSize.height * _frameSize.width / _frameSize.height, _designSize.height};
+            return {design.height * frame.width / frame.height, design.height};
         default:
-            return _designSize;
+            return design;
     }
 }
 
@@ -169,6 +181,7 @@ void Director::reset() {
     _sceneStack.clear();
     _runningScene = nullptr;
     _inputQueue.clear();
+    setOpenGLView(nullptr);
     AutoreleasePool::current().clear();
     _actionManager->removeAllActions();
     _scheduler->unscheduleAll();

@@ -12,6 +12,7 @@ namespace eng {
 
 class ActionManager;
 class EventDispatcher;
+class GLView;
 class Renderer;
 class Scene;
 class TextureCache;
@@ -59,12 +60,19 @@ public:
     // Input the host or a test hands in; delivered at the start of the next frame.
     void queueInput(std::function<void()> input);
 
+    // The host's view; setting it takes its frame size and design resolution. Retained.
+    void setOpenGLView(GLView* view);
+    GLView* getOpenGLView() const { return _glView; }
+
     void setFrameSize(const Size& frameSize);
     const Size& getFrameSize() const { return _frameSize; }
     void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
     const Size& getDesignResolutionSize() const { return _designSize; }
     ResolutionPolicy getResolutionPolicy() const { return _policy; }
     Size getVisibleSize() const;
+    // Fixed width keeps the design width and follows the frame's shape in height; fixed height
+    // the other way round; any other policy shows the design size.
+    static Size visibleSizeFor(const Size& frame, const Size& design, ResolutionPolicy policy);
     Vec2 getVisibleOrigin() const { return Vec2::ZERO; }
     Size getWinSize() const { return getVisibleSize(); }
 
@@ -91,6 +99,7 @@ private:
     Scene* _nextScene = nullptr;
     PendingSwap _pending = PendingSwap::None;
     std::vector<std::function<void()>> _inputQueue;
+    GLView* _glView = nullptr;
 
     uint64_t _totalFrames = 0;
     float _animationInterval = 1.0f / 60.0f;
