@@ -26,7 +26,8 @@ Texture2D* TextureCache::addImage(const std::string& path) {
     if (!decoded || !texture->initWithImage(&image)) {
         texture->release();
         if (_reported.insert(key).second)
-            logError("cannot load the texture %s: %s", path.c_str(), bytes.isNull() ? "no such file" : "not a PNG");
+            logError("cannot load the texture %s: %s", path.c_str(),
+                     bytes.isNull() ? "no such file" : "not a PNG or JPEG image");
         return nullptr;
     }
     keep(key, texture);
