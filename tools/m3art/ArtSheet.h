@@ -4,9 +4,9 @@
 
 #include "rapidjson/document.h"
 
-// The placeholder sheet: one image per animal colour ("animal/<colour>.png"), per special mark
-// ("special/<L|C|W|B>.png") and per kind the board notation names ("kind/<name>.png"), drawn with
-// the engine from the art source and written as "plist/placeholder.plist" and its page.
+// Draws every placeholder image of the art source with the engine onto one page: animals by
+// colour under animal/, special marks under special/, board kinds under kind/. The page and its
+// frame list go to plist/placeholder.plist beside the other generated assets.
 class ArtSheet {
 public:
     static constexpr int COLUMNS = 16;
