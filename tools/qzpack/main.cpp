@@ -3,11 +3,15 @@
 //   qzpack questvar <source.json> <questvar.bin>
 //   qzpack music    <source.json> <music.bin>
 //   qzpack particles <source.json> <particle.bin>
+//   qzpack sp       <source.json> <name.sp>
+//   qzpack actor    <source.json> <name.actor>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "ByteWriter.h"
+#include "ActionTablePacker.h"
+#include "ActorPacker.h"
 #include "GameDataPacker.h"
 #include "JsonSource.h"
 #include "MusicPacker.h"
@@ -22,7 +26,9 @@ bool packKind(const std::string& kind, const rapidjson::Value& root, qzpack::Byt
     if (kind == "questvar") return qzpack::QuestVarPacker().pack(root, out, error);
     if (kind == "music") return qzpack::MusicPacker().pack(root, out, error);
     if (kind == "particles") return qzpack::ParticlePacker().pack(root, out, error);
-    error = "unknown kind \"" + kind + "\" (gamedata, questvar, music or particles)";
+    if (kind == "sp") return qzpack::ActionTablePacker().pack(root, out, error);
+    if (kind == "actor") return qzpack::ActorPacker().pack(root, out, error);
+    error = "unknown kind \"" + kind + "\" (gamedata, questvar, music, particles, sp or actor)";
     return false;
 }
 
@@ -30,7 +36,7 @@ bool packKind(const std::string& kind, const rapidjson::Value& root, qzpack::Byt
 
 int main(int argc, char** argv) {
     if (argc != 4) {
-        std::fprintf(stderr, "usage: %s gamedata|questvar|music|particles <source.json> <output.bin>\n", argv[0]);
+        std::fprintf(stderr, "usage: %s gamedata|questvar|music|particles|sp|actor <source.json> <output.bin>\n", argv[0]);
         return 2;
     }
     std::string error;

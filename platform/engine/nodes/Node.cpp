@@ -365,7 +365,7 @@ size_t visitDepth = 0;
 }  // namespace
 
 const std::vector<Node*>& Node::childrenSnapshot(size_t depth) const {
-    if (visitCopies.size() <= depth) visitCopies.emplace_back();
+    if (visitCopies.size() <= depth) visitCopies.resize(depth + 1);  // depths without children make none
     std::vector<Node*>& copy = visitCopies[depth];
     const std::vector<Node*>& live = getChildren();
     copy.assign(live.begin(), live.end());
