@@ -8,12 +8,15 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/images/Image.h"
+#include "engine/images/Texture2D.h"
 #include "engine/images/TextureCache.h"
 #include "engine/nodes/Director.h"
 #include "engine/render/FrameBuffer.h"
 #include "engine/nodes/Scene.h"
 #include "engine/render/Renderer.h"
 #include "engine/sprites/Sprite.h"
+#include "engine/sprites/SpriteFrame.h"
+#include "engine/sprites/SpriteFrameCache.h"
 #include "engine/ui/MessageBox.h"
 #include "skeleton/BoneTimelines.h"
 #include "skeleton/DrawOrderTimeline.h"
@@ -552,6 +555,47 @@ TEST_F(SkeletonNode, RemovingATimelineNotInTheAnimationChangesNothing) {
     EXPECT_EQ(entry->animation->getTimelines().size(), count);
     EXPECT_FLOAT_EQ(entry->animation->getDuration(), 1);
     EXPECT_EQ(SkeletonAnimation::getTimelineDuration(nullptr), 0);
+}
+
+TEST_F(SkeletonNode, AnAttachmentTakesAnImageFileAFrameOrItsAtlasRegionBack) {
+    std::vector<unsigned char> pixels(12 * 10 * 4, 200);
+    eng::Image badge;
+    badge.initWithRawData(pixels.data(), pixels.size(), 12, 10, false);
+    std::filesystem::create_directories(dir + "images");
+    ASSERT_TRUE(badge.saveToFile(dir + "images/badge.png"));
+    SkeletonAnimation* node = hero();
+    auto* arm = static_cast<skel::RegionAttachment*>(node->getSkeleton()->findSlot("arm")->attachment);
+    eng::Texture2D* page = arm->renderData.texture;
+    ASSERT_NE(page, nullptr);
+
+    ASSERT_TRUE(node->setAttachmentImage("arm", "images/badge.png"));
+    EXPECT_NE(arm->renderData.texture, page);
+    EXPECT_EQ(arm->renderData.texture->getPixelsWide(), 12);
+    EXPECT_EQ(arm->width, 12);
+    EXPECT_EQ(arm->height, 10);
+    EXPECT_EQ(arm->x, 0);
+    EXPECT_EQ(arm->renderData.uvs[2], 0);  // top-left (0, 0)
+    EXPECT_EQ(arm->renderData.uvs[3], 0);
+    EXPECT_EQ(arm->renderData.uvs[6], 1);  // bottom-right (1, 1)
+    EXPECT_EQ(arm->renderData.uvs[7], 1);
+    EXPECT_FALSE(node->setAttachmentImage("arm", "arm", "images/badge.png")) << "already shown";
+
+    eng::Texture2D* texture = arm->renderData.texture;
+    auto* frame = eng::SpriteFrame::createWithTexture(texture, eng::Rect(0, 0, 6, 5), true, eng::Vec2(1, 2),
+                                                      eng::Size(6, 5));
+    eng::SpriteFrameCache::getInstance()->addSpriteFrame(frame, "badge-frame");
+    EXPECT_FALSE(node->setAttachmentImage("arm", "badge-frame")) << "the frame's texture is already shown";
+    ASSERT_TRUE(node->setAttachmentImage("arm", "", ""));  // back to the atlas region "arm"
+    EXPECT_EQ(arm->renderData.texture, page);
+    EXPECT_EQ(arm->width, 32);
+    ASSERT_TRUE(node->setAttachmentImage("arm", "badge-frame"));
+    EXPECT_EQ(arm->width, 6);
+    EXPECT_EQ(arm->regionOffsetY, 2);
+
+    EXPECT_FALSE(node->setAttachmentImage("nothing", "images/badge.png"));
+    EXPECT_FALSE(node->setAttachmentImage("top", "images/badge.png")) << "no region attachment";
+    EXPECT_FALSE(node->setAttachmentImage("arm", "no such image"));
+    EXPECT_FALSE(node->setAttachmentImage("body", "no-region-named-so", ""));
 }
 
 TEST_F(SkeletonNode, AStencilSitsAtItsPointsBoundingBox) {
