@@ -21,6 +21,7 @@
 #include "turn/StateMachine.h"
 #include "turn/WaitingState.h"
 #include "view/GameBoardView.h"
+#include "zubCore/component/animation/Spine.h"
 
 namespace {
 
@@ -67,6 +68,19 @@ void becomeColourlessBird(GameItemData* cell) {
 
 void redrawPiece(GameBoardLogic* logic, const IntCoord& c) {
     if (logic->view) logic->view->updateTileSprite(c, TileLayer::Main, false);
+}
+
+// The flourish over a generated piece; none without a view or when its skeleton does not load. It
+// takes itself off the board once played, on the next turn of the game thread.
+void showGenerated(GameBoardLogic* logic, const IntCoord& c) {
+    constexpr int kShowZOrder = 38;
+    if (!logic->view) return;
+    qz::Spine* show = qz::Spine::create("bonus_item_show");
+    if (!show) return;
+    show->setPosition(logic->view->getGameItemPosInView(c));
+    logic->view->addChild(show, kShowZOrder);
+    show->setAnimation(0, "show", false);
+    show->setCompleteListener([](skel::TrackEntry*) {}, [show](skel::TrackEntry*) { show->removeFromParent(); });
 }
 
 Record* appendPlan(GameBoardLogic* logic, T type, int frames, const IntCoord& c, AnimalTypeConfig color,
@@ -284,6 +298,7 @@ void UsePropState::runGenerate(GameBoardLogic* owner, const IntCoord& c, TileCon
     if (!cell) return;
     makeSpecial(cell, kind);
     redrawPiece(owner, c);
+    showGenerated(owner, c);
 }
 
 void UsePropState::runRandomLines(GameBoardLogic* owner, Record* record) {

@@ -154,9 +154,9 @@ void SkeletonAnimation::draw(eng::Renderer* renderer, const eng::AffineTransform
 
 void SkeletonAnimation::drawRegion(eng::Renderer* renderer, const eng::AffineTransform& transform, const Slot& slot,
                                    const RegionAttachment& region) {
-    const AtlasRegion* atlasRegion = region.region;
-    if (!atlasRegion || !atlasRegion->page->texture) return;
-    const bool pma = atlasRegion->page->pma;
+    const eng::Texture2D* texture = region.renderData.texture;
+    if (!texture) return;
+    const bool pma = region.renderData.pma;
     const eng::Color3B& shown = getDisplayedColor();
     const float a = slot.color.a * region.a * getDisplayedOpacity() / 255.0f;
     const float tint = pma ? a : 1.0f;
@@ -172,16 +172,11 @@ void SkeletonAnimation::drawRegion(eng::Renderer* renderer, const eng::AffineTra
         slot.bone.localToWorld(corners[2 * i], corners[2 * i + 1], x, y);
         order[i]->vertices = eng::Vec3(x, y, 0);
         order[i]->colors = color;
-    }
-    const float u = atlasRegion->u, v = atlasRegion->v, u2 = atlasRegion->u2, v2 = atlasRegion->v2;
-    if (atlasRegion->rotate) {
-        quad.bl.texCoords = {u, v}, quad.br.texCoords = {u, v2}, quad.tl.texCoords = {u2, v}, quad.tr.texCoords = {u2, v2};
-    } else {
-        quad.bl.texCoords = {u, v2}, quad.br.texCoords = {u2, v2}, quad.tl.texCoords = {u, v}, quad.tr.texCoords = {u2, v};
+        order[i]->texCoords = {region.renderData.uvs[2 * i], region.renderData.uvs[2 * i + 1]};
     }
     const eng::BlendFunc blend = blendOf(slot.data.blend, pma);
     if (!_clipping.isClipping()) {
-        renderer->addQuads(_globalZOrder, atlasRegion->page->texture, blend, _glProgramState, &quad, 1, transform);
+        renderer->addQuads(_globalZOrder, texture, blend, _glProgramState, &quad, 1, transform);
         return;
     }
     const eng::V3F_C4B_T2F clipped[4] = {quad.bl, quad.tl, quad.tr, quad.br};
@@ -189,7 +184,7 @@ void SkeletonAnimation::drawRegion(eng::Renderer* renderer, const eng::AffineTra
     std::vector<uint16_t> indices;
     _clipping.clipQuad(clipped, vertices, indices);
     if (indices.empty()) return;
-    renderer->addTriangles(_globalZOrder, atlasRegion->page->texture, blend, _glProgramState, vertices.data(),
+    renderer->addTriangles(_globalZOrder, texture, blend, _glProgramState, vertices.data(),
                            vertices.size(), indices.data(), indices.size(), transform);
 }
 

@@ -196,7 +196,7 @@ std::unique_ptr<Attachment> Reader::readAttachment(const JsonValue& map, const s
         const Color c = color(str(map, "color"), where + ".color");
         region->r = c.r, region->g = c.g, region->b = c.b, region->a = c.a;
     }
-    region->region = _atlas ? _atlas->findRegion(region->path) : nullptr;
+    region->setRegion(_atlas ? _atlas->findRegion(region->path) : nullptr);
     if (!region->region) fail(where, "missing region " + region->path);
     return region;
 }

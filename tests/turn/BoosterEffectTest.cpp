@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,8 @@
 #include "board/GameItemActionType.h"
 #include "tests/turn/BoosterStage.h"
 #include "turn/UsePropState.h"
+#include "zubCore/GlobleConfig.h"
+#include "zubCore/component/animation/Spine.h"
 
 namespace {
 
@@ -293,6 +296,35 @@ TEST_F(BoosterEffectTest, RandomGenerationChangesOnlyThePlainPiecesThereAre) {
                   grid.details = false;
                   return grid;
               }()));
+}
+
+// The generated skeleton of the build's assets plays "show" over each new piece, then goes.
+TEST_F(BoosterEffectTest, EachGeneratedPieceShowsItsFlourishOnceThenItGoes) {
+    load("1 3L 2\n2W 0B 4\n");
+    auto shows = [&] {
+        std::vector<qz::Spine*> found;
+        for (eng::Node* child : view->getContainer()->getChildren())
+            if (auto* spine = dynamic_cast<qz::Spine*>(child)) found.push_back(spine);
+        return found;
+    };
+    UsePropState::runRandomGenerate(logic, Tile::Wrap, 2);
+    const auto made = shows();
+    ASSERT_EQ(made.size(), 2u);
+    EXPECT_EQ(made[0]->getLocalZOrder(), 38);
+    EXPECT_EQ(made[0]->getCurrentAnimationName(), "show");
+    EXPECT_FALSE(made[0]->getCurrent(0)->loop);
+    const float seconds = made[0]->getAnimationDuration("show");
+    frames(static_cast<int>(seconds * 60) + 3);
+    EXPECT_TRUE(shows().empty());
+}
+
+TEST_F(BoosterEffectTest, AFlourishThatDoesNotLoadIsSkipped) {
+    load("1 3L 2\n2W 0B 4\n");
+    qz::GlobleConfig::getInstance()->skeletonPathPattern = "NOWHERE/%s.json";
+    UsePropState::runRandomGenerate(logic, Tile::Wrap, 2);
+    for (eng::Node* child : view->getContainer()->getChildren()) EXPECT_EQ(dynamic_cast<qz::Spine*>(child), nullptr);
+    const std::string after = board();
+    EXPECT_EQ(std::count(after.begin(), after.end(), 'W'), 1 + 2) << "the pieces change all the same";
 }
 
 TEST_F(BoosterEffectTest, RandomLineKindIsEitherLineWithoutFavour) {

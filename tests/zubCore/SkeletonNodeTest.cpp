@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -8,12 +7,15 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/images/Image.h"
+#include "engine/images/Texture2D.h"
 #include "engine/images/TextureCache.h"
 #include "engine/nodes/Director.h"
 #include "engine/render/FrameBuffer.h"
 #include "engine/nodes/Scene.h"
 #include "engine/render/Renderer.h"
 #include "engine/sprites/Sprite.h"
+#include "engine/sprites/SpriteFrame.h"
+#include "engine/sprites/SpriteFrameCache.h"
 #include "engine/ui/MessageBox.h"
 #include "skeleton/BoneTimelines.h"
 #include "skeleton/DrawOrderTimeline.h"
@@ -254,7 +256,11 @@ TEST_F(SkeletonNode, TimelineTypesByClass) {
         c.emplace_back(std::make_unique<skel::TranslateTimeline>(1, 0), 1);
         c.emplace_back(std::make_unique<skel::ScaleTimeline>(1, 0), 2);
         c.emplace_back(std::make_unique<skel::ShearTimeline>(1, 0), 3);
+        c.emplace_back(std::make_unique<skel::AttachmentTimeline>(1, 0), 4);
+        c.emplace_back(std::make_unique<skel::ColorTimeline>(1, 0), 5);
         c.emplace_back(std::make_unique<skel::DeformTimeline>(std::vector<float>{0}, 0), 6);
+        c.emplace_back(std::make_unique<skel::DrawOrderTimeline>(1), 8);
+        c.emplace_back(std::make_unique<skel::TwoColorTimeline>(1, 0), 14);
         c.emplace_back(std::make_unique<skel::EventTimeline>(), 7);
         c.emplace_back(std::make_unique<skel::IkConstraintTimeline>(std::vector<float>{0}, 0), 9);
         c.emplace_back(std::make_unique<skel::TransformConstraintTimeline>(std::vector<float>{0}, 0), 10);
@@ -266,16 +272,6 @@ TEST_F(SkeletonNode, TimelineTypesByClass) {
     }();
     for (const auto& [timeline, type] : cases) EXPECT_EQ(SkeletonAnimation::timelineType(timeline.get()), type);
     EXPECT_EQ(SkeletonAnimation::timelineType(nullptr), -1);
-    // The slot and draw-order kinds, as the reader makes them.
-    SkeletonAnimation* node = hero();
-    auto kinds = [&](const std::string& animation) {
-        std::vector<int> found;
-        for (const auto& t : node->getSkeletonData()->findAnimation(animation)->getTimelines())
-            found.push_back(SkeletonAnimation::timelineType(t.get()));
-        std::sort(found.begin(), found.end());
-        return found;
-    };
-    EXPECT_EQ(kinds("low"), (std::vector<int>{4, 5}));
 }
 
 TEST_F(SkeletonNode, PositionsAreInTheNodesSpace) {
@@ -552,6 +548,47 @@ TEST_F(SkeletonNode, RemovingATimelineNotInTheAnimationChangesNothing) {
     EXPECT_EQ(entry->animation->getTimelines().size(), count);
     EXPECT_FLOAT_EQ(entry->animation->getDuration(), 1);
     EXPECT_EQ(SkeletonAnimation::getTimelineDuration(nullptr), 0);
+}
+
+TEST_F(SkeletonNode, AnAttachmentTakesAnImageFileAFrameOrItsAtlasRegionBack) {
+    std::vector<unsigned char> pixels(12 * 10 * 4, 200);
+    eng::Image badge;
+    badge.initWithRawData(pixels.data(), pixels.size(), 12, 10, false);
+    std::filesystem::create_directories(dir + "images");
+    ASSERT_TRUE(badge.saveToFile(dir + "images/badge.png"));
+    SkeletonAnimation* node = hero();
+    auto* arm = static_cast<skel::RegionAttachment*>(node->getSkeleton()->findSlot("arm")->attachment);
+    eng::Texture2D* page = arm->renderData.texture;
+    ASSERT_NE(page, nullptr);
+
+    ASSERT_TRUE(node->setAttachmentImage("arm", "images/badge.png"));
+    EXPECT_NE(arm->renderData.texture, page);
+    EXPECT_EQ(arm->renderData.texture->getPixelsWide(), 12);
+    EXPECT_EQ(arm->width, 12);
+    EXPECT_EQ(arm->height, 10);
+    EXPECT_EQ(arm->x, 0);
+    EXPECT_EQ(arm->renderData.uvs[2], 0);  // top-left (0, 0)
+    EXPECT_EQ(arm->renderData.uvs[3], 0);
+    EXPECT_EQ(arm->renderData.uvs[6], 1);  // bottom-right (1, 1)
+    EXPECT_EQ(arm->renderData.uvs[7], 1);
+    EXPECT_FALSE(node->setAttachmentImage("arm", "arm", "images/badge.png")) << "already shown";
+
+    eng::Texture2D* texture = arm->renderData.texture;
+    auto* frame = eng::SpriteFrame::createWithTexture(texture, eng::Rect(0, 0, 6, 5), true, eng::Vec2(1, 2),
+                                                      eng::Size(6, 5));
+    eng::SpriteFrameCache::getInstance()->addSpriteFrame(frame, "badge-frame");
+    EXPECT_FALSE(node->setAttachmentImage("arm", "badge-frame")) << "the frame's texture is already shown";
+    ASSERT_TRUE(node->setAttachmentImage("arm", "", ""));  // back to the atlas region "arm"
+    EXPECT_EQ(arm->renderData.texture, page);
+    EXPECT_EQ(arm->width, 32);
+    ASSERT_TRUE(node->setAttachmentImage("arm", "badge-frame"));
+    EXPECT_EQ(arm->width, 6);
+    EXPECT_EQ(arm->regionOffsetY, 2);
+
+    EXPECT_FALSE(node->setAttachmentImage("nothing", "images/badge.png"));
+    EXPECT_FALSE(node->setAttachmentImage("top", "images/badge.png")) << "no region attachment";
+    EXPECT_FALSE(node->setAttachmentImage("arm", "no such image"));
+    EXPECT_FALSE(node->setAttachmentImage("body", "no-region-named-so", ""));
 }
 
 TEST_F(SkeletonNode, AStencilSitsAtItsPointsBoundingBox) {

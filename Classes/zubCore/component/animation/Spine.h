@@ -82,6 +82,13 @@ public:
                                       const SkeletonAnimation::Keys& keys) {
         return _skeleton->addRotateTimeline(entry, slotName, keys);
     }
+    bool setAttachmentImage(const std::string& slotName, const std::string& attachmentName,
+                            const std::string& imageName) {
+        return _skeleton->setAttachmentImage(slotName, attachmentName, imageName);
+    }
+    bool setAttachmentImage(const std::string& slotName, const std::string& imageName) {
+        return _skeleton->setAttachmentImage(slotName, imageName);
+    }
 
 private:
     bool initWithSkeleton(SkeletonAnimation* skeleton);

@@ -7,7 +7,12 @@
 #include <unordered_map>
 
 #include "engine/base/FinishCreate.h"
+#include "engine/files/FileUtils.h"
 #include "engine/images/Texture2D.h"
+#include "engine/images/TextureCache.h"
+#include "engine/nodes/Director.h"
+#include "engine/sprites/SpriteFrame.h"
+#include "engine/sprites/SpriteFrameCache.h"
 #include "engine/render/DrawNode.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/sprites/Sprite.h"
@@ -488,6 +493,83 @@ float SkeletonAnimation::getTimelineDuration(const skel::Timeline* timeline) {
     const auto* rotate = timeline && timelineType(timeline) == 0 ? static_cast<const skel::RotateTimeline*>(timeline)
                                                                 : nullptr;
     return rotate && rotate->getFrameCount() > 0 ? rotate->getFrameTime(rotate->getFrameCount() - 1) : 0.0f;
+}
+
+bool SkeletonAnimation::setAttachmentImage(const std::string& slotName, const std::string& imageName) {
+    return setAttachmentImage(slotName, slotName, imageName);
+}
+
+bool SkeletonAnimation::setAttachmentImage(const std::string& slotName, const std::string& attachmentName,
+                                           const std::string& imageName) {
+    if (attachmentName.empty()) return setAttachmentImage(slotName, slotName, imageName);
+    const skel::Slot* slot = getSkeleton()->findSlot(slotName);
+    if (!slot || !slot->bone.active) return false;
+    skel::RegionAttachment* attachment = findRegionAttachment(*slot, attachmentName);
+    if (!attachment || !attachment->renderData.texture) return false;
+    eng::Texture2D* texture = nullptr;
+    Region region;
+    const bool found = imageName.empty() ? regionOfAtlas(attachmentName, texture, region)
+                                         : regionOfImage(imageName, texture, region);
+    if (!found || (!imageName.empty() && texture == attachment->renderData.texture)) return false;
+    attachment->setTexture(texture);
+    updateAttachment(attachment, region);
+    return true;
+}
+
+skel::RegionAttachment* SkeletonAnimation::findRegionAttachment(const skel::Slot& slot, const std::string& name) const {
+    skel::Attachment* attachment = slot.attachment;
+    if (!attachment || attachment->getType() != skel::AttachmentType::Region)
+        attachment = getSkeleton()->getAttachment(slot.data.index, name);
+    return attachment && attachment->getType() == skel::AttachmentType::Region
+               ? static_cast<skel::RegionAttachment*>(attachment)
+               : nullptr;
+}
+
+// An image file as a whole texture, else a sprite frame of that name.
+bool SkeletonAnimation::regionOfImage(const std::string& imageName, eng::Texture2D*& texture, Region& region) const {
+    if (eng::FileUtils::getInstance()->isFileExist(imageName))
+        texture = eng::Director::getInstance()->getTextureCache()->addImage(imageName);
+    if (texture) {
+        const float w = static_cast<float>(texture->getPixelsWide()), h = static_cast<float>(texture->getPixelsHigh());
+        region.width = region.originalWidth = w;
+        region.height = region.originalHeight = h;
+        return true;
+    }
+    const eng::SpriteFrame* frame = eng::SpriteFrameCache::getInstance()->getSpriteFrameByName(imageName);
+    if (!frame || !frame->getTexture()) return false;
+    texture = frame->getTexture();
+    region.width = region.originalWidth = frame->getOriginalSize().width;
+    region.height = region.originalHeight = frame->getOriginalSize().height;
+    region.offsetX = frame->getOffset().x;
+    region.offsetY = frame->getOffset().y;
+    region.rotate = frame->isRotated();
+    return true;
+}
+
+bool SkeletonAnimation::regionOfAtlas(const std::string& name, eng::Texture2D*& texture, Region& region) const {
+    const skel::AtlasRegion* found = _record ? _record->atlas->findRegion(name) : nullptr;
+    if (!found || !found->page || !found->page->texture) return false;
+    texture = found->page->texture;
+    region = Region{found->u, found->v, found->u2, found->v2, 0, 0,
+                    static_cast<float>(found->width), static_cast<float>(found->height),
+                    static_cast<float>(found->offsetX), static_cast<float>(found->offsetY),
+                    static_cast<float>(found->originalWidth), static_cast<float>(found->originalHeight), found->rotate};
+    return true;
+}
+
+void SkeletonAnimation::updateAttachment(skel::RegionAttachment* attachment, const Region& region) {
+    if (!attachment) return;
+    attachment->x = region.x;
+    attachment->y = region.y;
+    attachment->width = region.width;
+    attachment->height = region.height;
+    attachment->setUVs(region.u, region.v, region.u2, region.v2, region.rotate);
+    attachment->regionOffsetX = region.offsetX;
+    attachment->regionOffsetY = region.offsetY;
+    attachment->regionWidth = region.width;
+    attachment->regionHeight = region.height;
+    attachment->regionOriginalWidth = region.originalWidth;
+    attachment->regionOriginalHeight = region.originalHeight;
 }
 
 eng::Node* SkeletonAnimation::createStencil(const std::vector<eng::Vec2>& points) {

@@ -10,7 +10,12 @@
 #include "engine/base/Vec2.h"
 #include "skeleton/SkeletonAnimation.h"
 
+namespace eng {
+class Texture2D;
+}
+
 namespace skel {
+class RegionAttachment;
 class Timeline;
 class RotateTimeline;
 }  // namespace skel
@@ -98,6 +103,13 @@ public:
     skel::Timeline* addTimeline(skel::TrackEntry* entry, std::unique_ptr<skel::Timeline> timeline, float duration);
     void removeTimeline(skel::TrackEntry* entry, skel::Timeline* timeline);
     static float getTimelineDuration(const skel::Timeline* timeline);
+    // Puts an image on a region attachment of the slot: an image file, else a sprite frame of that
+    // name, else (for an empty image name) the attachment's own atlas region. False, with nothing
+    // changed, when there is no such slot, attachment or image, or the image is already shown.
+    virtual bool setAttachmentImage(const std::string& slotName, const std::string& attachmentName,
+                                    const std::string& imageName);
+    virtual bool setAttachmentImage(const std::string& slotName, const std::string& imageName);
+    static void updateAttachment(skel::RegionAttachment* attachment, const Region& region);
     // A node holding a white polygon through the points, placed at their bounding box; an empty
     // node for no points.
     static eng::Node* createStencil(const std::vector<eng::Vec2>& points);
@@ -129,6 +141,9 @@ private:
     void placeSlotNode(const skel::Slot& slot, eng::Node& slotNode) const;
     uint8_t slotOpacity(const skel::Slot& slot) const;
     bool playAudioEvent(const skel::Event& event);
+    skel::RegionAttachment* findRegionAttachment(const skel::Slot& slot, const std::string& name) const;
+    bool regionOfImage(const std::string& imageName, eng::Texture2D*& texture, Region& region) const;
+    bool regionOfAtlas(const std::string& name, eng::Texture2D*& texture, Region& region) const;
 
     std::shared_ptr<SpineAnimationData> _record;
     std::vector<ClippingNode*> _containers;
