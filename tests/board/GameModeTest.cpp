@@ -11,6 +11,7 @@
 #include "board/OrderMode.h"
 #include "board/RandomObject.h"
 #include "player/RDTeachData.h"
+#include "player/RunDataManager.h"
 #include "player/UserManager.h"
 #include "tests/board/LevelJson.h"
 #include "tests/board/LogicStage.h"
@@ -44,8 +45,6 @@ protected:
     }
 
     void SetUp() override { useBoard(BOARD); }
-
-    void TearDown() override { zub::RDTeachData::clearTeachData(); }
 
     void useBoard(const std::string& notation) {
         stage.load(notation);
@@ -181,11 +180,11 @@ TEST_F(GameModeTest, EndConditionDecisionTable) {
         logic->score = c.score;
         logic->movesLeft = c.moves;
         UserManager::getInstance()->getUserRef()->setTopLevelId(c.topLevel);
-        zub::RDTeachData::clearTeachData();
+        zub::RunDataManager::destroyInstance();
         if (c.tutorial) {
-            zub::RDTeachData record;
-            record.id = LEVEL;
-            zub::RDTeachData::addTeachData(record);
+            auto* teach = new zub::RDTeachData();
+            teach->addTeachData({static_cast<uint16_t>(LEVEL), {}, ""});
+            zub::RunDataManager::getInstance()->addRecord(teach);
         }
         EXPECT_EQ(mode->reachEndCondition(), c.ended);
     }
