@@ -22,6 +22,8 @@
 #include "online/DcUtil.h"
 #include "os/ProcessRegistry.h"
 #include "os/Seam.h"
+#include "java/ScriptedJava.h"
+#include "player/ChangeSkinManager.h"
 #include "player/GameData.h"
 #include "player/RDTeachData.h"
 #include "player/RunDataManager.h"
@@ -81,6 +83,11 @@ const std::vector<Lasting>& everyKind() {
          [] { return FallingSpeedConfig::topSpeed == FallingSpeedConfig::DEFAULT_TOP; }},
         {"configuration records", [] { zub::RunDataManager::getInstance()->initDatas(); },
          [] { return !zub::RunDataManager::hasInstance(); }},
+        {"skins", [] { ChangeSkinManager::getInstance()->chosenSkin = 2; },
+         [] { return !ChangeSkinManager::hasInstance(); }},
+        {"Java side",
+         [] { jni::ScriptedJava::setStringMethod("c", "m", "()V", [](int) { return std::string(); }); },
+         [] { return !jni::ScriptedJava::hasStaticMethod("c", "m", "()V"); }},
         {"player's profile", [] { UserManager::getInstance()->setTopLevelId(8); },
          [] { return UserManager::getInstance()->getUserRef()->getTopLevelId() == 1; }},
         {"director", [] { eng::Director::getInstance()->runWithScene(eng::Scene::create()); },
