@@ -8,6 +8,7 @@
 #include "tests/player/ProfileFixture.h"
 #include "tests/support/ProcessState.h"
 #include "zubCore/UIManager.h"
+#include "zubCore/ui/UIBase.h"
 #include "zubCore/component/sound/SoundManager.h"
 
 namespace {
@@ -264,11 +265,19 @@ protected:
     void SetUp() override {
         ProfileTest::SetUp();
         m3test::startFreshScene();
+        owner = qz::UIBase::create();
+        owner->retain();
         for (const char* name : {"RefreshLife", "RefreshProp", "RefreshPrevProp", "RefreshSecondaryCurrency",
                                  "RefreshPrimaryCurrencyMap", "RefreshPrimaryCurrencyShop"}) {
-            qz::UIManager::getInstance()->registerUIRefreshFunction(name, [this, name] { raised.push_back(name); });
+            qz::UIManager::getInstance()->registerUIRefreshFunctionWithName(name, owner,
+                                                                            [this, name] { raised.push_back(name); });
         }
         user()->load();
+    }
+
+    void TearDown() override {
+        qz::UIManager::getInstance()->removeUIRefreshFunctionsOf(owner);
+        owner->release();
     }
 
     Keys raisedOnNextPass(void (*change)(UserManager*)) {
@@ -280,6 +289,7 @@ protected:
     }
 
     Keys raised;
+    qz::UIBase* owner = nullptr;
 };
 
 TEST_F(ProfileEventsTest, EachChangeRaisesItsEventsOnceOnTheNextPass) {
