@@ -13,6 +13,7 @@
 #include "online/QuarvSDK.h"
 #include "os/ProcessRegistry.h"
 #include "player/UserManager.h"
+#include "zubCore/ui/controls/UILabelTTF.h"
 
 GameData* GameData::getInstance() {
     // Never destroyed, and reset in place: callers keep the pointer.
@@ -67,6 +68,12 @@ void GameData::readLocalPayInfo() {
         // atoi rules: a name that is no number is pay id 0; the first of a pay id wins.
         localPrices.emplace(std::atoi(member.name.GetString()), price);
     }
+}
+
+void GameData::showLocalPrice(PayType pay, qz::UILabelTTF* label) const {
+    if (label == nullptr) return;
+    auto it = localPrices.find(pay);
+    if (it != localPrices.end()) label->setString(it->second.price);
 }
 
 void GameData::shakeScreen(eng::Node* node, float a) {

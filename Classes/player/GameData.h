@@ -6,6 +6,9 @@
 namespace eng {
 class Node;
 }
+namespace qz {
+class UILabelTTF;
+}
 
 // A product of the store; its value is the pay id (the ad-free purchase is 1).
 using PayType = int;
@@ -30,6 +33,8 @@ public:
     void initTimer();
     void loadVersion();
     void readLocalPayInfo();
+    // Sets the label to the product's local price text; nothing without a label or a price.
+    void showLocalPrice(PayType pay, qz::UILabelTTF* label) const;
     // Jumps the node by the amplitude in five steps of 0.05 s, gliding back each time.
     void shakeScreen(eng::Node* node, float amplitude);
 

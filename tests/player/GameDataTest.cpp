@@ -11,6 +11,7 @@
 #include "player/GameData.h"
 #include "player/UserManager.h"
 #include "tests/support/ProcessState.h"
+#include "zubCore/ui/controls/UILabelTTF.h"
 
 namespace {
 
@@ -91,6 +92,20 @@ TEST(GameData, LocalPricesFromThePaymentData) {
             EXPECT_EQ(it->second.currency, std::get<3>(expected));
         }
     }
+}
+
+TEST(GameData, ALocalPriceIsShownOnlyForAKnownProductAndALabel) {
+    m3test::startFreshScene();
+    answerPayments(R"({"110": {"price": "$0.99"}})");
+    GameData::getInstance()->readLocalPayInfo();
+    qz::UILabelTTF* label = qz::UILabelTTF::create("shop", "tb1", qz::UISourceControlData());
+    ASSERT_NE(label, nullptr);
+    label->setString("before");
+    GameData::getInstance()->showLocalPrice(111, label);
+    EXPECT_EQ(label->getString(), "before");
+    GameData::getInstance()->showLocalPrice(110, nullptr);
+    GameData::getInstance()->showLocalPrice(110, label);
+    EXPECT_EQ(label->getString(), "$0.99");
 }
 
 TEST(GameData, ShakeScreenJumpsAndGlidesBackFiveTimes) {
