@@ -7,6 +7,9 @@
 #include "os/Seam.h"
 #include "player/ChangeSkinManager.h"
 #include "player/DayNumber.h"
+#include "board/LevelManager.h"
+#include "player/Prop.h"
+#include "player/RunDataManager.h"
 #include "tests/player/ProfileFixture.h"
 #include "tests/support/ProcessState.h"
 #include "tests/zubCore/TestFiles.h"
@@ -196,6 +199,23 @@ TEST_F(SkinTest, UnlockingKeepsTheListsWhole) {
     EXPECT_EQ(skins()->ownedList, (std::vector<int>{1, 3}));
     EXPECT_TRUE(skins()->getSkinState(3).owned);
     EXPECT_EQ(store()->getStringForKey("UserSkinData"), "1_1_0_1,2_0_0_1,3_1_0_1,");
+}
+
+TEST(BundledSkins, ASkinsSkillBoosterIsFoundInTheModeOfLevelTen) {
+    ASSERT_TRUE(qz::EditorDataManager::getInstance()->initGameDataWithFile("gamedata.bin"));
+    ChangeSkinManager* skins = ChangeSkinManager::getInstance();
+    skins->loadAllData();
+    // Without the records or the levels there is nothing to find.
+    EXPECT_EQ(skins->getSkinPropData(1), nullptr);
+    ASSERT_TRUE(zub::RunDataManager::getInstance()->initDatas());
+    EXPECT_EQ(skins->getSkinPropData(1), nullptr);
+    ASSERT_TRUE(LevelManager::getInstance()->initialize());
+    const zub::Prop* skill = skins->getSkinPropData(1);
+    ASSERT_NE(skill, nullptr);
+    EXPECT_EQ(skill->propId, skins->getDataBySkinIndex(1)->levels[0].skillPropId);
+    EXPECT_EQ(skins->getSkinPropData(42), nullptr);
+    skins->getSkinState(1).level = 9;  // beyond its level list
+    EXPECT_EQ(skins->getSkinPropData(1), nullptr);
 }
 
 }  // namespace
