@@ -265,18 +265,15 @@ protected:
     void SetUp() override {
         ProfileTest::SetUp();
         m3test::startFreshScene();
-        owner = qz::UIBase::create();
-        owner->retain();
         for (const char* name : {"RefreshLife", "RefreshProp", "RefreshPrevProp", "RefreshSecondaryCurrency",
                                  "RefreshPrimaryCurrencyMap", "RefreshPrimaryCurrencyShop"}) {
             qz::UIManager::getInstance()->registerUIRefreshFunctionWithName(name, owner,
-                                                                            [this, name] { raised.push_back(name); });
+                                                                           [this, name] { raised.push_back(name); });
         }
         user()->load();
     }
 
     void TearDown() override {
-        qz::UIManager::getInstance()->removeUIRefreshFunctionsOf(owner);
         owner->release();
     }
 
@@ -289,7 +286,11 @@ protected:
     }
 
     Keys raised;
-    qz::UIBase* owner = nullptr;
+    qz::UIBase* owner = [] {
+        qz::UIBase* base = qz::UIBase::create();
+        base->retain();
+        return base;
+    }();
 };
 
 TEST_F(ProfileEventsTest, EachChangeRaisesItsEventsOnceOnTheNextPass) {
