@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "player/RDAnimation.h"
+#include "zubCore/component/animation/AnimationID.h"
 #include "zubCore/SingletonT.h"
 
 namespace zub {
@@ -35,8 +35,8 @@ struct SkinType {
     std::string textB;
     std::string textC;
     std::string textD;
-    zub::RDAnimation animationA;
-    zub::RDAnimation animationB;
+    qz::AnimationID animationA;
+    qz::AnimationID animationB;
     SkinGetPath getPath = 0;
     std::vector<SkinLevelType> levels;
 };

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "player/RDAnimation.h"
+#include "zubCore/component/animation/AnimationID.h"
 
 namespace zub {
 
@@ -10,20 +10,20 @@ namespace zub {
 struct Prop {
     std::string name;
     int numberA = 0;
-    RDAnimation icon;
-    RDAnimation animationB;
+    qz::AnimationID icon;
+    qz::AnimationID animationB;
     std::string textB;
-    RDAnimation animationC;
+    qz::AnimationID animationC;
     // Game-mode names separated by ";".
     std::string modes;
     int unlockLevel = 0;
-    RDAnimation animationD;
+    qz::AnimationID animationD;
     // The key of getProp.
     int propId = 0;
     // The key of the player's count (10009 powerful, 10010 retreat).
     int stockId = 0;
     std::string textC;
-    RDAnimation lockIcon;
+    qz::AnimationID lockIcon;
     int numberD = 0;
     int numberE = 0;
 };

@@ -3,14 +3,14 @@
 #include <map>
 #include <string>
 
-#include "player/RDAnimation.h"
+#include "zubCore/component/animation/AnimationID.h"
 #include "player/RDDelegate.h"
 
 namespace zub {
 
 struct Effect {
     std::string name;
-    RDAnimation animation;
+    qz::AnimationID animation;
     std::string text;
     std::string secondText;
 };

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "player/RDAnimation.h"
+#include "zubCore/component/animation/AnimationID.h"
 #include "player/RDDelegate.h"
 
 namespace zub {
@@ -11,7 +11,7 @@ namespace zub {
 // A reward icon; its id is an item grant kind.
 struct Item {
     std::string text;
-    RDAnimation icon;
+    qz::AnimationID icon;
     int id = 0;
     std::string secondText;
     std::string thirdText;

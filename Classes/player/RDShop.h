@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "player/Goods.h"
-#include "player/RDAnimation.h"
+#include "zubCore/component/animation/AnimationID.h"
 #include "player/RDDelegate.h"
 
 namespace zub {
 
 struct ShopItem {
     std::string price;
-    RDAnimation icon;
+    qz::AnimationID icon;
     int number = 0;
     int secondNumber = 0;
     int payId = 0;

@@ -30,14 +30,11 @@ const std::vector<int>& RDTable::list(int row, int column) const {
     return data()->getVector(_table, row, column);
 }
 
-RDAnimation RDTable::animation(int row, int column) const {
+qz::AnimationID RDTable::animation(int row, int column) const {
     const std::vector<int>& numbers = list(row, column);
-    RDAnimation made;
-    if (numbers.size() == 2) {
-        made.first = numbers[0];
-        made.second = numbers[1];
-    }
-    return made;
+    // The third number 0, looping, played forward from the start.
+    if (numbers.size() == 2) return qz::AnimationID(numbers[0], numbers[1]);
+    return qz::AnimationID(-1, -1);
 }
 
 float RDTable::hundredths(int row, int column) const {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "player/Goods.h"
-#include "player/RDAnimation.h"
+#include "zubCore/component/animation/AnimationID.h"
 
 namespace zub {
 
@@ -17,7 +17,8 @@ public:
     int integer(int row, int column) const;
     const std::string& text(int row, int column) const;
     const std::vector<int>& list(int row, int column) const;
-    RDAnimation animation(int row, int column) const;
+    // Two numbers give the animation and its action; any other length -1 and -1.
+    qz::AnimationID animation(int row, int column) const;
     // An int cell of hundredths, through double, kept as a float: 80 is 0.8f.
     float hundredths(int row, int column) const;
     // The rows the row links to, each read as kind (column 0) and count (column 1).

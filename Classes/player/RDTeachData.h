@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "player/RDAnimation.h"
+#include "zubCore/component/animation/AnimationID.h"
 #include "player/RDDelegate.h"
 
 namespace zub {
@@ -14,7 +14,7 @@ class RDTeachData : public RDDelegate {
 public:
     struct Record {
         uint16_t id = 0;
-        RDAnimation animation;
+        qz::AnimationID animation;
         std::string text;
     };
 

@@ -80,16 +80,16 @@ TEST_F(RecordsTest, BoostersStandInEveryModeTheyName) {
     EXPECT_EQ(hammer->stockId, 10009);
     EXPECT_EQ(hammer->unlockLevel, 3);
     // One and three numbers give no animation; two give their numbers.
-    EXPECT_EQ(hammer->icon.first, -1);
-    EXPECT_EQ(hammer->animationB.second, -1);
-    EXPECT_EQ(hammer->animationD.first, 8);
-    EXPECT_EQ(hammer->lockIcon.second, 5);
+    EXPECT_EQ(hammer->icon.animationId, -1);
+    EXPECT_EQ(hammer->animationB.actionId, -1);
+    EXPECT_EQ(hammer->animationD.animationId, 8);
+    EXPECT_EQ(hammer->lockIcon.actionId, 5);
     EXPECT_EQ(props->getProp("Dropdown", 10002), nullptr);
     // The pre-level table reads its own columns, and is a record of its own.
     const zub::Prop* bomb = record<zub::RDPrevPropData>()->getProp("Order", 10020);
     ASSERT_NE(bomb, nullptr);
     EXPECT_EQ(bomb->numberE, 6);
-    EXPECT_EQ(bomb->lockIcon.first, 1);
+    EXPECT_EQ(bomb->lockIcon.animationId, 1);
     EXPECT_EQ(props->getProp("Order", 10020), nullptr);
 }
 
@@ -98,7 +98,7 @@ TEST_F(RecordsTest, LaterRowsOverwriteEffectsAndShopProducts) {
     const zub::Effect* effect = record<zub::RDEffectData>()->getEffectByName("wuxiao");
     ASSERT_NE(effect, nullptr);
     EXPECT_EQ(effect->text, "second");
-    EXPECT_EQ(effect->animation.first, 5);
+    EXPECT_EQ(effect->animation.animationId, 5);
     EXPECT_EQ(record<zub::RDEffectData>()->getEffectByName("none"), nullptr);
 
     const auto* shop = record<zub::RDShop>();
@@ -153,7 +153,7 @@ TEST_F(RecordsTest, SignInDaysListGoodsByPosition) {
     ASSERT_EQ(items.size(), 2u);
     ASSERT_NE(items[1].item, nullptr);
     EXPECT_EQ(items[1].item->text, "life");
-    EXPECT_EQ(record<zub::RDItemData>()->getItemById(11)->icon.first, -1);
+    EXPECT_EQ(record<zub::RDItemData>()->getItemById(11)->icon.animationId, -1);
     EXPECT_EQ(record<zub::RDGoodsData>()->getGoodsByIndex(3), nullptr);
 }
 
