@@ -9,6 +9,7 @@
 #include "board/RandomObject.h"
 #include "os/Random.h"
 #include "player/RDTeachData.h"
+#include "player/RunDataManager.h"
 #include "player/UserManager.h"
 #include "resolve/ProductItemLogic.h"
 
@@ -94,6 +95,7 @@ bool OrderMode::reachEndCondition() {
     if (logic->levelNumber != UserManager::getInstance()->getUserRef()->getTopLevelId()) {
         return MoveMode::reachEndCondition();
     }
-    if (zub::RDTeachData::getTeachData(logic->levelNumber) == nullptr) return true;
+    const auto* teach = zub::RunDataManager::getInstance()->find<zub::RDTeachData>();
+    if (teach == nullptr || teach->getTeachData(logic->levelNumber) == nullptr) return true;
     return MoveMode::reachEndCondition();
 }

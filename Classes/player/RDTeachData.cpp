@@ -1,28 +1,23 @@
 #include "player/RDTeachData.h"
 
-#include "os/ProcessRegistry.h"
+#include "player/RDTable.h"
 
 namespace zub {
 
-std::map<int, RDTeachData>& RDTeachData::records() {
-    static std::map<int, RDTeachData> table;
-    static const bool enlisted =
-        sys::ProcessRegistry::enlistValue("RDTeachData", &RDTeachData::clearTeachData);
-    (void)enlisted;
-    return table;
+bool RDTeachData::init() {
+    const RDTable t(12);
+    for (int r = 0; r < t.rows(); ++r) {
+        const auto id = static_cast<uint16_t>(t.integer(r, 0));
+        _records[id] = {id, t.animation(r, 1), t.text(r, 2)};
+    }
+    return true;
 }
 
-const RDTeachData* RDTeachData::getTeachData(int id) {
-    auto it = records().find(id);
-    return it == records().end() ? nullptr : &it->second;
-}
-
-void RDTeachData::addTeachData(const RDTeachData& record) {
-    records()[record.id] = record;
-}
-
-void RDTeachData::clearTeachData() {
-    records().clear();
+const RDTeachData::Record* RDTeachData::getTeachData(int id) const {
+    // An id the 16-bit key cannot hold has no record.
+    if (id < 0 || id > UINT16_MAX) return nullptr;
+    auto it = _records.find(static_cast<uint16_t>(id));
+    return it == _records.end() ? nullptr : &it->second;
 }
 
 }  // namespace zub

@@ -1,24 +1,32 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 
+#include "zubCore/component/animation/AnimationID.h"
+#include "player/RDDelegate.h"
+
 namespace zub {
 
-// The tutorial record of a level. Until the configuration records land none
-// is loaded, so every level answers null unless a record was added.
-class RDTeachData {
+// Tutorial entries (table 12) by tutorial id, which the table holds as an unsigned 16-bit number.
+class RDTeachData : public RDDelegate {
 public:
-    int id = 0;
-    std::string animation;
-    std::string text;
+    struct Record {
+        uint16_t id = 0;
+        qz::AnimationID animation;
+        std::string text;
+    };
 
-    static const RDTeachData* getTeachData(int id);
-    static void addTeachData(const RDTeachData& record);
-    static void clearTeachData();
+    bool init() override;
+    // The record of an id, or null.
+    const Record* getTeachData(int id) const;
+    const std::map<uint16_t, Record>& getTeachDataMap() const { return _records; }
+    // Tests build a record of their own.
+    void addTeachData(const Record& record) { _records[record.id] = record; }
 
 private:
-    static std::map<int, RDTeachData>& records();
+    std::map<uint16_t, Record> _records;
 };
 
 }  // namespace zub

@@ -22,8 +22,11 @@
 #include "online/DcUtil.h"
 #include "os/ProcessRegistry.h"
 #include "os/Seam.h"
+#include "java/ScriptedJava.h"
+#include "player/ChangeSkinManager.h"
 #include "player/GameData.h"
 #include "player/RDTeachData.h"
+#include "player/RunDataManager.h"
 #include "player/UserManager.h"
 #include "resolve/FallingSpeedConfig.h"
 #include "tests/support/ProcessState.h"
@@ -78,13 +81,15 @@ const std::vector<Lasting>& everyKind() {
          [] { return GameBoardView::GameBoardView_ScaleX == 1.0f; }},
         {"falling speeds", [] { FallingSpeedConfig::topSpeed = 1.0f; },
          [] { return FallingSpeedConfig::topSpeed == FallingSpeedConfig::DEFAULT_TOP; }},
-        {"tutorial records",
-         [] {
-             zub::RDTeachData record;
-             record.id = 5;
-             zub::RDTeachData::addTeachData(record);
-         },
-         [] { return zub::RDTeachData::getTeachData(5) == nullptr; }},
+        {"configuration records", [] { zub::RunDataManager::getInstance()->initDatas(); },
+         [] { return !zub::RunDataManager::hasInstance(); }},
+        {"skins", [] { ChangeSkinManager::getInstance()->chosenSkin = 2; },
+         [] { return !ChangeSkinManager::hasInstance(); }},
+        {"Java side",
+         [] { jni::ScriptedJava::setStringMethod("c", "m", "()V", [](int) { return std::string(); }); },
+         [] { return !jni::ScriptedJava::hasStaticMethod("c", "m", "()V"); }},
+        {"player's profile", [] { UserManager::getInstance()->setTopLevelId(8); },
+         [] { return UserManager::getInstance()->getUserRef()->getTopLevelId() == 1; }},
         {"director", [] { eng::Director::getInstance()->runWithScene(eng::Scene::create()); },
          [] { return eng::Director::getInstance()->getRunningScene() == nullptr; }},
         {"log", [] { eng::logInfo("a line"); }, [] { return eng::Log::lines().empty(); }},

@@ -12,6 +12,7 @@
 #include "board/RandomObject.h"
 #include "engine/base/Log.h"
 #include "player/RDTeachData.h"
+#include "player/RunDataManager.h"
 #include "player/UserManager.h"
 #include "tests/board/LevelJson.h"
 #include "tests/board/LogicStage.h"
@@ -45,8 +46,6 @@ protected:
     }
 
     void SetUp() override { useBoard(BOARD); }
-
-    void TearDown() override { zub::RDTeachData::clearTeachData(); }
 
     void useBoard(const std::string& notation) {
         stage.load(notation);
@@ -182,11 +181,11 @@ TEST_F(GameModeTest, EndConditionDecisionTable) {
         logic->score = c.score;
         logic->movesLeft = c.moves;
         UserManager::getInstance()->getUserRef()->setTopLevelId(c.topLevel);
-        zub::RDTeachData::clearTeachData();
+        zub::RunDataManager::destroyInstance();
         if (c.tutorial) {
-            zub::RDTeachData record;
-            record.id = LEVEL;
-            zub::RDTeachData::addTeachData(record);
+            auto* teach = new zub::RDTeachData();
+            teach->addTeachData({static_cast<uint16_t>(LEVEL), {}, ""});
+            zub::RunDataManager::getInstance()->addRecord(teach);
         }
         EXPECT_EQ(mode->reachEndCondition(), c.ended);
     }

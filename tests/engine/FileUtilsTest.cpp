@@ -9,6 +9,7 @@
 #include <set>
 
 #include "engine/files/FileUtils.h"
+#include "tests/support/FileSizeLimit.h"
 
 namespace {
 
@@ -159,15 +160,8 @@ TEST_F(FileUtilsTest, WriteOverAFolderFailsAndCleansUp) {
 TEST_F(FileUtilsTest, FailedWriteKeepsTheOldContent) {
     const std::string target = folder + "profile.json";
     put(target, "old content");
-    struct rlimit saved;
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit tight = saved;
-    tight.rlim_cur = 64;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tight), 0);
-    bool written = files->writeStringToFile(std::string(4096, 'n'), target);
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    bool written = true;
+    ASSERT_TRUE(m3test::withFileSizeLimit(64, [&] { written = files->writeStringToFile(std::string(4096, 'n'), target); }));
     EXPECT_FALSE(written);
     EXPECT_EQ(slurp(target), "old content");
     EXPECT_EQ(entries(folder), std::set<std::string>{"profile.json"});

@@ -159,6 +159,16 @@ TEST_F(SchedulerTest, GameThreadQueueOrderWithinAndAcrossFrames) {
     EXPECT_EQ(log, (std::vector<std::string>{"update@0", "after-post@0", "task1@0", "task2@0", "nested@1"}));
 }
 
+TEST_F(SchedulerTest, AResetOfTheDirectorDropsQueuedClosuresUnrun) {
+    bool ran = false;
+    scheduler->performFunctionInGameThread([&] { ran = true; });
+    Director::getInstance()->reset();
+    Director::getInstance()->runWithScene(eng::Scene::create());
+    Director::getInstance()->mainLoop();
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(scheduler->pendingGameThreadTasks(), 0u);
+}
+
 TEST_F(SchedulerTest, QueuedInputPostsRunInTheSameFrame) {
     std::vector<std::string> log;
     Director* d = Director::getInstance();

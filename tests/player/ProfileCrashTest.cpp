@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <fstream>
 #include <string>
 
 #include "engine/base/Log.h"
 #include "tests/player/ProfileFixture.h"
+#include "tests/support/FileSizeLimit.h"
 
 namespace {
 
@@ -25,15 +24,7 @@ TEST_F(ProfileTest, AWriteCutShortKeepsTheOldFileAndTheChangeLandsNext) {
     const std::string path = store()->filePath();
     const std::string before = slurp(path);
 
-    struct rlimit saved;
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit tight = saved;
-    tight.rlim_cur = 64;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tight), 0);
-    user()->setTopLevelId(5);
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    ASSERT_TRUE(m3test::withFileSizeLimit(64, [] { user()->setTopLevelId(5); }));
 
     EXPECT_TRUE(store()->lastWriteFailed());
     EXPECT_TRUE(eng::Log::contains("cannot write"));

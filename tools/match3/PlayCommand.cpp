@@ -16,6 +16,9 @@
 #include "engine/nodes/Scheduler.h"
 #include "engine/render/ScreenCapture.h"
 #include "player/GameData.h"
+#include "player/RunDataManager.h"
+#include "resolve/FallingSpeedConfig.h"
+#include "zubCore/EditorDataManager.h"
 
 namespace {
 
@@ -110,6 +113,10 @@ bool PlayCommand::parsePrev(Arguments& arguments, Options& options) {
 int PlayCommand::run(Arguments& arguments) {
     Options options;
     if (!parse(arguments, options)) return usage();
+    // The records as start-up builds them; the profile is neither loaded nor written.
+    qz::EditorDataManager::getInstance()->initGameDataWithFile(GAMEDATA_FILE);
+    zub::RunDataManager::getInstance()->initDatas();
+    FallingSpeedConfig::applyPlayConfig();
     LevelManager* store = LevelManager::getInstance();
     if (!store->initialize()) {
         std::fprintf(stderr, "cannot read the level file %s\n", LevelManager::DEFAULT_FILE);

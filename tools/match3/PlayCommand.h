@@ -20,6 +20,8 @@ public:
     static constexpr int ENDED = 0;
     static constexpr int REFUSED = 1;
     static constexpr int STUCK = 2;
+    // The bundled editor tables, whose play settings give the falling speeds.
+    static constexpr const char* GAMEDATA_FILE = "gamedata.bin";
 
     using Swap = HeadlessPlay::Swap;
 

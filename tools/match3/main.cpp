@@ -8,6 +8,7 @@
 #include "LevelsCommand.h"
 #include "ParticlesCommand.h"
 #include "PlayCommand.h"
+#include "ProfileCommand.h"
 #include "engine/files/FileUtils.h"
 #include "os/ProcessRegistry.h"
 
@@ -30,6 +31,10 @@ const Command COMMANDS[] = {
      &PlayCommand::run},
     {"engine", "engine                     run the engine for one second of frames", &EngineCommand::run},
     {"particles", "particles [--file F]       load a particle library and list its groups", &ParticlesCommand::run},
+    {"profile",
+     "profile [--reset]          show the player's profile from the writable folder's settings file "
+     "(--reset first keeps the file aside as settings.json.reset-N)",
+     &ProfileCommand::run},
 };
 
 int usage(FILE* out) {

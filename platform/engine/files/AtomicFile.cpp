@@ -142,9 +142,9 @@ std::string AtomicFile::temporaryPrefix(const std::string& path) {
 }
 
 // link() never replaces an existing file; rename() is the fallback where links are not allowed.
-bool AtomicFile::moveAside(const std::string& path, std::string& aside) {
+bool AtomicFile::moveAside(const std::string& path, std::string& aside, const std::string& tag) {
     for (int n = 1; n <= kMaxDamagedCopies; ++n) {
-        aside = path + ".damaged-" + std::to_string(n);
+        aside = path + "." + tag + "-" + std::to_string(n);
         bool moved = ::link(path.c_str(), aside.c_str()) == 0 && ::unlink(path.c_str()) == 0;
         if (!moved && errno == EEXIST) continue;
         struct stat st;

@@ -17,9 +17,9 @@ public:
     // first write, when no write of the file is under way.
     static int removeTemporaries(const std::string& path);
 
-    // Renames a damaged file to "<path>.damaged-<n>" with the first n from 1 that names no file
+    // Renames a damaged file to "<path>.<tag>-<n>" with the first n from 1 that names no file
     // (never replacing one); false when it cannot be moved.
-    static bool moveAside(const std::string& path, std::string& aside);
+    static bool moveAside(const std::string& path, std::string& aside, const std::string& tag = "damaged");
 
     // Syncing costs milliseconds per write. Bulk runs that need atomic replacement but not
     // durability across power loss may turn it off (also with M3_FSYNC=0 in the environment).

@@ -185,6 +185,7 @@ void Director::reset() {
     AutoreleasePool::current().clear();
     _actionManager->removeAllActions();
     _scheduler->unscheduleAll();
+    _scheduler->dropGameThreadTasks();
     _scheduler->setTimeScale(1.0f);
     _eventDispatcher->removeAllEventListeners();
     _textureCache->removeAllTextures();

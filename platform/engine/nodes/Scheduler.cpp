@@ -144,6 +144,15 @@ void Scheduler::performFunctionInGameThread(std::function<void()> task) {
     _queue.push_back(std::move(task));
 }
 
+void Scheduler::dropGameThreadTasks() {
+    std::vector<std::function<void()>> dropped;
+    {
+        std::lock_guard<std::mutex> lock(_queueMutex);
+        dropped.swap(_queue);
+    }
+    // Destroyed outside the lock: a closure's captures may post again.
+}
+
 size_t Scheduler::pendingGameThreadTasks() const {
     std::lock_guard<std::mutex> lock(_queueMutex);
     return _queue.size();

@@ -49,6 +49,8 @@ public:
     // Thread-safe.
     void performFunctionInGameThread(std::function<void()> task);
     size_t pendingGameThreadTasks() const;
+    // Drops the queued closures unrun (a reset of the director: nothing queued before it runs after).
+    void dropGameThreadTasks();
 
     void setActionStepper(Callback stepper) { _actionStepper = std::move(stepper); }
 

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "player/RDPropBook.h"
+
+namespace zub {
+
+// In-level boosters (table 4).
+class RDPropData : public RDPropBook {
+public:
+    bool init() override;
+};
+
+}  // namespace zub

@@ -1,0 +1,64 @@
+#include "ProfileCommand.h"
+
+#include <cstdio>
+
+#include "engine/files/AtomicFile.h"
+#include "engine/files/FileUtils.h"
+#include "engine/files/SettingsStore.h"
+#include "player/UserManager.h"
+
+int ProfileCommand::run(Arguments& arguments) {
+    const bool resetFirst = arguments.takeFlag("--reset");
+    if (!arguments.positional().empty()) {
+        std::fprintf(stderr, "usage: match3 profile [--reset]\n");
+        return USAGE;
+    }
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    const std::string path = files->getWritablePath() + eng::SettingsStore::kFileName;
+    const bool exists = files->isFileExist(path);
+    if (resetFirst) {
+        std::printf("settings: %s%s\n", path.c_str(), exists ? "" : " (not written yet)");
+        if (exists && !reset(path)) return REFUSED;
+        if (!exists) std::printf("reset: no settings file\n");
+        printProfile();
+        return SHOWN;
+    }
+    UserManager::getInstance()->load();
+    const std::string& aside = eng::SettingsStore::getInstance()->keptAsidePath();
+    if (!exists) {
+        std::printf("settings: %s (not written yet)\n", path.c_str());
+    } else if (!aside.empty()) {
+        std::printf("settings: %s (damaged, kept as %s)\n", path.c_str(), aside.c_str());
+    } else {
+        std::printf("settings: %s\n", path.c_str());
+    }
+    printProfile();
+    return aside.empty() ? SHOWN : REFUSED;
+}
+
+bool ProfileCommand::reset(const std::string& path) {
+    std::string aside;
+    if (!eng::AtomicFile::moveAside(path, aside, "reset")) {
+        std::fprintf(stderr, "match3 profile: cannot move %s aside; nothing changed\n", path.c_str());
+        return false;
+    }
+    std::printf("reset: kept as %s\n", aside.c_str());
+    UserManager::getInstance()->load();
+    return true;
+}
+
+void ProfileCommand::printProfile() {
+    UserManager* user = UserManager::getInstance();
+    const UserRef* core = user->getUserRef();
+    std::printf("level %d map %d lives %d primary %d secondary %d stars %d\n", core->topLevelId, core->mapId,
+                core->energy, core->primaryCurrency, core->secondaryCurrency, core->totalStarCount);
+    std::printf("unlimited lives until %d\n", user->getUserExtendRef()->notConsumeEnergyBuff);
+    std::string boosters;
+    for (const PropRef& prop : user->getUserProps())
+        boosters += (boosters.empty() ? "" : ",") + std::to_string(prop.id) + ":" + std::to_string(prop.count);
+    std::printf("boosters: %s\n", boosters.empty() ? "none" : boosters.c_str());
+    std::string scores;
+    for (const auto& entry : user->getUserScores())
+        scores += (scores.empty() ? "" : ",") + std::to_string(entry.first) + ":" + std::to_string(entry.second);
+    std::printf("scores: %s\n", scores.empty() ? "none" : scores.c_str());
+}
