@@ -10,6 +10,7 @@
 #include "engine/nodes/Director.h"
 #include "engine/particles/ParticleBatchNode.h"
 #include "engine/render/TextureAtlas.h"
+#include "engine/render/DrawNode.h"
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/Renderer.h"
 #include "tests/zubCore/ParticleStage.h"
@@ -211,6 +212,29 @@ TEST_F(Motion, InABatchNodeTheQuadsLiveInTheBatchsAtlas) {
     system->update(0.0f);
     EXPECT_EQ(system->getParticleCount(), 1);
     EXPECT_FLOAT_EQ(quads[1].tl.vertices.x, 0.0f);
+}
+
+TEST_F(Motion, TheEditorShowsTheSelectedEmittersZone) {
+    struct Row {
+        int mode;
+        size_t shapes;
+    };
+    for (const Row& row : {Row{0, 2}, Row{1, 4}}) {
+        ParticleSystemQuadExtend* system = born(1, R"("emitterMode": )" + std::to_string(row.mode),
+                                                {line(Kind::LIFE, 10), line(Kind::ZONE_WIDTH, 300)});
+        qz::ExtendParticleDataManager* library = qz::ExtendParticleDataManager::getInstance();
+        library->debugMode = true;
+        library->debugEmitterPath = "fx\\main\\e";
+        library->debugZoneStep = Kind::ZONE_SHOW_STEP;
+        system->update(0.0f);
+        size_t shown = 0;
+        for (eng::DrawNode* node : system->getZoneShowNodes()) shown += node != nullptr && node->isVisible();
+        EXPECT_EQ(shown, row.shapes) << "mode " << row.mode;
+        if (row.mode == 0) EXPECT_FLOAT_EQ(system->getZoneShowNodes()[0]->getScaleX(), 3.0f);
+        library->debugZoneStep = 0;
+        system->update(0.0f);
+        EXPECT_FALSE(system->getZoneShowNodes()[0]->isVisible());
+    }
 }
 
 // Quads read back from the command the renderer recorded.
