@@ -348,7 +348,8 @@ void UIManager::callUIRefreshFunctionsWithName(const std::string& event, bool de
     postToGameThread([event] {
         if (!UIManager::hasInstance()) return;
         UIManager* manager = UIManager::getInstance();
-        manager->_pendingRefresh.erase(event);
+        // Posted before a reset of the manager: the event is not pending in this one.
+        if (manager->_pendingRefresh.erase(event) == 0) return;
         manager->callNow(event);
     });
 }
