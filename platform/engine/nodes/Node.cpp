@@ -365,7 +365,8 @@ size_t visitDepth = 0;
 }  // namespace
 
 const std::vector<Node*>& Node::childrenSnapshot(size_t depth) const {
-    if (visitCopies.size() <= depth) visitCopies.emplace_back();
+    // A draw may visit other nodes from a depth below which no node had children.
+    while (visitCopies.size() <= depth) visitCopies.emplace_back();
     std::vector<Node*>& copy = visitCopies[depth];
     const std::vector<Node*>& live = getChildren();
     copy.assign(live.begin(), live.end());
