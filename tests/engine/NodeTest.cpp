@@ -3,6 +3,8 @@
 #include "engine/nodes/Director.h"
 #include "engine/nodes/Node.h"
 #include "engine/nodes/Scene.h"
+#include "engine/render/FrameBuffer.h"
+#include "engine/render/Renderer.h"
 
 using eng::Director;
 using eng::Node;
@@ -201,6 +203,54 @@ TEST_F(NodeTest, DestroyedNodeDropsItsSchedules) {
     n->removeFromParent();  // last reference goes with the frame's pool
     Director::getInstance()->runFrames(3);
     EXPECT_EQ(ticks, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A childless node whose own drawing visits another tree, as a skeleton draws its slot nodes.
+class VisitsInItsDraw : public eng::Node {
+public:
+    eng::Node* other = nullptr;
+    void draw(eng::Renderer* renderer, const eng::AffineTransform& transform, uint32_t flags) override {
+        other->visit(renderer, transform, flags);
+    }
+};
+
+class CountsDraws : public eng::Node {
+public:
+    int* draws = nullptr;
+    void draw(eng::Renderer*, const eng::AffineTransform&, uint32_t) override { ++*draws; }
+};
+
+TEST(NodeVisit, ATreeVisitedFromADeepDrawReachesEveryChild) {
+    eng::Director::getInstance()->reset();
+    int draws = 0;
+    eng::Node* root = eng::Node::create();
+    eng::Node* chain = root;
+    // Deeper than any other test goes, so the walk has kept nothing for these depths yet.
+    for (int depth = 0; depth < 60; ++depth) {
+        eng::Node* next = eng::Node::create();
+        chain->addChild(next);
+        chain = next;
+    }
+    auto* drawing = new VisitsInItsDraw();
+    drawing->init();
+    drawing->autorelease();
+    chain->addChild(drawing);
+    eng::Node* other = eng::Node::create();
+    for (int i = 0; i < 3; ++i) {
+        auto* leaf = new CountsDraws();
+        leaf->init();
+        leaf->autorelease();
+        leaf->draws = &draws;
+        other->addChild(leaf);
+    }
+    drawing->other = other;
+    eng::Director::getInstance()->getRenderer()->drawPicture(root, 8, 8);
+    EXPECT_EQ(draws, 3);
+    eng::Director::getInstance()->reset();
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "zubCore/ui/controls/UILabelTTF.h"
 #include "zubCore/ui/controls/UIListView.h"
 #include "zubCore/ui/controls/UIMultiLayerCheckBoxGroup.h"
+#include "zubCore/ui/controls/UIParticleBox.h"
 #include "zubCore/ui/controls/UIProgressBar.h"
 #include "zubCore/ui/controls/UIRelativeBox.h"
 #include "zubCore/ui/controls/UIRichTextSimple.h"
@@ -46,7 +47,7 @@ const TypeRow kTypes[] = {
     {10, typeid(qz::UIJoyStick)},      {11, typeid(qz::UISlider)},
     {12, typeid(qz::UIRichTextSimple)}, {13, typeid(qz::UIEditBox)},
     {14, typeid(qz::UIJoyStickWithFourButton)}, {15, typeid(qz::UIFlowLayoutPanel)},
-    {16, typeid(qz::UIBase)},          {17, typeid(qz::UIBase)},
+    {16, typeid(qz::UIBase)},          {17, typeid(qz::UIParticleBox)},
     {18, typeid(qz::UIScale9SpriteBox)}, {19, typeid(qz::UIVideoPlayBox)},
     {20, typeid(qz::UIClipBox)},       {21, typeid(qz::UIRelativeBox)},
     {22, typeid(qz::UIBGSprite)},      {23, typeid(qz::UIBase)},

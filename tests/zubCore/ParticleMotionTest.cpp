@@ -8,10 +8,14 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/render/VertexBuffer.h"
 #include "engine/nodes/Director.h"
+#include "engine/particles/ParticleBatchNode.h"
+#include "engine/render/TextureAtlas.h"
+#include "engine/render/DrawNode.h"
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/Renderer.h"
 #include "tests/zubCore/ParticleStage.h"
 #include "zubCore/component/particle/ParticleDataExtend.h"
+#include "zubCore/component/particle/ParticleGroup.h"
 #include "zubCore/component/particle/ParticleSystemQuadExtend.h"
 
 namespace {
@@ -162,6 +166,75 @@ TEST_F(Motion, AttachingStopsAtItsBoundUnderOneTopEmitter) {
     }
     EXPECT_EQ(systems, ParticleSystemExtend::MAX_ATTACHED_SYSTEMS);
     EXPECT_TRUE(eng::Log::contains("attached systems"));
+}
+
+TEST_F(Motion, ParticleEventsFireOnceAtTheirPointOfLifeInTheGroupsParentSpace) {
+    load(source(R"("continuousEmission": false, "totalParticles": 1, "particleEvents": [{"handlerType": 7, "percent": 50}], )" +
+                lines({line(Kind::COUNT, 1), line(Kind::LIFE, 1)})));
+    std::vector<eng::Vec2> fired;
+    qz::ExtendParticleDataManager::getInstance()->registerEventHandler(
+        7, [&](int, const std::string&, int32_t, float, const std::string&, eng::Node*, qz::ParticleGroup* owner,
+               float x, float y) {
+            EXPECT_NE(owner, nullptr);
+            fired.emplace_back(x, y);
+        });
+    qz::ParticleGroup* group = qz::ExtendParticleDataManager::getInstance()->createParticleGroupByName("fx", eng::Vec2(100, 50));
+    scene->addChild(group);
+    frames(29);
+    EXPECT_TRUE(fired.empty());
+    frames(3);
+    ASSERT_EQ(fired.size(), 1u);
+    EXPECT_EQ(fired[0], eng::Vec2(100, 50));
+    frames(40);
+    EXPECT_EQ(fired.size(), 1u);
+}
+
+TEST_F(Motion, InABatchNodeTheQuadsLiveInTheBatchsAtlas) {
+    ParticleSystemQuadExtend* system =
+        born(2, R"("positionType": 2)", {line(Kind::LIFE, 10), line(Kind::START_SIZE, 2), line(Kind::SIZE_PERCENT, 100)});
+    eng::ParticleBatchNode* batch = eng::ParticleBatchNode::createWithTexture(texture("test/white.png", 2, 2), 1);
+    system->setAtlasIndex(3);
+    system->setBatchNode(batch);
+    batch->addChild(system);
+    system->setPosition(20, 0);
+    system->update(0.0f);
+    ASSERT_GE(batch->getTextureAtlas()->getTotalQuads(), 5u);
+    const eng::V3F_C4B_T2F_Quad* quads = batch->getTextureAtlas()->getQuads(3);
+    EXPECT_FLOAT_EQ(quads[0].br.vertices.x, 21.0f) << "the node's position is in every corner";
+    EXPECT_FLOAT_EQ(quads[1].tl.vertices.x, 19.0f);
+    // Only the batch draws.
+    scene->addChild(batch);
+    eng::Renderer* renderer = eng::Director::getInstance()->getRenderer();
+    renderer->drawPicture(scene, 64, 64);
+    ASSERT_EQ(renderer->getLastCommands().size(), 1u);
+    // A dead particle's quad is cleared in the atlas.
+    data(system).timeToLive[1] = 0.0f;
+    system->update(0.0f);
+    EXPECT_EQ(system->getParticleCount(), 1);
+    EXPECT_FLOAT_EQ(quads[1].tl.vertices.x, 0.0f);
+}
+
+TEST_F(Motion, TheEditorShowsTheSelectedEmittersZone) {
+    struct Row {
+        int mode;
+        size_t shapes;
+    };
+    for (const Row& row : {Row{0, 2}, Row{1, 4}}) {
+        ParticleSystemQuadExtend* system = born(1, R"("emitterMode": )" + std::to_string(row.mode),
+                                                {line(Kind::LIFE, 10), line(Kind::ZONE_WIDTH, 300)});
+        qz::ExtendParticleDataManager* library = qz::ExtendParticleDataManager::getInstance();
+        library->debugMode = true;
+        library->debugEmitterPath = "fx\\main\\e";
+        library->debugZoneStep = Kind::ZONE_SHOW_STEP;
+        system->update(0.0f);
+        size_t shown = 0;
+        for (eng::DrawNode* node : system->getZoneShowNodes()) shown += node != nullptr && node->isVisible();
+        EXPECT_EQ(shown, row.shapes) << "mode " << row.mode;
+        if (row.mode == 0) EXPECT_FLOAT_EQ(system->getZoneShowNodes()[0]->getScaleX(), 3.0f);
+        library->debugZoneStep = 0;
+        system->update(0.0f);
+        EXPECT_FALSE(system->getZoneShowNodes()[0]->isVisible());
+    }
 }
 
 // Quads read back from the command the renderer recorded.

@@ -15,6 +15,7 @@
 #include "zubCore/ui/controls/UILabelTTF.h"
 #include "zubCore/ui/controls/UIListView.h"
 #include "zubCore/ui/controls/UIMultiLayerCheckBoxGroup.h"
+#include "zubCore/ui/controls/UIParticleBox.h"
 #include "zubCore/ui/controls/UIProgressBar.h"
 #include "zubCore/ui/controls/UIRelativeBox.h"
 #include "zubCore/ui/controls/UIRichTextSimple.h"
@@ -52,7 +53,7 @@ void registerUIDefaultCreater() {
         createControl<UIJoyStickWithFourButton>,  // 14
         createControl<UIFlowLayoutPanel>,         // 15
         createControl<UIBase>,                    // 16: shrink group, when it lands
-        createControl<UIBase>,                    // 17: particle box, when it lands
+        createControl<UIParticleBox>,             // 17
         createControl<UIScale9SpriteBox>,         // 18
         createControl<UIVideoPlayBox>,            // 19
         createControl<UIClipBox>,                 // 20
