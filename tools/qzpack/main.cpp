@@ -3,11 +3,13 @@
 //   qzpack questvar <source.json> <questvar.bin>
 //   qzpack music    <source.json> <music.bin>
 //   qzpack particles <source.json> <particle.bin>
+//   qzpack gameaction <source.json> <gameaction.bin>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "ByteWriter.h"
+#include "GameActionPacker.h"
 #include "GameDataPacker.h"
 #include "JsonSource.h"
 #include "MusicPacker.h"
@@ -22,7 +24,8 @@ bool packKind(const std::string& kind, const rapidjson::Value& root, qzpack::Byt
     if (kind == "questvar") return qzpack::QuestVarPacker().pack(root, out, error);
     if (kind == "music") return qzpack::MusicPacker().pack(root, out, error);
     if (kind == "particles") return qzpack::ParticlePacker().pack(root, out, error);
-    error = "unknown kind \"" + kind + "\" (gamedata, questvar, music or particles)";
+    if (kind == "gameaction") return qzpack::GameActionPacker().pack(root, out, error);
+    error = "unknown kind \"" + kind + "\" (gamedata, questvar, music, particles or gameaction)";
     return false;
 }
 
@@ -30,7 +33,7 @@ bool packKind(const std::string& kind, const rapidjson::Value& root, qzpack::Byt
 
 int main(int argc, char** argv) {
     if (argc != 4) {
-        std::fprintf(stderr, "usage: %s gamedata|questvar|music|particles <source.json> <output.bin>\n", argv[0]);
+        std::fprintf(stderr, "usage: %s gamedata|questvar|music|particles|gameaction <source.json> <output.bin>\n", argv[0]);
         return 2;
     }
     std::string error;
