@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ArtSheet.h"
+#include "FormArt.h"
 #include "GameFont.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/files/AtomicFile.h"
@@ -23,7 +24,8 @@ int main(int argc, char** argv) {
     // Generated files are made again by any build; they need no syncing to disk.
     eng::AtomicFile::setSyncToDisk(false);
     std::string error;
-    const bool built = ArtSheet::build(source, argv[2], error) && GameFont::build(source, argv[2], error);
+    const bool built = ArtSheet::build(source, argv[2], error) && GameFont::build(source, argv[2], error) &&
+                       FormArt::build(source, argv[2], error);
     // The nodes drawn are let go as a frame's end would.
     eng::AutoreleasePool::current().clear();
     if (!built) {
