@@ -155,6 +155,20 @@ TEST_F(GameActionFactoryTest, RecordsThatBuildNothing) {
     }
 }
 
+// A record with fewer parameters than its factory reads gets each pool's default for the rest.
+TEST_F(GameActionFactoryTest, AShortRecordReadsThePoolDefaults) {
+    packRows("");
+    qz::ActionData record;
+    record.type = 4;  // move to: no duration, no target
+    eng::FiniteTimeAction* move = manager()->createGameActionBy(record);
+    ASSERT_NE(move, nullptr);
+    EXPECT_FLOAT_EQ(move->getDuration(), 0.0f);
+    node->setPosition(eng::Vec2(50, 50));
+    node->runAction(move);
+    frames(1);
+    EXPECT_EQ(node->getPosition(), eng::Vec2::ZERO);
+}
+
 TEST_F(GameActionFactoryTest, EasesWrapTheirFirstChildAndElasticOnesTakePointThree) {
     const std::map<int, eng::EaseCurve> curves = {
         {28, eng::EaseCurve::BounceIn},      {29, eng::EaseCurve::BounceOut},     {30, eng::EaseCurve::BounceInOut},
