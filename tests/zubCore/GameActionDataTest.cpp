@@ -208,9 +208,10 @@ TEST_F(GameActionTest, TheBundledTableListsEveryType) {
     ASSERT_TRUE(manager()->initWithFile(std::string(M3_GENERATED_ASSETS) + "/gameaction.bin"));
     EXPECT_EQ(manager()->getTypeTable().size(), 64u);
     EXPECT_EQ(manager()->getTypeTable()[58].elements, (std::vector<int16_t>{1, 7, 7, 1}));
-    for (size_t i = 0; i < manager()->getGameActions().size(); ++i)
-        if (manager()->getGameActions()[i].action.type != 47)
-            EXPECT_NE(manager()->getGameActionBy(static_cast<int>(i)), nullptr) << "game action " << i;
+    for (size_t i = 0; i < manager()->getGameActions().size(); ++i) {
+        if (manager()->getGameActions()[i].action.type == 47) continue;  // builds nothing yet
+        EXPECT_NE(manager()->getGameActionBy(static_cast<int>(i)), nullptr) << "game action " << i;
+    }
 }
 
 }  // namespace

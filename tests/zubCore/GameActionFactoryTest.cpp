@@ -187,7 +187,9 @@ TEST_F(GameActionFactoryTest, EasesWrapTheirFirstChildAndElasticOnesTakePointThr
         ASSERT_NE(ease, nullptr) << "type " << entry.first;
         EXPECT_EQ(ease->getCurve(), entry.second) << "type " << entry.first;
         EXPECT_FLOAT_EQ(ease->getDuration(), 1.0f);
-        if (entry.first >= 34 && entry.first <= 36) EXPECT_FLOAT_EQ(ease->getPeriod(), 0.3f);
+        if (entry.first >= 34 && entry.first <= 36) {
+            EXPECT_FLOAT_EQ(ease->getPeriod(), 0.3f);
+        }
     }
 }
 
