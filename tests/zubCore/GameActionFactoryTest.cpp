@@ -128,9 +128,14 @@ TEST_F(GameActionFactoryTest, EachTypeHandsItsParametersToTheActionItBuilds) {
         scene->addChild(target);
         eng::FiniteTimeAction* action = manager()->getGameActionBy(static_cast<int>(i));
         ASSERT_NE(action, nullptr);
+        // The check reads both after the action has finished (and the node has left, for remove self).
+        action->retain();
+        target->retain();
         target->runAction(action);
         frames(row.frames + 1);
         row.check(action, target);
+        action->release();
+        target->release();
     }
 }
 

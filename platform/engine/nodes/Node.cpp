@@ -365,7 +365,9 @@ size_t visitDepth = 0;
 }  // namespace
 
 const std::vector<Node*>& Node::childrenSnapshot(size_t depth) const {
-    if (visitCopies.size() <= depth) visitCopies.emplace_back();
+    // A node without children still counts a level, and its draw may visit nodes of its own
+    // (a skeleton's slot nodes), so a depth can be reached before the one above it.
+    while (visitCopies.size() <= depth) visitCopies.emplace_back();
     std::vector<Node*>& copy = visitCopies[depth];
     const std::vector<Node*>& live = getChildren();
     copy.assign(live.begin(), live.end());
