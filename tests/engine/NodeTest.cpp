@@ -3,6 +3,8 @@
 #include "engine/nodes/Director.h"
 #include "engine/nodes/Node.h"
 #include "engine/nodes/Scene.h"
+#include "engine/render/FrameBuffer.h"
+#include "engine/render/Renderer.h"
 
 using eng::Director;
 using eng::Node;
@@ -201,6 +203,39 @@ TEST_F(NodeTest, DestroyedNodeDropsItsSchedules) {
     n->removeFromParent();  // last reference goes with the frame's pool
     Director::getInstance()->runFrames(3);
     EXPECT_EQ(ticks, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A childless node whose draw visits a node of its own, as a skeleton draws its slot nodes.
+class DrawsAnother : public Node {
+public:
+    Node* other = nullptr;
+    void draw(eng::Renderer* renderer, const eng::AffineTransform& transform, uint32_t flags) override {
+        other->visit(renderer, transform, flags);
+    }
+};
+
+TEST(NodeVisitTest, ADrawThatVisitsNodesOfItsOwnDeeperThanEverBeforeWalksThem) {
+    // Deeper than any other test goes, so the visit reaches depths no walk has reached yet.
+    Node* root = Node::create();
+    Node* parent = root;
+    for (int i = 0; i < 200; ++i) {
+        Node* child = Node::create();
+        parent->addChild(child);
+        parent = child;
+    }
+    auto* drawer = new DrawsAnother();
+    drawer->init();
+    drawer->autorelease();
+    drawer->other = Node::create();
+    drawer->other->addChild(Node::create());
+    drawer->other->retain();
+    parent->addChild(drawer);
+    EXPECT_NE(Director::getInstance()->getRenderer()->drawPicture(root, 4, 4), nullptr);
+    drawer->other->release();
 }
 
 }  // namespace
