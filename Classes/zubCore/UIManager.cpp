@@ -217,7 +217,6 @@ UIBase* UIManager::createUIControlByName(const std::string& formName, const std:
 UIBase* UIManager::runWithFormByName(const std::string& name, int layer) {
     UIBase* form = createFormByName(name, true);
     if (form == nullptr) return nullptr;
-    removeExistFormFromMapByName(std::string(), layer);
     auto old = _mainForms.find(layer);
     if (old != _mainForms.end()) {
         old->second->removeFromParent();

@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include "engine/files/FileUtils.h"
+#include "engine/ui/UIListView.h"
 #include "engine/labels/Label.h"
 #include "tests/zubCore/FormFixtures.h"
 #include "zubCore/ui/controls/UIAniBox.h"
@@ -162,6 +163,28 @@ TEST_F(ControlFactoriesTest, OutsideControlsCarryTheirOperations) {
     auto* nowhere = new qz::UIRichTextSimple("x", eng::Rect(0, 0, 0, 0), false, 0.0f);
     nowhere->autorelease();
     EXPECT_FALSE(nowhere->init()) << "no width to wrap in";
+}
+
+}  // namespace
+}  // namespace fwtest
+
+namespace fwtest {
+namespace {
+
+TEST_F(ControlFactoriesTest, ListViewsPauseTheirScrollChecksOnTheManagersWord) {
+    ASSERT_TRUE(load({{"f", R"([{"name": "or1", "type": 8, "blocks": {"17": 1, "11": 200, "12": 300}, "fields": [-1, -1, 0, 5.0]}])"}}));
+    qz::UIBase* form = ui()->createFormByName("f", false);
+    scene->addChild(form);
+    auto* list = form->findChildByName<qz::UIListView>("f", "or1");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->getListView()->getContentSize(), eng::Size(200, 300));
+    ui()->setIgnoreScrollCheck(true);
+    EXPECT_FALSE(list->isScrollCheckPaused()) << "the word is deferred";
+    frames(1);
+    EXPECT_TRUE(list->isScrollCheckPaused());
+    ui()->setIgnoreScrollCheck(false);
+    frames(1);
+    EXPECT_FALSE(list->isScrollCheckPaused());
 }
 
 }  // namespace

@@ -65,8 +65,12 @@ TEST_F(FormManagerTest, TheSystemPutsFourLayersOnTheScene) {
     EXPECT_EQ(ui()->getFormByName("a", 0), main);
     EXPECT_EQ(ui()->getFormByName("a", -1), main);
     EXPECT_EQ(ui()->getFormByName("a", 1), nullptr);
-    ui()->removeExistFormFromMapByName("a", -1);
-    EXPECT_EQ(ui()->getFormByName("a", 0), nullptr);
+    qz::UIBase* next = ui()->runWithFormByName("c", 0);
+    EXPECT_EQ(ui()->getFormByName("a", 0), nullptr) << "a layer has one main form";
+    EXPECT_EQ(ui()->getLayerNode(0)->getChildren(), std::vector<eng::Node*>{next});
+    ui()->removeExistFormFromMapByName("c", -1);
+    EXPECT_EQ(ui()->getFormByName("c", 0), nullptr);
+    EXPECT_EQ(next->getParent(), ui()->getLayerNode(0)) << "forgotten, not removed";
 }
 
 TEST_F(FormManagerTest, AFormCreatorBuildsTheFormClassIntoTheContainer) {

@@ -4,6 +4,7 @@
 
 #include "ArtSheet.h"
 #include "ParticleArt.h"
+#include "FormArt.h"
 #include "GameFont.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/files/AtomicFile.h"
@@ -25,7 +26,8 @@ int main(int argc, char** argv) {
     eng::AtomicFile::setSyncToDisk(false);
     std::string error;
     const bool built = ArtSheet::build(source, argv[2], error) && GameFont::build(source, argv[2], error) &&
-                       ParticleArt::build(source, argv[2], error);
+                       ParticleArt::build(source, argv[2], error) &&
+                       FormArt::build(source, argv[2], error);
     // The nodes drawn are let go as a frame's end would.
     eng::AutoreleasePool::current().clear();
     if (!built) {

@@ -5,6 +5,7 @@
 //   qzpack particles <source.json> <particle.bin>
 //   qzpack sp       <source.json> <name.sp>
 //   qzpack actor    <source.json> <name.actor>
+//   qzpack gameaction <source.json> <gameaction.bin>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -12,6 +13,7 @@
 #include "ByteWriter.h"
 #include "ActionTablePacker.h"
 #include "ActorPacker.h"
+#include "GameActionPacker.h"
 #include "GameDataPacker.h"
 #include "JsonSource.h"
 #include "MusicPacker.h"
@@ -28,7 +30,8 @@ bool packKind(const std::string& kind, const rapidjson::Value& root, qzpack::Byt
     if (kind == "particles") return qzpack::ParticlePacker().pack(root, out, error);
     if (kind == "sp") return qzpack::ActionTablePacker().pack(root, out, error);
     if (kind == "actor") return qzpack::ActorPacker().pack(root, out, error);
-    error = "unknown kind \"" + kind + "\" (gamedata, questvar, music, particles, sp or actor)";
+    if (kind == "gameaction") return qzpack::GameActionPacker().pack(root, out, error);
+    error = "unknown kind \"" + kind + "\" (gamedata, questvar, music, particles, sp, actor or gameaction)";
     return false;
 }
 
@@ -36,7 +39,7 @@ bool packKind(const std::string& kind, const rapidjson::Value& root, qzpack::Byt
 
 int main(int argc, char** argv) {
     if (argc != 4) {
-        std::fprintf(stderr, "usage: %s gamedata|questvar|music|particles|sp|actor <source.json> <output.bin>\n", argv[0]);
+        std::fprintf(stderr, "usage: %s gamedata|questvar|music|particles|sp|actor|gameaction <source.json> <output.bin>\n", argv[0]);
         return 2;
     }
     std::string error;

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/actions/Action.h"
+#include "engine/nodes/Director.h"
+#include "engine/nodes/Node.h"
+#include "engine/nodes/Scene.h"
+#include "tests/support/ProcessState.h"
+#include "tests/zubCore/TestFiles.h"
+#include "zubCore/component/action/QuarvActionCreater.h"
+#include "zubCore/component/action/QuarvActionDataManager.h"
+
+namespace fwtest {
+
+// Game actions packed by qzpack from a small source and loaded with every factory registered;
+// a node on a running scene to run them on.
+class GameActionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = makeTempDir();
+        scene = m3test::startFreshScene();
+        node = eng::Node::create();
+        scene->addChild(node);
+        qz::QuarvActionCreater::init();
+    }
+
+    // types: the JSON list of types; actions: the JSON list of game actions.
+    bool pack(const std::string& types, const std::string& actions) {
+        writeText(dir + "source.json", "{\"types\": " + types + ", \"gameActions\": " + actions + "}");
+        return runPacker("gameaction", dir + "source.json", dir + "gameaction.bin") == 0 &&
+               manager()->initWithFile(dir + "gameaction.bin");
+    }
+    bool loadBytes(const Bytes& bytes) {
+        writeFile(dir + "gameaction.bin", bytes);
+        return manager()->initWithFile(dir + "gameaction.bin");
+    }
+    qz::QuarvActionDataManager* manager() { return qz::QuarvActionDataManager::getInstance(); }
+    void frames(int n) { eng::Director::getInstance()->runFrames(n); }
+
+    std::string dir;
+    eng::Scene* scene = nullptr;
+    eng::Node* node = nullptr;
+};
+
+}  // namespace fwtest

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/files/FileUtils.h"
+#include "engine/images/Image.h"
+#include "engine/render/FrameBuffer.h"
+#include "engine/render/Renderer.h"
+#include "tests/zubCore/FormFixtures.h"
+#include "zubCore/component/action/QuarvActionCreater.h"
+#include "zubCore/component/action/QuarvActionDataManager.h"
+#include "zubCore/ui/controls/UIButton.h"
+#include "zubCore/ui/controls/UICheckBox.h"
+#include "zubCore/ui/controls/UILabelTTF.h"
+#include "zubCore/ui/controls/UIProgressBar.h"
+
+namespace fwtest {
+namespace {
+
+// The bundled sample form (a background, a label, a bar at 60 %, a ticked check box and a button
+// on the flat-coloured placeholder art) on a game designed at 180 x 320: a quarter of its layout.
+class SampleFormTest : public FormTest {
+protected:
+    void SetUp() override {
+        FormTest::SetUp();
+        qz::GlobleConfig::getInstance()->setDesignSize(eng::Size(180, 320));
+        eng::FileUtils::getInstance()->addSearchPath(M3_GENERATED_ASSETS, true);
+        ASSERT_TRUE(qz::QuarvActionDataManager::getInstance()->initWithFile("gameaction.bin"));
+        qz::QuarvActionCreater::init();
+        ASSERT_TRUE(ui()->initUIDataWithFile("UI/forms.json"));
+        ui()->initUISystem(scene);
+    }
+};
+
+bool near(const eng::Color4B& pixel, int r, int g, int b) {
+    return std::abs(pixel.r - r) < 8 && std::abs(pixel.g - g) < 8 && std::abs(pixel.b - b) < 8 && pixel.a == 255;
+}
+
+::testing::AssertionResult probe(const eng::FrameBuffer& frame, int x, int y, int r, int g, int b) {
+    const eng::Color4B pixel = frame.getPixel(x, y);
+    if (near(pixel, r, g, b)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is " << int(pixel.r) << ", "
+                                         << int(pixel.g) << ", " << int(pixel.b) << ", " << int(pixel.a);
+}
+
+TEST_F(SampleFormTest, BuildsRunsItsEnterActionAndDraws) {
+    qz::UIBase* form = ui()->popUpFormByName("sample", false);
+    ASSERT_NE(form, nullptr);
+    auto* button = form->findChildByName<qz::UIButton>("sample", "bt1");
+    ASSERT_NE(button, nullptr);
+    EXPECT_FLOAT_EQ(button->getScaleX(), 0.2f) << "the pop-in starts small";
+    EXPECT_EQ(form->findChildByName<qz::UIProgressBar>("sample", "or2")->getPercent(), 60.0f);
+    EXPECT_TRUE(form->findChildByName<qz::UICheckBox>("sample", "or3")->isChecked());
+    EXPECT_EQ(form->findChildByName<qz::UILabelTTF>("sample", "tb1")->getString(), "SAMPLE");
+    frames(60);
+    EXPECT_EQ(button->getNumberOfRunningActions(), 0u);
+    EXPECT_FLOAT_EQ(button->getScaleX(), 1.0f);
+    EXPECT_EQ(form->findChildByName("sample", "or1")->getOpacity(), 255);
+
+    auto frame = eng::Director::getInstance()->getRenderer()->drawPicture(scene, 180, 320);
+    ASSERT_NE(frame, nullptr);
+    if (const char* folder = std::getenv("M3_TEST_TMP")) {
+        std::filesystem::create_directories(std::string(folder) + "/pictures");
+        const std::vector<uint8_t> pixels = frame->bytesTopDown();
+        eng::Image image;
+        ASSERT_TRUE(image.initWithRawData(pixels.data(), pixels.size(), 180, 320, true));
+        EXPECT_TRUE(image.saveToFile(std::string(folder) + "/pictures/sample-form.png"));
+    }
+    EXPECT_TRUE(probe(*frame, 5, 5, 40, 70, 120)) << "background";
+    EXPECT_TRUE(probe(*frame, 90, 80, 240, 160, 30)) << "button, centred at layout (360, 960)";
+    EXPECT_TRUE(probe(*frame, 40, 187, 60, 200, 80)) << "the filled part of the bar";
+    EXPECT_TRUE(probe(*frame, 140, 187, 30, 30, 30)) << "the bar's empty part, past 60 %";
+    EXPECT_TRUE(probe(*frame, 90, 145, 200, 40, 40)) << "the ticked check box";
+    int lit = 0;
+    for (int y = 250; y < 270; ++y)
+        for (int x = 40; x < 140; ++x) lit += frame->getPixel(x, y).r > 200;
+    EXPECT_GT(lit, 20) << "the label's white text";
+    EXPECT_TRUE(probe(*frame, 10, 260, 40, 70, 120)) << "beside the text";
+}
+
+}  // namespace
+}  // namespace fwtest
