@@ -319,7 +319,9 @@ std::vector<eng::Node*> TileSprite::getSlotChildren(const std::string&) const {
     return {};
 }
 
-void TileSprite::addSlotChild(const std::string&, eng::Node*) {}
+bool TileSprite::addSlotChild(const std::string&, eng::Node*) {
+    return false;
+}
 
 void TileSprite::removeSlotChild(const std::string&, bool) {}
 

@@ -191,8 +191,9 @@ public:
     eng::Node* getSpine() const { return spine; }
     eng::Node* getSlotChild(const std::string& slot = DEFAULT_SLOT_NAME) const;
     std::vector<eng::Node*> getSlotChildren(const std::string& slot = DEFAULT_SLOT_NAME) const;
-    void addSlotChild(eng::Node* node) { addSlotChild(DEFAULT_SLOT_NAME, node); }
-    void addSlotChild(const std::string& slot, eng::Node* node);
+    // False when the node could not be attached (no node, no skeleton or no such slot).
+    bool addSlotChild(eng::Node* node) { return addSlotChild(DEFAULT_SLOT_NAME, node); }
+    bool addSlotChild(const std::string& slot, eng::Node* node);
     void removeSlotChild(const std::string& slot = DEFAULT_SLOT_NAME, bool cleanup = true);
     eng::Node* shiftSlotChild(const std::string& slot = DEFAULT_SLOT_NAME, bool cleanup = true);
     void removeAllSlotChildren(const std::string& slot = DEFAULT_SLOT_NAME, bool cleanup = true);

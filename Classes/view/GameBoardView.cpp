@@ -30,8 +30,9 @@ static const bool scaleEnlisted = sys::ProcessRegistry::enlistValue("GameBoardVi
     GameBoardView::GameBoardView_ScaleY = 1.0f;
 });
 
-GameBoardView* GameBoardView::create(GameBoardLogic* logic, zub::UIFormGame* form) {
+GameBoardView* GameBoardView::create(GameBoardLogic* logic, zub::UIFormGame* form, bool drawing) {
     auto* view = new GameBoardView();
+    view->setDrawing(drawing);
     if (!view->initWith(logic, form)) {
         delete view;
         return nullptr;
@@ -246,9 +247,13 @@ TileSprite* GameBoardView::eraseTileSprite(const IntCoord& c, TileZOrder layer) 
     return sprite;
 }
 
-TileSprite* GameBoardView::updateTileSprite(const IntCoord& c, TileZOrder layer, bool /*flag*/) {
-    setTileSprite(c, layer, nullptr, eng::Vec2());
-    return nullptr;
+TileSprite* GameBoardView::updateTileSprite(const IntCoord& c, TileZOrder layer, bool flag) {
+    GameBoardLogic* logic = getLogic();
+    GameItemData* cell = _drawing && logic ? logic->book.get(c) : nullptr;
+    TileSprite* sprite = cell ? TileSprite::create(cell, layer, flag) : nullptr;
+    setTileSprite(c, layer, sprite, eng::Vec2());
+    if (sprite) sprite->setLocalZOrder(layer + sprite->getLocalZOrderOffset());
+    return sprite;
 }
 
 void GameBoardView::initItemView() {

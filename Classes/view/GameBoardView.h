@@ -36,8 +36,12 @@ public:
     static float GameBoardView_ScaleX;
     static float GameBoardView_ScaleY;
 
-    // Null when the view cannot be set up for the logic.
-    static GameBoardView* create(GameBoardLogic* logic, zub::UIFormGame* form);
+    // Null when the view cannot be set up for the logic. Drawing is off unless asked for.
+    static GameBoardView* create(GameBoardLogic* logic, zub::UIFormGame* form, bool drawing = false);
+    // Whether the view builds sprites; set before initWith. Off, it builds none and the
+    // records play by their times alone, the way a level is simulated.
+    void setDrawing(bool on) { _drawing = on; }
+    bool isDrawing() const { return _drawing; }
     // The form may be null: every call to it is then skipped.
     bool initWith(GameBoardLogic* logic, zub::UIFormGame* form);
     ~GameBoardView() override;
@@ -162,6 +166,7 @@ private:
     int _width = 9;
     int _height = 9;
     int _itemViewBuilds = 0;
+    bool _drawing = false;
     int _shineCounter = 0;
     HeadlessPlayer _headless{this};
     BaseInteraction::Property _select;
