@@ -56,7 +56,7 @@ bool HeadlessPlay::start(Level* level, unsigned seed) {
     eng::Scene* scene = runningScene();
     _logic.reset(GameBoardLogic::create(level, 0));
     if (!_logic || !scene) return false;
-    _view = GameBoardView::create(_logic.get(), nullptr);
+    _view = GameBoardView::create(_logic.get(), nullptr, _drawing);
     if (!_view) return false;
     scene->addChild(_view);
     _logic->onGameInit();
@@ -109,6 +109,7 @@ bool HeadlessPlay::runUntil(bool (HeadlessPlay::*done)() const, int maxFrames) {
     for (int i = 0; i < maxFrames && !(this->*done)(); ++i) {
         director->mainLoop();
         ++_frames;
+        if (_observer) _observer(_frames);
     }
     return (this->*done)();
 }
