@@ -51,6 +51,7 @@ bool HeadlessPlay::start(Level* level, unsigned seed) {
     if (seed > 0) {
         level->randomSeed = static_cast<int>(seed);
         sys::Seam::seedAll(seed);
+        GameBoardView::seedLooks(seed);
     }
     // Before the view is made: starting a scene ends a frame, which would free it.
     eng::Scene* scene = runningScene();

@@ -106,6 +106,8 @@ public:
     void update(float dt) override;
     void updateItemViewByLogic();
     void updateRandColor();
+    // The looks' generator (idle shine, arcs, the closing sweep) starts from the seed.
+    static void seedLooks(unsigned seed);
 
     // --- booster displays ---
     // Until the board overlays are drawn these keep what they were asked to show.
