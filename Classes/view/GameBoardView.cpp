@@ -5,6 +5,7 @@
 #include "board/GameBoardLogic.h"
 #include "engine/events/Touch.h"
 #include "engine/nodes/Director.h"
+#include "engine/sprites/SpriteFrameCache.h"
 #include "os/ProcessRegistry.h"
 #include "sprites/TileSprite.h"
 #include "turn/InteractionController.h"
@@ -77,6 +78,14 @@ GameBoardView::~GameBoardView() {
     _controller.reset();
     // An offer still shown stays with the parent, which owns it now.
     if (_propsLayer) _propsLayer->release();
+}
+
+bool GameBoardView::loadSheets() {
+    eng::SpriteFrameCache* cache = eng::SpriteFrameCache::getInstance();
+    bool all = true;
+    for (const char* sheet : {"plist/bubbles.plist", "plist/golds.plist", "plist/infection.plist"})
+        all = (cache->isSpriteFramesWithFileLoaded(sheet) || cache->addSpriteFramesWithFile(sheet)) && all;
+    return all;
 }
 
 GameBoardLogic* GameBoardView::getLogic() const {

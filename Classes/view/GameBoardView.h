@@ -42,6 +42,9 @@ public:
     // records play by their times alone, the way a level is simulated.
     void setDrawing(bool on) { _drawing = on; }
     bool isDrawing() const { return _drawing; }
+    // The sheets the board sprites draw from (until the app's loader loads them); false when one
+    // is missing: sprites of its frames then draw nothing and play goes on.
+    static bool loadSheets();
     // The form may be null: every call to it is then skipped.
     bool initWith(GameBoardLogic* logic, zub::UIFormGame* form);
     ~GameBoardView() override;
@@ -106,6 +109,9 @@ public:
     void update(float dt) override;
     void updateItemViewByLogic();
     void updateRandColor();
+    // While the falls, matches and refills are not drawn by their records, a drawn board
+    // shows the model's pieces: a main layer that shows another piece than its cell is built again.
+    void followModelPieces();
     // The looks' generator (idle shine, arcs, the closing sweep) starts from the seed.
     static void seedLooks(unsigned seed);
 

@@ -29,6 +29,7 @@ void GameBoardView::update(float dt) {
     if (!getLogic()) return;
     updateItemViewByLogic();
     BoardViewAction::runAllAction(this);
+    if (_drawing) followModelPieces();
     updateRandColor();
     if (_controller) _controller->update(dt);
 }
@@ -47,6 +48,22 @@ void GameBoardView::updateItemViewByLogic() {
             item->upDatePosBoardDataPos(cell);
         }
         cell->landed = false;
+    }
+}
+
+void GameBoardView::followModelPieces() {
+    GameBoardLogic* logic = getLogic();
+    if (!logic) return;
+    for (GameItemData* cell : logic->book.view.items) {
+        if (!cell || !cell->exists) continue;
+        ItemView* item = getItemView(cell->coord);
+        if (!item) continue;
+        TileSprite::Property wanted = TileSprite::propertyFor(cell, TileLayer::Main, false);
+        TileSprite* shown = item->getTileSprite(TileLayer::Main);
+        bool same = shown ? shown->getKind() == wanted.kind && shown->getColor() == wanted.color : wanted.kind == 0;
+        if (same) continue;
+        TileSprite* sprite = updateTileSprite(cell->coord, TileLayer::Main, false);
+        if (sprite) item->upDatePosBoardDataPos(cell);
     }
 }
 

@@ -20,6 +20,8 @@ public:
     static constexpr int ENDED = 0;
     static constexpr int REFUSED = 1;
     static constexpr int STUCK = 2;
+    // The pictures' folder is missing or takes no files; nothing was played.
+    static constexpr int NO_PICTURES = 3;
 
     using Swap = HeadlessPlay::Swap;
 
@@ -43,6 +45,9 @@ private:
         bool scripted = false;
         // Frames between pictures of the screen; 0 draws none.
         int capture = 0;
+        // A picture of the board every so many frames into the folder (0: none).
+        int pngEvery = 0;
+        std::string pngFolder;
         std::vector<Step> steps;
         // Pre-level boosters by id.
         std::map<int, int> prev;
@@ -53,6 +58,8 @@ private:
                            Options& options);
     static bool parsePrev(Arguments& arguments, Options& options);
     static int play(Level* level, const Options& options);
+    // The play itself, on a game set up for pictures or not.
+    static int playGame(HeadlessPlay& game, Level* level, const Options& options);
     static bool nextMove(HeadlessPlay& game, const Options& options, size_t& step, HeadlessPlay::Swap& swap,
                          int& status);
     // The boosters due before the next swap; ENDED, or STUCK when one does not settle.
