@@ -135,8 +135,9 @@ void GameBoardView::autoFit() {
         sy = static_cast<float>(sy * std::pow(0.9, 9 - used.height));
     float s = sy < sx ? sy : sx;
     setZoomScale(s);
-    GameBoardView_ScaleX = s;
-    GameBoardView_ScaleY = s;
+    // What the board shows: the zoom as the scroll view clamped it.
+    GameBoardView_ScaleX = getZoomScale();
+    GameBoardView_ScaleY = getZoomScale();
     float windowHeight = getViewSize().height;
     setPositionY(visible.height / (windowHeight + 560.0f) * (windowHeight * 0.5f + 360.0f));
 }
