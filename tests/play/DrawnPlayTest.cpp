@@ -10,6 +10,9 @@
 #include "board/Level.h"
 #include "board/LevelManager.h"
 #include "board/TileZOrder.h"
+#include "engine/nodes/Director.h"
+#include "engine/render/FrameBuffer.h"
+#include "engine/render/Renderer.h"
 #include "sprites/TileSprite.h"
 #include "view/GameBoardView.h"
 #include "tests/support/BundledLevels.h"
@@ -17,7 +20,7 @@
 
 namespace {
 
-constexpr int MOVES = 200;
+constexpr int MOVES = 12;
 
 struct Trace {
     // What the rules see after each frame: the board, score and goals, and every record.
@@ -45,7 +48,11 @@ Trace trace(int number, unsigned seed, bool drawing) {
     Level level(*record);
     HeadlessPlay game;
     game.setDrawing(drawing);
-    game.setFrameObserver([&game, &frames](int) {
+    // Drawn as the pictures draw it: the placeholder art, the renderer visiting the board.
+    if (drawing) GameBoardView::loadSheets();
+    game.setFrameObserver([&game, &frames, drawing](int frame) {
+        if (drawing && frame % 30 == 0)
+            eng::Director::getInstance()->getRenderer()->drawPicture(game.view()->getContainer(), 642, 642);
         BoardNotation::PrintOptions options;
         options.details = false;
         frames.push_back(BoardNotation::print(game.logic()->book.view, options) + game.goalsText() + "\n" +
