@@ -7,7 +7,7 @@
 
 #include "board/JsonUtils.h"
 #include "board/LevelCheck.h"
-#include "board/Tools.h"
+#include "app/Tools.h"
 #include "engine/base/Log.h"
 
 namespace Utils = rapidjson::Utils;

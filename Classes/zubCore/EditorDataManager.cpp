@@ -8,6 +8,8 @@
 #include "engine/base/Log.h"
 #include "engine/nodes/Director.h"
 #include "engine/nodes/Scheduler.h"
+#include "zubCore/component/cache/SpineAnimationData.h"
+#include "zubCore/component/stream/CheckedFile.h"
 #include "zubCore/component/stream/InputStream.h"
 
 namespace qz {
@@ -24,30 +26,6 @@ constexpr uint64_t MIN_CELL_BYTES = 3;
 constexpr uint64_t MIN_LINK_BYTES = 4;
 constexpr uint64_t MIN_TABLE_BYTES = 6;
 constexpr uint64_t MIN_QUEST_BYTES = 8;
-constexpr size_t TRAILER_BYTES = 4;
-
-// Loads the whole file, checks its trailing CRC-32 and hands back the bytes before it.
-bool openChecked(const std::string& path, std::vector<unsigned char>& body, std::string& error) {
-    InputStream file(path);
-    if (file.invalid()) {
-        error = "missing or empty";
-        return false;
-    }
-    if (file.getSize() < TRAILER_BYTES) {
-        error = "truncated";
-        return false;
-    }
-    body.resize(static_cast<size_t>(file.getSize()) - TRAILER_BYTES);
-    file.ReadUInt8Array(body);
-    const uint32_t stored = file.ReadJUInt32();
-    const uint32_t computed =
-        static_cast<uint32_t>(crc32(crc32(0L, Z_NULL, 0), body.data(), static_cast<uInt>(body.size())));
-    if (stored != computed) {
-        error = "checksum mismatch (damaged or truncated)";
-        return false;
-    }
-    return true;
-}
 
 bool streamOk(const InputStream& stream, std::string& error) {
     if (!stream.failed()) return true;
@@ -382,8 +360,28 @@ int EditorDataManager::getQuestVariateNumber(const std::string& name) const {
     return -1;
 }
 
-float EditorDataManager::getSpineAnimationDurationBy(int, int) const {
-    return -1.0f;
+std::shared_ptr<SpineAnimationData> EditorDataManager::getSpineAnimationDataBy(const std::string& name) {
+    const auto cached = _spineData.find(name);
+    if (cached != _spineData.end()) return cached->second;
+    std::shared_ptr<SpineAnimationData> record = SpineAnimationData::build(name);
+    if (record) _spineData.emplace(name, record);
+    return record;
+}
+
+const std::string& EditorDataManager::getAnimationFileName(int animationNumber) const {
+    return getString(ANIMATION_TABLE, animationNumber, 0);
+}
+
+std::shared_ptr<SpineAnimationData> EditorDataManager::getSpineAnimationDataByIndex(int animationNumber) {
+    const std::string& name = getAnimationFileName(animationNumber);
+    return name.empty() ? nullptr : getSpineAnimationDataBy(name);
+}
+
+float EditorDataManager::getSpineAnimationDurationBy(int animationDataIndex, int actionIndex) {
+    const std::shared_ptr<SpineAnimationData> record = getSpineAnimationDataByIndex(animationDataIndex);
+    if (!record) return -1.0f;
+    const skel::Animation* animation = record->skeletonData->findAnimation(record->getActionNameByIndex(actionIndex));
+    return animation ? animation->getDuration() : -1.0f;
 }
 
 }  // namespace qz

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "zubCore/SingletonT.h"
@@ -11,6 +13,7 @@
 namespace qz {
 
 class InputStream;
+class SpineAnimationData;
 
 // The editor's exported tables ("gamedata.bin") and the system and quest variables
 // ("Scene/questvar.bin"). Both files start with a magic and a version and end with a
@@ -58,8 +61,15 @@ public:
     const std::string& getQuestVariateName(int number) const;
     int getQuestVariateNumber(const std::string& name) const;
 
-    // Skeleton animation data come with the skeleton cache; until then there is none.
-    float getSpineAnimationDurationBy(int animationDataIndex, int actionIndex) const;
+    // Table 0 names the animation files: row = animation number, column 0 = file name.
+    static constexpr int ANIMATION_TABLE = 0;
+    const std::string& getAnimationFileName(int animationNumber) const;
+    // The shared skeleton of a name, built on first use; null (nothing cached, so a later call
+    // tries again) when it does not load.
+    std::shared_ptr<SpineAnimationData> getSpineAnimationDataBy(const std::string& name);
+    std::shared_ptr<SpineAnimationData> getSpineAnimationDataByIndex(int animationNumber);
+    // Seconds of the skeleton animation named by the action; -1 when there is none.
+    float getSpineAnimationDurationBy(int animationDataIndex, int actionIndex);
 
 private:
     struct Cell {
@@ -108,6 +118,7 @@ private:
     std::vector<int16_t> _systemVariates;
     std::map<int, Watch> _watches;
     std::map<int, QuestVariate> _questVariates;
+    std::unordered_map<std::string, std::shared_ptr<SpineAnimationData>> _spineData;
 };
 
 }  // namespace qz

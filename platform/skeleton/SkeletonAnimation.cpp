@@ -134,7 +134,7 @@ void SkeletonAnimation::clipEnd(eng::Renderer*, const eng::AffineTransform&, uin
 void SkeletonAnimation::visit(eng::Renderer* renderer, const eng::AffineTransform& parentTransform,
                               uint32_t parentFlags) {
     if (isVisible() && !(renderer && renderer->isRecording())) draw(renderer, parentTransform, parentFlags);
-    eng::Node::visit(renderer, parentTransform, parentFlags);
+    if (renderer) eng::Node::visit(renderer, parentTransform, parentFlags);
 }
 
 void SkeletonAnimation::draw(eng::Renderer* renderer, const eng::AffineTransform& transform, uint32_t flags) {

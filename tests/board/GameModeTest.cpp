@@ -10,6 +10,7 @@
 #include "board/GameTarget.h"
 #include "board/OrderMode.h"
 #include "board/RandomObject.h"
+#include "engine/base/Log.h"
 #include "player/RDTeachData.h"
 #include "player/UserManager.h"
 #include "tests/board/LevelJson.h"
@@ -326,7 +327,7 @@ TEST_F(GameModeTest, OpeningStartsPlayWhenTheGoalPanelHasShown) {
     shown(nullptr);
     EXPECT_EQ(logic->playStatus, GamePlayStatusPlaying);
     EXPECT_NE(logic->stateMachine->currentState, nullptr);
-    EXPECT_EQ(qz::UIManager::getInstance()->requestedForms(), std::vector<std::string>{"goal"});
+    EXPECT_TRUE(eng::Log::contains("form \"goal\" has no layout"));
     const auto touch = stage.form->callsOf("setAllTouchEnable");
     ASSERT_EQ(touch.size(), 2u);
     EXPECT_EQ(touch[0].ints, std::vector<int>{0});

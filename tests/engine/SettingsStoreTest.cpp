@@ -304,4 +304,72 @@ TEST_F(SettingsStoreTest, ReadsAnotherTypeWhereItConverts) {
     EXPECT_FALSE(store()->getBoolForKey("word", false));
 }
 
+TEST_F(SettingsStoreTest, ABatchWritesOnceWhenTheOutermostBatchEnds) {
+    store()->setIntegerForKey("before", 1);
+    const int writes = store()->writeCount();
+    {
+        SettingsStore::Batch outer;
+        store()->setIntegerForKey("a", 1);
+        {
+            SettingsStore::Batch inner;
+            store()->setIntegerForKey("b", 2);
+        }
+        EXPECT_EQ(store()->writeCount(), writes) << "the inner batch wrote";
+        EXPECT_TRUE(store()->isDirty());
+        EXPECT_EQ(slurp(file()).find("\"a\""), std::string::npos);
+        store()->setStringForKey("c", "3");
+    }
+    EXPECT_EQ(store()->writeCount(), writes + 1);
+    EXPECT_FALSE(store()->isDirty());
+    reload();
+    EXPECT_EQ(store()->getIntegerForKey("a"), 1);
+    EXPECT_EQ(store()->getIntegerForKey("b"), 2);
+    EXPECT_EQ(store()->getStringForKey("c"), "3");
+}
+
+TEST_F(SettingsStoreTest, ABatchOfUnchangedValuesWritesNothingButEveryCallIsRecorded) {
+    store()->setIntegerForKey("a", 1);
+    store()->setStringForKey("b", "");
+    store()->recordSetCalls(true);
+    const int writes = store()->writeCount();
+    {
+        SettingsStore::Batch batch;
+        store()->setIntegerForKey("a", 1);
+        store()->setStringForKey("b", "");
+        store()->setIntegerForKey("a", 1);
+    }
+    EXPECT_EQ(store()->writeCount(), writes);
+    ASSERT_EQ(store()->setCalls().size(), 3u);
+    EXPECT_EQ(store()->setCalls()[0].key, "a");
+    EXPECT_EQ(store()->setCalls()[0].value, eng::Value(1));
+    EXPECT_EQ(store()->setCalls()[1].key, "b");
+    EXPECT_EQ(store()->setCalls()[2].value, eng::Value(1));
+}
+
+TEST_F(SettingsStoreTest, AFailedBatchIsLoggedAndGoesOutWithTheNextWrite) {
+    store()->setIntegerForKey("coins", 10);
+    fs::remove_all(folder);
+    {
+        SettingsStore::Batch batch;
+        store()->setIntegerForKey("coins", 20);
+        store()->setIntegerForKey("gems", 2);
+    }
+    EXPECT_TRUE(store()->lastWriteFailed());
+    EXPECT_TRUE(eng::Log::contains("cannot write"));
+    fs::create_directories(folder);
+    store()->setIntegerForKey("lives", 5);
+    EXPECT_FALSE(store()->lastWriteFailed());
+    reload();
+    EXPECT_EQ(store()->getIntegerForKey("coins"), 20);
+    EXPECT_EQ(store()->getIntegerForKey("gems"), 2);
+}
+
+TEST_F(SettingsStoreTest, TellsWhichFileItKeptAside) {
+    EXPECT_EQ(store()->keptAsidePath(), "");
+    reload();
+    put(file(), "{broken");
+    EXPECT_FALSE(store()->hasKey("x"));
+    EXPECT_EQ(store()->keptAsidePath(), file() + ".damaged-1");
+}
+
 }  // namespace

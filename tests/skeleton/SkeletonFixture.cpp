@@ -89,13 +89,6 @@ std::unique_ptr<skel::SkeletonData> readSkeleton(const skel::Atlas* atlas, const
     return reader.readSkeletonData(json, "fixture.json");
 }
 
-std::string replaced(std::string text, const std::string& from, const std::string& to) {
-    const auto at = text.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    if (at != std::string::npos) text.replace(at, from.size(), to);
-    return text;
-}
-
 void SkeletonTest::SetUp() {
     atlas = loadAtlas();
     ASSERT_NE(atlas, nullptr);

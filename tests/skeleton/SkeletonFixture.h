@@ -7,6 +7,7 @@
 
 #include "skeleton/Atlas.h"
 #include "skeleton/SkeletonData.h"
+#include "tests/support/TextEdit.h"
 
 namespace skeltest {
 
@@ -22,8 +23,7 @@ extern const char* const kSkeletonJson;
 std::unique_ptr<skel::Atlas> loadAtlas(const std::string& text = kAtlasText);
 std::unique_ptr<skel::SkeletonData> readSkeleton(const skel::Atlas* atlas, const std::string& json = kSkeletonJson);
 
-// The text with the first occurrence of from replaced (a failure when there is none).
-std::string replaced(std::string text, const std::string& from, const std::string& to);
+using testsupport::replaced;
 
 // Loads the hand-written atlas and skeleton.
 class SkeletonTest : public ::testing::Test {

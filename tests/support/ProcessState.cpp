@@ -1,6 +1,11 @@
 #include "tests/support/ProcessState.h"
 
+#include <filesystem>
+#include <string>
+
 #include "engine/base/Log.h"
+#include "engine/files/FileUtils.h"
+#include "engine/files/SettingsStore.h"
 #include "engine/nodes/Director.h"
 #include "engine/nodes/Scene.h"
 #include "engine/ui/MessageBox.h"
@@ -19,8 +24,30 @@ eng::Scene* startFreshScene() {
     return scene;
 }
 
+namespace {
+
+void removeSettingsFiles(const std::string& folder) {
+    namespace fs = std::filesystem;
+    const std::string name = eng::SettingsStore::kFileName;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        const std::string file = entry.path().filename().string();
+        if (file.rfind(name, 0) == 0 || file.rfind("." + name, 0) == 0) fs::remove(entry.path(), error);
+    }
+}
+
+}  // namespace
+
 void resetProcessState() {
+    // Asked first: the reset drops the file utilities too.
+    const std::string folder = eng::FileUtils::getInstance()->getWritablePath();
     sys::ProcessRegistry::resetAll();
+    removeSettingsFiles(folder);
+}
+
+void emptySettingsStore() {
+    eng::SettingsStore::destroyInstance();
+    removeSettingsFiles(eng::FileUtils::getInstance()->getWritablePath());
 }
 
 }  // namespace m3test

@@ -10,7 +10,12 @@ namespace m3test {
 eng::Scene* startFreshScene();
 
 // Puts the process back as it started: every singleton and process-wide value enlisted with
-// sys::ProcessRegistry is destroyed or reset, newest first. The test main also runs it after each test.
+// sys::ProcessRegistry is destroyed or reset, newest first (the profile, game data, records and
+// skins among them), and the settings store is emptied. The test main runs it after each test.
 void resetProcessState();
+
+// Drops the settings store and removes its file, its kept-aside copies and its temporaries from
+// the writable folder: the next use starts as a fresh install.
+void emptySettingsStore();
 
 }  // namespace m3test

@@ -8,6 +8,7 @@
 
 #include "engine/files/FileUtils.h"
 #include "os/ProcessRegistry.h"
+#include "tests/support/ProcessState.h"
 
 #ifndef M3_TEST_ASSETS
 #error "M3_TEST_ASSETS must name the bundled assets folder"
@@ -30,7 +31,7 @@ std::string makeTemporaryFolder() {
 
 // A manager built in one test is gone before the next: each test starts from the process's start.
 class ResetAfterEachTest : public ::testing::EmptyTestEventListener {
-    void OnTestEnd(const ::testing::TestInfo&) override { sys::ProcessRegistry::resetAll(); }
+    void OnTestEnd(const ::testing::TestInfo&) override { m3test::resetProcessState(); }
 };
 
 }  // namespace

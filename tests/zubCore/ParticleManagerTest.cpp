@@ -53,21 +53,25 @@ protected:
     fwtest::ParticleFiles files;
 };
 
-TEST_F(ParticleManager, AGroupIsPlacedFromItsRecordAndHoldsNoLayersYet) {
+TEST_F(ParticleManager, AGroupIsPlacedFromItsRecordOrAtTheGivenPosition) {
     ParticleGroup* spark = library()->createParticleGroupByName("spark");
     ASSERT_NE(spark, nullptr);
     EXPECT_EQ(spark->getPosition(), eng::Vec2(10, 20));
     EXPECT_EQ(spark->getLocalZOrder(), 4);
     EXPECT_EQ(spark->getOrigin(), eng::Vec3(10, 20, 0));
-    EXPECT_EQ(spark->getOwnerGroup(), nullptr);
-    EXPECT_EQ(spark->getChildrenCount(), 0u);
+    EXPECT_EQ(spark->getOwnerGroup(), spark);
+    EXPECT_EQ(spark->getChildrenCount(), 2u) << "one node per layer";
     ASSERT_NE(spark->getEditorData(), nullptr);
     EXPECT_EQ(spark->getEditorData()->name, "spark");
 
-    ParticleGroup* placed = library()->createParticleGroupByName("smoke", eng::Vec2(1, 2));
+    // The origin stays the record's, and a path starts from there.
+    ParticleGroup* placed = library()->createParticleGroupByName("spark", eng::Vec2(1, 2));
     ASSERT_NE(placed, nullptr);
     EXPECT_EQ(placed->getPosition(), eng::Vec2(1, 2));
-    EXPECT_EQ(placed->getOrigin(), eng::Vec3(1, 2, 0));
+    EXPECT_EQ(placed->getOrigin(), eng::Vec3(10, 20, 0));
+    placed = library()->createParticleGroupByName("smoke", eng::Vec2(1, 2));
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(placed->getPosition(), eng::Vec2(-5, 7.5));
     EXPECT_NE(placed->getActionByTag(ExtendParticleDataManager::PATH_ACTION_TAG), nullptr) << "its path runs";
     EXPECT_EQ(spark->getActionByTag(ExtendParticleDataManager::PATH_ACTION_TAG), nullptr);
     EXPECT_EQ(library()->createParticleGroupByName("rain", eng::Vec2(1, 2)), nullptr);

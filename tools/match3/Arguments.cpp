@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "board/Tools.h"
+#include "app/Tools.h"
 
 Arguments::Arguments(int argc, char** argv, int first) {
     for (int i = first; i < argc; ++i) words.emplace_back(argv[i]);

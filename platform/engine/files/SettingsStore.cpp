@@ -160,6 +160,7 @@ bool SettingsStore::parse(const std::string& text) {
 void SettingsStore::moveAside(const std::string& reason) {
     std::string aside;
     if (AtomicFile::moveAside(_path, aside)) {
+        _keptAside = aside;
         logError("SettingsStore: %s is damaged (%s); kept as %s, starting empty", _path.c_str(), reason.c_str(),
                  aside.c_str());
         return;
@@ -231,7 +232,22 @@ void SettingsStore::deleteValueForKey(const std::string& key) {
     flush();
 }
 
+SettingsStore::Batch::Batch() {
+    ++getInstance()->_batchDepth;
+}
+
+SettingsStore::Batch::~Batch() {
+    SettingsStore* store = getInstance();
+    if (--store->_batchDepth == 0) store->flush();
+}
+
+void SettingsStore::recordSetCalls(bool on) {
+    _recording = on;
+    if (!on) _setCalls.clear();
+}
+
 void SettingsStore::store(const std::string& key, Value value) {
+    if (_recording) _setCalls.push_back({key, value});
     const Value* old = find(key);
     if (old != nullptr && *old == value && !_dirty) return;
     _values[key] = std::move(value);
@@ -240,8 +256,10 @@ void SettingsStore::store(const std::string& key, Value value) {
 }
 
 void SettingsStore::flush() {
-    if (!_loaded || !_dirty || _writeBlocked) return;
-    if (FileUtils::getInstance()->writeStringToFile(serialize(), _path)) {
+    if (!_loaded || !_dirty || _writeBlocked || _batchDepth > 0) return;
+    ++_writes;
+    _writeFailed = !FileUtils::getInstance()->writeStringToFile(serialize(), _path);
+    if (!_writeFailed) {
         _dirty = false;
     } else {
         logError("SettingsStore: cannot write %s; will retry on the next change", _path.c_str());

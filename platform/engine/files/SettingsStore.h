@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/base/Value.h"
 
@@ -23,9 +24,27 @@ namespace eng {
 // "settings.json.damaged-<n>" (never replacing an earlier one); the store then starts empty. When
 // it cannot be moved aside, the store keeps changes in memory only rather than overwrite it.
 // Temporaries of unfinished writes (".settings.json.tmp-XXXXXX") are removed when it is first used.
+//
+// A Batch groups sets so that they reach the file in one write, when the outermost batch ends: a
+// record of several keys is then on disk whole or not at all.
 class SettingsStore {
 public:
     static constexpr const char* kFileName = "settings.json";
+
+    // Sets made while a batch is alive wait for its end; batches nest.
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
+
+    // One call of a typed setter, as made (unchanged values too).
+    struct SetCall {
+        std::string key;
+        Value value;
+    };
 
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
@@ -53,6 +72,17 @@ public:
 
     // Whether a change is still waiting to reach the disk.
     bool isDirty() const { return _dirty; }
+    // Whether the last write of the file failed (its changes wait for the next one).
+    bool lastWriteFailed() const { return _writeFailed; }
+    // Writes of the file attempted since the store was made.
+    int writeCount() const { return _writes; }
+    // Where a damaged file found at first use was kept aside; empty when none was.
+    const std::string& keptAsidePath() const { return _keptAside; }
+
+    // Tests: from now on every set call is kept, in order.
+    void recordSetCalls(bool on);
+    const std::vector<SetCall>& setCalls() const { return _setCalls; }
+    void clearSetCalls() { _setCalls.clear(); }
     // The file this store reads and writes (known after first use).
     const std::string& filePath() const { return _path; }
 
@@ -69,6 +99,12 @@ private:
 
     bool _loaded = false;
     bool _dirty = false;
+    bool _writeFailed = false;
+    bool _recording = false;
+    int _batchDepth = 0;
+    int _writes = 0;
+    std::string _keptAside;
+    std::vector<SetCall> _setCalls;
     bool _writeBlocked = false;
     std::string _path;
     std::map<std::string, Value> _values;

@@ -59,7 +59,7 @@ public:
     virtual void reorderChild(Node* child, int localZOrder);
     void setLocalZOrder(int z);
     int getLocalZOrder() const { return _localZOrder; }
-    void setGlobalZOrder(float z) { _globalZOrder = z; }
+    virtual void setGlobalZOrder(float z) { _globalZOrder = z; }
     float getGlobalZOrder() const { return _globalZOrder; }
 
     // Geometry
@@ -129,7 +129,7 @@ public:
     bool isCascadeOpacityEnabled() const { return _cascadeOpacity; }
     virtual void updateDisplayedColor(const Color3B& parentColor);
     virtual void updateDisplayedOpacity(uint8_t parentOpacity);
-    void setCameraMask(unsigned short mask, bool applyChildren = true);
+    virtual void setCameraMask(unsigned short mask, bool applyChildren = true);
     unsigned short getCameraMask() const { return _cameraMask; }
 
     // Identity

@@ -99,8 +99,9 @@ void Renderer::draw(Queue& q) {
     Rasterizer raster(*q.target);
     _lastCommands.clear();
     for (const Command& c : q.commands) {
-        _lastCommands.push_back(
-            {c.type, c.globalZ, c.texture ? c.texture->getName() : 0u, c.blend, c.state, c.vertexCount});
+        const auto first = q.vertices.begin() + static_cast<std::ptrdiff_t>(c.firstVertex);
+        _lastCommands.push_back({c.type, c.globalZ, c.texture ? c.texture->getName() : 0u, c.blend, c.state,
+                                 c.vertexCount, {first, first + static_cast<std::ptrdiff_t>(c.vertexCount)}});
         if (c.type == CommandType::Custom) {
             c.custom(raster);
             continue;

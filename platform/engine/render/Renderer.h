@@ -41,6 +41,8 @@ public:
         BlendFunc blend;
         const GLProgramState* programState;
         size_t vertexCount;
+        // The command's vertices in world space, in the order they were added.
+        std::vector<V3F_C4B_T2F> vertices;
     };
 
     Renderer();

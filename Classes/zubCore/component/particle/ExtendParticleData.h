@@ -23,6 +23,19 @@ struct ExtendParticleData {
         float stored2 = 0.0f;
     };
 
+    // Reads one timeline of an emitter, remembering the key of its last look-up so that a clock
+    // moving forward rarely searches.
+    struct TimeLineChecker {
+        const TimeLine* timeLine = nullptr;
+        int index = -1;
+
+        // The value at time t of a clock of length span. A single key gives its value; before the
+        // first key and after the last, the line through the nearest two goes on; two keys at one
+        // percent give the later value; a span of 0 reads at 0 %. No timeline reads 0.
+        float getTimeLineValue(float t, float span);
+        bool exists() const { return timeLine != nullptr; }
+    };
+
     int emitterMode = 0;
     int createZoneShape = 0;
     int positionType = 0;
@@ -59,6 +72,9 @@ struct ExtendParticleData {
     std::map<TimeLineType, TimeLine> timelines;
     std::vector<EventData> emitterEvents;
     std::vector<EventData> particleEvents;
+
+    // Null when the record has no timeline of that type.
+    const TimeLine* getTimeLineByType(TimeLineType type) const;
 };
 
 }  // namespace qz

@@ -4,9 +4,13 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace qz {
+
+class ParticleGroup;
+class ParticleSystemExtend;
 
 // One node of a layer's emitter tree. Its emitter record is the one keyed by its name path;
 // children are systems attached to its particles. Nodes are shared so an effect built from one
@@ -21,6 +25,12 @@ struct ParticleEmitterEditorData {
     float x = 0.0f;
     float y = 0.0f;
     Children children;
+
+    // For a top node: its emitter, bound to its record, with every descendant attached to the
+    // particles of its parent. Otherwise the node and its descendants go into `names` (name path
+    // -> z-order) and nothing is built.
+    ParticleSystemExtend* createParticleEmitter(std::unordered_map<std::string, int>& names, ParticleGroup* group,
+                                                bool top) const;
 
     // An empty list gives this node; otherwise the child named first continues.
     ParticleEmitterEditorData* getParticleEmitterEditorData(const std::vector<std::string>& names);

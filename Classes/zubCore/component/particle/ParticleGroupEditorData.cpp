@@ -6,7 +6,7 @@
 namespace qz {
 
 ParticleGroup* ParticleGroupEditorData::createParticleGroup() {
-    return createParticleGroup(eng::Vec2(x, y));
+    return ParticleGroup::createFromRecord(weak_from_this().lock());
 }
 
 ParticleGroup* ParticleGroupEditorData::createParticleGroup(const eng::Vec2& position) {

@@ -10,6 +10,9 @@
 
 namespace qz {
 
+class ParticleGroup;
+class ParticleLayer;
+
 // One layer of a group: its top emitter nodes.
 struct ParticleLayerEditorData {
     std::string name;
@@ -20,6 +23,9 @@ struct ParticleLayerEditorData {
     float y = 0.0f;
     int32_t zOrder = 0;
     ParticleEmitterEditorData::Children emitters;
+
+    // A new, autoreleased layer node of the group with its top emitters.
+    ParticleLayer* createParticleLayer(const std::string& groupName, ParticleGroup* group) const;
 
     // The top node named first continues with the rest; null for an empty list.
     ParticleEmitterEditorData* getParticleEmitterEditorData(const std::vector<std::string>& names);

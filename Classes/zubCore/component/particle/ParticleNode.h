@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Colors.h"
 #include "engine/base/Vec2.h"
 #include "engine/nodes/Node.h"
 
@@ -24,6 +25,10 @@ public:
     // None for a group itself and for systems attached to particles.
     ParticleGroup* getOwnerGroup() const { return _ownerGroup; }
     void setOwnerGroup(ParticleGroup* group) { _ownerGroup = group; }
+
+protected:
+    // A square of the side centred on the node, while the debug opacity is above 0.
+    void addDebugSquare(const eng::Color3B& colour, float side);
 
 private:
     eng::Vec3 _origin;

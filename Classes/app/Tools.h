@@ -18,6 +18,13 @@ public:
     // atoi rules, clamped to the int range instead of overflowing.
     static int leadingInt(const std::string& text);
 
+    // The first `count` pieces (strtok rules) read with leadingInt; a piece that
+    // is not there reads as 0, so damaged text never reads past what exists.
+    static std::vector<int> leadingInts(const std::string& text, const std::string& separators, size_t count);
+
+    // a + b, held at the int range instead of overflowing.
+    static int saturatingAdd(int a, int b);
+
     // A whole decimal number from 0 to INT_MAX: digits and nothing else (no
     // sign, no space). False, with `out` unchanged, for any other text.
     static bool wholeNumber(const std::string& text, int& out);

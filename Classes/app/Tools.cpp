@@ -1,4 +1,4 @@
-#include "board/Tools.h"
+#include "app/Tools.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -39,4 +39,18 @@ bool Tools::splitToArray(const std::string& text, const std::string& separators,
     out[0] = leadingInt(pieces[0]);
     out[1] = leadingInt(pieces[1]);
     return true;
+}
+
+std::vector<int> Tools::leadingInts(const std::string& text, const std::string& separators, size_t count) {
+    const std::vector<std::string> pieces = split(text, separators);
+    std::vector<int> numbers(count, 0);
+    for (size_t i = 0; i < count && i < pieces.size(); ++i) numbers[i] = leadingInt(pieces[i]);
+    return numbers;
+}
+
+int Tools::saturatingAdd(int a, int b) {
+    const long long sum = static_cast<long long>(a) + b;
+    if (sum > INT32_MAX) return INT32_MAX;
+    if (sum < INT32_MIN) return INT32_MIN;
+    return static_cast<int>(sum);
 }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/StartupConfig.h"
-#include "board/Tools.h"
+#include "app/Tools.h"
 
 namespace {
 
