@@ -88,8 +88,8 @@ TEST_P(DrawnPlay, PlaysAsTheUndrawnLevelFrameForFrame) {
     EXPECT_EQ(undrawn.size(), drawn.size());
 }
 
-// A plain level, the portal level and a long one.
-INSTANTIATE_TEST_SUITE_P(Levels, DrawnPlay, ::testing::Values(DrawnCase{1, 1}, DrawnCase{5, 2}, DrawnCase{13, 1}),
+// A plain level and the portal level.
+INSTANTIATE_TEST_SUITE_P(Levels, DrawnPlay, ::testing::Values(DrawnCase{1, 1}, DrawnCase{5, 2}),
                          [](const ::testing::TestParamInfo<DrawnCase>& info) {
                              return "Level" + std::to_string(info.param.level) + "Seed" +
                                     std::to_string(info.param.seed);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/GameItemData.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/images/Texture2D.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/sprites/SpriteFrame.h"
@@ -28,7 +29,11 @@ struct KindCase {
     const std::type_info* type;
 };
 
-class TileSpriteFactory : public ::testing::TestWithParam<KindCase> {};
+// Sprites made and never placed go with the release pool, as at a frame's end.
+class TileSpriteFactory : public ::testing::TestWithParam<KindCase> {
+protected:
+    void TearDown() override { eng::AutoreleasePool::current().clear(); }
+};
 
 TEST_P(TileSpriteFactory, MakesTheClassOfTheKind) {
     const KindCase& c = GetParam();
@@ -65,7 +70,10 @@ struct CellCase {
     int level;
 };
 
-class TileSpriteOfCell : public ::testing::TestWithParam<CellCase> {};
+class TileSpriteOfCell : public ::testing::TestWithParam<CellCase> {
+protected:
+    void TearDown() override { eng::AutoreleasePool::current().clear(); }
+};
 
 TEST_P(TileSpriteOfCell, DrawsWhatTheLayerShows) {
     const CellCase& c = GetParam();
@@ -138,6 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Cells, TileSpriteOfCell, ::testing::ValuesIn(CELL_CASES
 class TileSpriteLooks : public ::testing::Test {
 protected:
     void SetUp() override { m3test::startFreshScene(); }
+    void TearDown() override { eng::AutoreleasePool::current().clear(); }
 
     static void addFrame(const std::string& name, int width) {
         std::vector<uint8_t> bytes(static_cast<size_t>(width * width * 4), 255);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/base/AutoreleasePool.h"
 #include "engine/nodes/Scene.h"
 #include "sprites/TileAnimal.h"
 #include "sprites/TileSprite.h"
@@ -52,9 +53,9 @@ class TileSpriteQueue : public ::testing::TestWithParam<QueueCase> {
 protected:
     void SetUp() override {
         scene = m3test::startFreshScene();
+        // Held by the test as well as the scene, so a request with cleanup may take it off.
         probe = new ProbeSprite(log);
         probe->init(TileSprite::Property{});
-        probe->retain();
         scene->addChild(probe);
     }
     void TearDown() override { probe->release(); }
@@ -131,6 +132,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TileSpriteQueue, ::testing::ValuesIn(QUEUE_CASES
 class TileSpriteRequests : public ::testing::Test {
 protected:
     void SetUp() override { scene = m3test::startFreshScene(); }
+    void TearDown() override { eng::AutoreleasePool::current().clear(); }
     eng::Scene* scene = nullptr;
 };
 
