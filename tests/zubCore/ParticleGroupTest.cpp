@@ -46,6 +46,8 @@ protected:
 
 TEST_F(Groups, AGroupWhoseEmittersAllRemoveThemselvesFinishesOnceAndLeaves) {
     ParticleGroup* group = shown("pop");
+    // Held here: once it has left, the scene no longer keeps it.
+    group->retain();
     int finished = 0;
     bool stillThere = false;
     group->finishedCallback = [&](ParticleGroup* which) {
@@ -63,6 +65,7 @@ TEST_F(Groups, AGroupWhoseEmittersAllRemoveThemselvesFinishesOnceAndLeaves) {
     EXPECT_EQ(scene->getChildrenCount(), 0u);
     frames(5);
     EXPECT_EQ(finished, 1);
+    group->release();
 }
 
 TEST_F(Groups, AGroupBuiltAtAPositionCountsNoEmittingLayers) {

@@ -365,7 +365,8 @@ size_t visitDepth = 0;
 }  // namespace
 
 const std::vector<Node*>& Node::childrenSnapshot(size_t depth) const {
-    if (visitCopies.size() <= depth) visitCopies.emplace_back();
+    // A draw may visit nodes of its own one level deeper than any list kept so far.
+    while (visitCopies.size() <= depth) visitCopies.emplace_back();
     std::vector<Node*>& copy = visitCopies[depth];
     const std::vector<Node*>& live = getChildren();
     copy.assign(live.begin(), live.end());
