@@ -51,12 +51,13 @@ bool HeadlessPlay::start(Level* level, unsigned seed) {
     if (seed > 0) {
         level->randomSeed = static_cast<int>(seed);
         sys::Seam::seedAll(seed);
+        GameBoardView::seedLooks(seed);
     }
     // Before the view is made: starting a scene ends a frame, which would free it.
     eng::Scene* scene = runningScene();
     _logic.reset(GameBoardLogic::create(level, 0));
     if (!_logic || !scene) return false;
-    _view = GameBoardView::create(_logic.get(), nullptr);
+    _view = GameBoardView::create(_logic.get(), nullptr, _drawing);
     if (!_view) return false;
     scene->addChild(_view);
     _logic->onGameInit();
@@ -109,6 +110,7 @@ bool HeadlessPlay::runUntil(bool (HeadlessPlay::*done)() const, int maxFrames) {
     for (int i = 0; i < maxFrames && !(this->*done)(); ++i) {
         director->mainLoop();
         ++_frames;
+        if (_observer) _observer(_frames);
     }
     return (this->*done)();
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/GamePropsType.h"
@@ -34,6 +36,10 @@ public:
     // source and clock, so that a run repeats exactly. False when the level
     // cannot be set up.
     bool start(Level* level, unsigned seed);
+    // Before start: the board view builds its sprites (off by default: a level simulated).
+    void setDrawing(bool on) { _drawing = on; }
+    // Called after every frame the play runs; for traces and pictures.
+    void setFrameObserver(std::function<void(int frame)> observer) { _observer = std::move(observer); }
 
     // Frames until the board waits for a move or the level has ended; false
     // when that takes more than maxFrames.
@@ -100,4 +106,6 @@ private:
     GameBoardView* _view = nullptr;
     int _frames = 0;
     int _moves = 0;
+    bool _drawing = false;
+    std::function<void(int)> _observer;
 };

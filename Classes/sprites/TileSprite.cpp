@@ -1,26 +1,469 @@
 #include "sprites/TileSprite.h"
 
-TileSprite* TileSprite::create(TileConst kind, AnimalTypeConfig color) {
-    auto* sprite = new TileSprite();
-    if (!sprite->initWith(kind, color)) {
-        delete sprite;
-        return nullptr;
-    }
-    sprite->autorelease();
-    return sprite;
+#include <set>
+#include <utility>
+
+#include "board/GameBoardLogic.h"
+#include "board/GamePlayConfig.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/nodes/Director.h"
+#include "engine/nodes/Scheduler.h"
+#include "engine/render/LayerColor.h"
+#include "engine/sprites/Sprite.h"
+#include "os/ProcessRegistry.h"
+#include "view/GameBoardView.h"
+#include "zubCore/component/particle/ExtendParticleDataManager.h"
+#include "zubCore/component/particle/ParticleGroup.h"
+#include "zubCore/component/sound/SoundManager.h"
+
+const char* const TileSprite::DEFAULT_SLOT_NAME = "yuansu";
+std::map<TileConst, bool> TileSprite::usingSpine;
+std::map<std::array<int, 4>, eng::PolygonInfo> TileSprite::polygons;
+
+namespace {
+
+// Timer keys: a counter, so that any number of timers wait on one node at once.
+uint64_t timerSerial = 0;
+// Kinds and states that completed without a look, logged once each.
+std::set<std::pair<TileConst, int>> unplayedLogged;
+
+std::mt19937& looksEngine() {
+    static std::mt19937 engine;
+    return engine;
 }
 
-bool TileSprite::initWith(TileConst kind, AnimalTypeConfig color) {
+const bool memoriesEnlisted = sys::ProcessRegistry::enlistValue("TileSprite::memories", [] {
+    TileSprite::usingSpine.clear();
+    TileSprite::polygons.clear();
+    timerSerial = 0;
+    unplayedLogged.clear();
+    looksEngine().seed(std::mt19937::default_seed);
+});
+
+}  // namespace
+
+std::mt19937& TileSprite::looksRandom() {
+    return looksEngine();
+}
+
+// ---- requests ----
+
+TileSprite::Animation& TileSprite::Animation::setCoord(const IntCoord& c) {
+    coord = c;
+    return *this;
+}
+
+TileSprite::Animation& TileSprite::Animation::setCoord(const std::vector<IntCoord>& cells) {
+    if (!cells.empty()) coord = cells[0];
+    if (cells.size() > 1) coord2 = cells[1];
+    return *this;
+}
+
+TileSprite::Animation& TileSprite::Animation::setCoord(const std::vector<int>& ints) {
+    if (ints.size() >= 2) coord = IntCoord{ints[0], ints[1], 0};
+    if (ints.size() >= 4) coord2 = IntCoord{ints[2], ints[3], 0};
+    return *this;
+}
+
+TileSprite::Animation& TileSprite::Animation::setType(TileConst value) {
+    type = value;
+    return *this;
+}
+
+TileSprite::Animation& TileSprite::Animation::setCleanup(bool value) {
+    cleanup = value;
+    return *this;
+}
+
+TileSprite::Animation& TileSprite::Animation::setTimes(int value) {
+    times = value;
+    return *this;
+}
+
+TileSprite::Animation& TileSprite::Animation::setColor(AnimalTypeConfig value) {
+    color = value;
+    return *this;
+}
+
+TileSprite::Animation& TileSprite::Animation::setAction(GameBoardActionDataSet* value) {
+    action = value;
+    return *this;
+}
+
+TileSprite::Animation& TileSprite::Animation::setLogic(GameBoardLogic* value) {
+    logic = value;
+    return *this;
+}
+
+TileSprite::Animation& TileSprite::Animation::setLogic(GameBoardView* view) {
+    logic = view ? view->getLogic() : nullptr;
+    return *this;
+}
+
+TileSprite::Animation& TileSprite::Animation::setCallback(const Callback& callback) {
+    if (callback) callbacks.push_back(callback);
+    return *this;
+}
+
+TileSprite::Animation& TileSprite::Animation::setCallback(const std::function<void(int)>& callback) {
+    if (callback) callbacks.push_back([callback](int state, int) { callback(state); });
+    return *this;
+}
+
+TileSprite::Animation& TileSprite::Animation::setCallback(const std::function<void()>& callback) {
+    if (callback) callbacks.push_back([callback](int, int) { callback(); });
+    return *this;
+}
+
+void TileSprite::Animation::operator()(int value) const {
+    // A callback may drop the sprite that holds this request: run from a copy.
+    std::vector<Callback> calls = callbacks;
+    for (const Callback& call : calls) call(state, value);
+}
+
+void TileSprite::Animation::merge(const Animation& other) {
+    times += other.times;
+    callbacks.insert(callbacks.end(), other.callbacks.begin(), other.callbacks.end());
+    cleanup = cleanup || other.cleanup;
+}
+
+// ---- set-up ----
+
+bool TileSprite::init(const Property& from) {
     if (!eng::Node::init()) return false;
-    _kind = kind;
-    _color = color;
+    property = from;
+    setCascadeOpacityEnabled(true);
+    setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    setContentSize(eng::Size(SIZE, SIZE));
+    initialize();
+    initAnimation();
     return true;
 }
 
-TileSprite* TileSprite::clone() const {
-    TileSprite* copy = create(_kind, _color);
+void TileSprite::initAnimation() {
+    if (property.kind == 0) return;
+    eng::Vec2 centre(getContentSize().width / 2.0f, getContentSize().height / 2.0f);
+    if (initSpine()) {
+        updateSkin();
+        addChild(spine);
+        spine->setPosition(centre);
+    } else if (initSprite()) {
+        if (!image->getParent()) addChild(image);
+        float width = image->getContentSize().width;
+        if (fitToCell)
+            image->setScale(width > 1.0f ? SIZE / width : 1.0f);
+        else
+            setContentSize(image->getContentSize());
+        image->setPosition(getContentSize().width / 2.0f, getContentSize().height / 2.0f);
+    }
+    initParticle();
+    initLabel();
+    if (image || spine || standParticle) standAnimation();
+    layout();
+}
+
+bool TileSprite::initSpine() {
+    spine = createSpine();
+    return spine != nullptr;
+}
+
+bool TileSprite::initParticle() {
+    if (particleNames.count(Animation::State::stand))
+        standParticle = addParticleEffect(Animation::State::stand, nullptr, -1, nullptr, true);
+    return standParticle != nullptr;
+}
+
+void TileSprite::refreshWithLogic(GameBoardLogic*, GameItemData*) {}
+
+// ---- the queue ----
+
+void TileSprite::addAnimation(int state, const Animation& request) {
+    Animation copy = request;
+    copy.state = state;
+    if (!animations.empty() && mergeAnimation(copy)) return;
+    bool wasEmpty = animations.empty();
+    animations.push_back(std::move(copy));
+    if (wasEmpty && !paused && lockCount == 0) playAnimation();
+}
+
+bool TileSprite::popAnimation() {
+    if (animations.empty()) return true;
+    if (animations.front().times != 0) return false;
+    Animation done = std::move(animations.front());
+    animations.pop_front();
+    finishedState = done.state;
+    // Callbacks may drop the sprite's last owner; keep it until this call ends.
+    retain();
+    if (!animations.empty()) {
+        finishedState = 0;
+        done(0);
+        if (lockCount != 0)
+            finishedState = Animation::State::locked;
+        else
+            playAnimation();
+    } else {
+        standAnimation();
+        finishedState = 0;
+        done(0);
+        if (done.cleanup)
+            removeFromParent();
+        else if (lockCount != 0)
+            finishedState = Animation::State::locked;
+    }
+    release();
+    return true;
+}
+
+TileSprite::Animation* TileSprite::playFront() {
+    if (popAnimation()) return nullptr;
+    Animation& front = animations.front();
+    --front.times;
+    return &front;
+}
+
+void TileSprite::playAnimation() {
+    if (Animation* front = playFront()) completeUnplayed(*front);
+}
+
+void TileSprite::completeUnplayed(const Animation& front) {
+    if (unplayedLogged.insert({property.kind, front.state}).second)
+        eng::log(eng::LogLevel::Debug, "TileSprite: kind %d draws no state %d; it completes after %.1f s",
+                 property.kind, front.state, static_cast<double>(UNPLAYED_DELAY));
+    delayPlayAnimation(UNPLAYED_DELAY);
+}
+
+void TileSprite::delayPlayAnimation(const std::function<void()>& before, float delay) {
+    scheduleOnce(
+        [this, before] {
+            if (before) before();
+            playAnimation();
+        },
+        delay);
+}
+
+void TileSprite::performPlayAnimation() {
+    retain();
+    eng::Director::getInstance()->getScheduler()->performFunctionInGameThread([this] {
+        playAnimation();
+        release();
+    });
+}
+
+void TileSprite::pauseAnimation() {
+    if (paused) return;
+    paused = true;
+    onPauseAnimation();
+}
+
+void TileSprite::resumeAnimation() {
+    if (!paused) return;
+    paused = false;
+    onResumeAnimation();
+    if (!paused) playAnimation();
+}
+
+void TileSprite::lockAnimation() {
+    ++lockCount;
+}
+
+void TileSprite::unlockAnimation() {
+    if (lockCount <= 0) return;
+    if (--lockCount == 0) playAnimation();
+}
+
+void TileSprite::shine(int n) {
+    if (animations.empty()) shineAnimation(n);
+}
+
+void TileSprite::playDestroyAnimation() {
+    std::vector<eng::FiniteTimeAction*> looks{eng::ScaleTo::create(0.2f, 0.3f), eng::FadeTo::create(0.2f, 168)};
+    if (GamePlayConfig::BRANCH != 1) looks.push_back(eng::TintTo::create(0.2f, 0, 170, 229));
+    runAction(eng::Sequence::create({eng::Spawn::create(looks), eng::CallFunc::create([this] {
+                                         setScale(1.0f);
+                                         setOpacity(255);
+                                         playAnimation();
+                                     })}));
+    std::string name = "ye_dead_" + std::to_string(property.color);
+    if (!hasParticle(name)) name = "elements_dead_effect_2";
+    addParticleEffect(name, getParent(), 19, nullptr, true);
+    addSpineEffect("gem", "dead", getParent(), 38, nullptr, 0.0f);
+}
+
+// ---- cloning ----
+
+TileSprite* TileSprite::clone(bool flag) const {
+    Property copy = property;
+    copy.flag = flag;
+    return clone(copy);
+}
+
+TileSprite* TileSprite::clone(const Property& from) const {
+    TileSprite* copy = create(from);
     if (!copy) return nullptr;
     copy->setPosition(getPosition());
+    copy->setLocalZOrder(getLocalZOrder());
     copy->setVisible(isVisible());
+    copy->setTime(getTime());
+    // Slot children travel with the skeleton; a sprite without one carries none.
     return copy;
+}
+
+// ---- slot children: the skeleton node carries them ----
+
+eng::Node* TileSprite::getSlotChild(const std::string&) const {
+    return nullptr;
+}
+
+std::vector<eng::Node*> TileSprite::getSlotChildren(const std::string&) const {
+    return {};
+}
+
+bool TileSprite::addSlotChild(const std::string&, eng::Node*) {
+    return false;
+}
+
+void TileSprite::removeSlotChild(const std::string&, bool) {}
+
+eng::Node* TileSprite::shiftSlotChild(const std::string&, bool) {
+    return nullptr;
+}
+
+void TileSprite::removeAllSlotChildren(const std::string&, bool) {}
+
+eng::Node* TileSprite::pushSlotChild(const std::string&, GameBoardLogic*, const IntCoord&, TileZOrder) {
+    // Without a skeleton there is no slot to carry the layer's sprite.
+    return nullptr;
+}
+
+TileSprite* TileSprite::pullSlotChild(const std::string&, GameBoardLogic*, const IntCoord&, TileZOrder) {
+    return nullptr;
+}
+
+// ---- effects ----
+
+qz::ParticleGroup* TileSprite::addParticleEffect(int state, eng::Node* parent, int z,
+                                                 const std::function<void()>& done, bool callWhenMissing) {
+    auto it = particleNames.find(state);
+    if (it == particleNames.end()) return nullptr;
+    return addParticleEffect(it->second, parent, z, done, callWhenMissing);
+}
+
+qz::ParticleGroup* TileSprite::addParticleEffect(const std::string& name, eng::Node* parent, int z,
+                                                 const std::function<void()>& done, bool callWhenMissing) {
+    qz::ParticleGroup* group = hasParticle(name)
+                                   ? qz::ExtendParticleDataManager::getInstance()->createParticleGroupByName(name)
+                                   : nullptr;
+    if (group) {
+        addEffect(parent, group, z);
+        // The group cannot report its end yet: the continuation goes on as for a missing one.
+        if (done) scheduleOnce(done, MISSING_EFFECT_DELAY, parent);
+    } else if (done && callWhenMissing) {
+        scheduleOnce(done, MISSING_EFFECT_DELAY, parent);
+    }
+    return group;
+}
+
+qz::ParticleGroup* TileSprite::addAnyParticleEffect(const std::vector<std::string>& names, eng::Node* parent,
+                                                    int z, const std::function<void()>& done,
+                                                    bool callWhenMissing) {
+    qz::ParticleGroup* first = nullptr;
+    for (const std::string& name : names) {
+        qz::ParticleGroup* group = addParticleEffect(name, parent, z, done, callWhenMissing);
+        if (!first) first = group;
+    }
+    return first;
+}
+
+bool TileSprite::hasParticle(const std::string& name) {
+    return qz::ExtendParticleDataManager::getInstance()->isParticleGroup(name);
+}
+
+eng::Node* TileSprite::addSpineEffect(const std::string&, const std::string&, eng::Node* parent, int,
+                                      const std::function<void()>& done, float) {
+    // No skeleton loads yet: the effect is missing and its continuation runs shortly.
+    if (done) scheduleOnce(done, MISSING_EFFECT_DELAY, parent);
+    return nullptr;
+}
+
+eng::Node* TileSprite::addAniPlayerEffect(const std::string&, eng::Node* parent, int,
+                                          const std::function<void()>& done) {
+    if (done) scheduleOnce(done, MISSING_EFFECT_DELAY, parent);
+    return nullptr;
+}
+
+void TileSprite::addEffect(eng::Node* parent, eng::Node* effect, int z) {
+    if (!effect) return;
+    if (!parent || parent == this) {
+        effect->setPosition(getContentSize().width / 2.0f, getContentSize().height / 2.0f);
+        addChild(effect, z);
+    } else if (parent == getParent()) {
+        effect->setPosition(getPosition());
+        parent->addChild(effect, z);
+    } else {
+        effect->setPosition(parent->getContentSize().width / 2.0f, parent->getContentSize().height / 2.0f);
+        parent->addChild(effect, z);
+    }
+}
+
+void TileSprite::performRemoveParticleEffect(qz::ParticleGroup* group) {
+    if (!group || !group->getParent()) return;
+    group->retain();
+    eng::Director::getInstance()->getScheduler()->performFunctionInGameThread([group] {
+        group->removeFromParent();
+        group->release();
+    });
+}
+
+void TileSprite::scheduleOnce(const std::function<void()>& call, float delay, eng::Node* on) {
+    eng::Node* target = on ? on : this;
+    std::string key = "TileSprite.once." + std::to_string(++timerSerial);
+    target->scheduleOnce([call](float) { call(); }, delay, key);
+}
+
+void TileSprite::playSound() {
+    playSound(Animation::State::stand);
+}
+
+void TileSprite::playSound(int state) {
+    auto it = soundNames.find(state);
+    if (it != soundNames.end()) playSound(it->second);
+}
+
+void TileSprite::playSound(const std::string& file) {
+    qz::SoundManager::getInstance()->playSound(file, false, 1.0f, nullptr);
+}
+
+void TileSprite::shake() {
+    if (shakeEnabled) shake(shakeParams[0], shakeParams[1], shakeParams[2]);
+}
+
+void TileSprite::shake(float, float, float) {
+    // The scene shake belongs to the app shell's helpers, which have not landed.
+}
+
+// ---- node ----
+
+void TileSprite::setPosition(const eng::Vec2& position) {
+    lastPosition = getPosition();
+    eng::Node::setPosition(position);
+}
+
+void TileSprite::setPosition(float x, float y) {
+    lastPosition = getPosition();
+    eng::Node::setPosition(x, y);
+}
+
+void TileSprite::setPositionX(float x) {
+    lastPosition = getPosition();
+    eng::Node::setPositionX(x);
+}
+
+void TileSprite::setPositionY(float y) {
+    lastPosition = getPosition();
+    eng::Node::setPositionY(y);
+}
+
+eng::Node* TileSprite::getDebugLayer() const {
+    return debugLayer;
 }

@@ -5,6 +5,7 @@
 #include "board/GameBoardLogic.h"
 #include "engine/events/Touch.h"
 #include "engine/nodes/Director.h"
+#include "engine/sprites/SpriteFrameCache.h"
 #include "os/ProcessRegistry.h"
 #include "sprites/TileSprite.h"
 #include "turn/InteractionController.h"
@@ -30,8 +31,9 @@ static const bool scaleEnlisted = sys::ProcessRegistry::enlistValue("GameBoardVi
     GameBoardView::GameBoardView_ScaleY = 1.0f;
 });
 
-GameBoardView* GameBoardView::create(GameBoardLogic* logic, zub::UIFormGame* form) {
+GameBoardView* GameBoardView::create(GameBoardLogic* logic, zub::UIFormGame* form, bool drawing) {
     auto* view = new GameBoardView();
+    view->setDrawing(drawing);
     if (!view->initWith(logic, form)) {
         delete view;
         return nullptr;
@@ -76,6 +78,14 @@ GameBoardView::~GameBoardView() {
     _controller.reset();
     // An offer still shown stays with the parent, which owns it now.
     if (_propsLayer) _propsLayer->release();
+}
+
+bool GameBoardView::loadSheets() {
+    eng::SpriteFrameCache* cache = eng::SpriteFrameCache::getInstance();
+    bool all = true;
+    for (const char* sheet : {"plist/bubbles.plist", "plist/golds.plist", "plist/infection.plist"})
+        all = (cache->isSpriteFramesWithFileLoaded(sheet) || cache->addSpriteFramesWithFile(sheet)) && all;
+    return all;
 }
 
 GameBoardLogic* GameBoardView::getLogic() const {
@@ -125,8 +135,9 @@ void GameBoardView::autoFit() {
         sy = static_cast<float>(sy * std::pow(0.9, 9 - used.height));
     float s = sy < sx ? sy : sx;
     setZoomScale(s);
-    GameBoardView_ScaleX = s;
-    GameBoardView_ScaleY = s;
+    // What the board shows: the zoom as the scroll view clamped it.
+    GameBoardView_ScaleX = getZoomScale();
+    GameBoardView_ScaleY = getZoomScale();
     float windowHeight = getViewSize().height;
     setPositionY(visible.height / (windowHeight + 560.0f) * (windowHeight * 0.5f + 360.0f));
 }
@@ -246,9 +257,13 @@ TileSprite* GameBoardView::eraseTileSprite(const IntCoord& c, TileZOrder layer) 
     return sprite;
 }
 
-TileSprite* GameBoardView::updateTileSprite(const IntCoord& c, TileZOrder layer, bool /*flag*/) {
-    setTileSprite(c, layer, nullptr, eng::Vec2());
-    return nullptr;
+TileSprite* GameBoardView::updateTileSprite(const IntCoord& c, TileZOrder layer, bool flag) {
+    GameBoardLogic* logic = getLogic();
+    GameItemData* cell = _drawing && logic ? logic->book.get(c) : nullptr;
+    TileSprite* sprite = cell ? TileSprite::create(cell, layer, flag) : nullptr;
+    setTileSprite(c, layer, sprite, eng::Vec2());
+    if (sprite) sprite->setLocalZOrder(layer + sprite->getLocalZOrderOffset());
+    return sprite;
 }
 
 void GameBoardView::initItemView() {

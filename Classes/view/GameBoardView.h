@@ -36,8 +36,15 @@ public:
     static float GameBoardView_ScaleX;
     static float GameBoardView_ScaleY;
 
-    // Null when the view cannot be set up for the logic.
-    static GameBoardView* create(GameBoardLogic* logic, zub::UIFormGame* form);
+    // Null when the view cannot be set up for the logic. Drawing is off unless asked for.
+    static GameBoardView* create(GameBoardLogic* logic, zub::UIFormGame* form, bool drawing = false);
+    // Whether the view builds sprites; set before initWith. Off, it builds none and the
+    // records play by their times alone, the way a level is simulated.
+    void setDrawing(bool on) { _drawing = on; }
+    bool isDrawing() const { return _drawing; }
+    // The sheets the board sprites draw from (until the app's loader loads them); false when one
+    // is missing: sprites of its frames then draw nothing and play goes on.
+    static bool loadSheets();
     // The form may be null: every call to it is then skipped.
     bool initWith(GameBoardLogic* logic, zub::UIFormGame* form);
     ~GameBoardView() override;
@@ -102,6 +109,11 @@ public:
     void update(float dt) override;
     void updateItemViewByLogic();
     void updateRandColor();
+    // While the falls, matches and refills are not drawn by their records, a drawn board
+    // shows the model's pieces: a main layer that shows another piece than its cell is built again.
+    void followModelPieces();
+    // The looks' generator (idle shine, arcs, the closing sweep) starts from the seed.
+    static void seedLooks(unsigned seed);
 
     // --- booster displays ---
     // Until the board overlays are drawn these keep what they were asked to show.
@@ -162,6 +174,7 @@ private:
     int _width = 9;
     int _height = 9;
     int _itemViewBuilds = 0;
+    bool _drawing = false;
     int _shineCounter = 0;
     HeadlessPlayer _headless{this};
     BaseInteraction::Property _select;

@@ -8,7 +8,6 @@
 #include "engine/actions/FadeOut.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/Sequence.h"
-#include "os/Random.h"
 #include "sprites/TileSprite.h"
 #include "turn/InteractionController.h"
 #include "view/BoardViewAction.h"
@@ -30,6 +29,7 @@ void GameBoardView::update(float dt) {
     if (!getLogic()) return;
     updateItemViewByLogic();
     BoardViewAction::runAllAction(this);
+    if (_drawing) followModelPieces();
     updateRandColor();
     if (_controller) _controller->update(dt);
 }
@@ -51,10 +51,28 @@ void GameBoardView::updateItemViewByLogic() {
     }
 }
 
+void GameBoardView::followModelPieces() {
+    GameBoardLogic* logic = getLogic();
+    if (!logic) return;
+    for (GameItemData* cell : logic->book.view.items) {
+        if (!cell || !cell->exists) continue;
+        ItemView* item = getItemView(cell->coord);
+        if (!item) continue;
+        TileSprite::Property wanted = TileSprite::propertyFor(cell, TileLayer::Main, false);
+        TileSprite* shown = item->getTileSprite(TileLayer::Main);
+        bool same = shown ? shown->getKind() == wanted.kind && shown->getColor() == wanted.color : wanted.kind == 0;
+        if (same) continue;
+        TileSprite* sprite = updateTileSprite(cell->coord, TileLayer::Main, false);
+        if (sprite) item->upDatePosBoardDataPos(cell);
+    }
+}
+
 void GameBoardView::updateRandColor() {
     GameBoardLogic* logic = getLogic();
     if (!logic || logic->needCheckFalling) return;
-    int n = sys::rand() % 121 + 180;
+    // A look: it draws from the looks' generator, never from one the rules use.
+    std::mt19937& looks = TileSprite::looksRandom();
+    int n = static_cast<int>(looks() % 121) + 180;
     if (_shineCounter <= n) {
         ++_shineCounter;
         return;
@@ -65,9 +83,13 @@ void GameBoardView::updateRandColor() {
             continue;
         bool plain =
             cell->kind == Tile::ExplorePower || cell->kind == Tile::Crystal || cell->isNormalAnimal();
-        if (plain && sys::rand() % 400 > 9) continue;
-        // A cell that takes part shines its layer 18 sprite, a look the sprite family brings.
+        if (plain && looks() % 400 > 9) continue;
+        if (TileSprite* sprite = getTileSprite(cell->coord, TileLayer::Main)) sprite->shine(1);
     }
+}
+
+void GameBoardView::seedLooks(unsigned seed) {
+    TileSprite::looksRandom().seed(seed);
 }
 
 void GameBoardView::showOpening(const std::function<void()>& callback) {
@@ -99,7 +121,7 @@ void GameBoardView::showClosing(const std::function<void()>& callback) {
     IntSize used = logic->book.entity(true);
     int c = used.width, r = used.height;
     int low = r > c ? 0 : 2, high = r < c ? 7 : 5;
-    int pattern = std::uniform_int_distribution<int>(low, high)(sys::sharedEngine());
+    int pattern = std::uniform_int_distribution<int>(low, high)(TileSprite::looksRandom());
     for (GameItemData* cell : logic->book.view.items) {
         if (!cell || !isInArray(cell->coord)) continue;
         showItemClosing(cell->coord, closingDelay(pattern, slotOf(cell->coord)));

@@ -46,11 +46,6 @@ void ItemView::init(GameBoardView* board, GameItemData* cell) {
     if (board && cell) _position = board->getGameItemPosInView(cell->coord);
 }
 
-void ItemView::initView(GameItemData* cell) {
-    if (!cell || !cell->exists) return;
-    // The layers come from the sprite factory, which the sprite family brings.
-}
-
 void ItemView::refreshWithLogic(GameBoardLogic* /*logic*/) {
     // Board sprites redraw from their neighbours; plain nodes have nothing to refresh.
 }

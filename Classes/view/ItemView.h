@@ -1,7 +1,10 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
+#include "board/AnimalTypeConfig.h"
+#include "board/TileConst.h"
 #include "board/IntCoord.h"
 #include "board/TileZOrder.h"
 #include "engine/base/Size.h"
@@ -17,8 +20,8 @@ class Node;
 
 // The drawing state of one cell: the node of each drawing layer, the cell's
 // centre on the board and the per-layer offsets of moving items. The nodes
-// belong to the board's content; a cell view only points to them. Until the
-// sprite family exists no layer is ever built, so every look-up answers none.
+// belong to the board's content; a cell view only points to them. While the
+// board view does not draw no layer is built, so every look-up answers none.
 class ItemView {
 public:
     // Owned by the board view's cell array.
@@ -29,8 +32,15 @@ public:
     ItemView(const ItemView&) = delete;
     ItemView& operator=(const ItemView&) = delete;
 
-    // Builds the layers of the cell from its record; nothing to build without sprites.
+    // Builds the layers of the cell from its record and puts them on the board; nothing
+    // while the board view does not draw.
     void initView(GameItemData* cell);
+    // A sprite of the kind stored in the layer at the cell centre, not yet on the board.
+    TileSprite* buildTileItem(TileConst kind, TileZOrder layer, const std::vector<int>& params = {});
+    TileSprite* buildTileItem(TileConst kind, AnimalTypeConfig color, TileZOrder layer,
+                              const std::vector<int>& params = {});
+    // A free piece of a colour and special at the cell centre; null for a plain piece of no colour.
+    TileSprite* buildNewAnimalItem(AnimalTypeConfig color, int special, bool place);
     void refreshWithLogic(GameBoardLogic* logic);
     void show();
     // Fades the drawn layers out and empties them.
@@ -88,6 +98,12 @@ public:
     bool adviseLast = false;
 
 private:
+    void buildCovers(GameItemData* cell);
+    // The cover carries the layer's node in its skeleton slot; false when it cannot.
+    bool carryInSlot(TileZOrder cover, TileZOrder layer);
+    void buildFloors(GameItemData* cell);
+    void placeOnBoard();
+
     static bool isLayer(TileZOrder layer) { return layer >= 0 && layer < TileLayer::Count; }
 
     GameBoardView* _board = nullptr;

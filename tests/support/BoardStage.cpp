@@ -129,7 +129,7 @@ void BoardStage::setUpLevel() {
 
 void BoardStage::attach() {
     if (!staged()) return;
-    view = GameBoardView::create(logic, form);
+    view = GameBoardView::create(logic, form, options.drawing);
     if (form) {
         form->addChild(view, options.viewDepth);
         logic->form = form;

@@ -53,6 +53,8 @@ public:
         bool viewUpdates = false;
         // The board shows a page of that many rows from the top (0: the whole board).
         int pageRows = 0;
+        // The view builds sprites.
+        bool drawing = false;
         // The random seams; a fresh scene seeds them with 7 unless a seed is given.
         int seed = KEEP_SEEDS;
 

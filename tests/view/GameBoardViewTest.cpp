@@ -103,6 +103,8 @@ TEST(GameBoardViewFit, ZoomAndPlaceByTheUsedArea) {
         {"9 x 9 fills the width", grid(9, 9), 720.0f / 642.0f},
         {"7 x 7 shrinks both factors by 0.81", sevenBySeven, 720.0f / 502.0f * 0.81f},
         {"10 rows widen the height factor by 1.13", grid(10, 7), 720.0f / 712.0f * 1.13f},
+        // The fit asks for more than the largest zoom; the published scale is the one shown.
+        {"one cell zooms no further than the maximum", grid(1, 1), 2.0f},
     };
     for (const Case& c : cases) {
         ViewStage stage(c.board);

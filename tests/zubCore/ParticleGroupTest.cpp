@@ -46,6 +46,7 @@ protected:
 
 TEST_F(Groups, AGroupWhoseEmittersAllRemoveThemselvesFinishesOnceAndLeaves) {
     ParticleGroup* group = shown("pop");
+    // Held here: once it has left, the scene no longer keeps it.
     group->retain();
     int finished = 0;
     bool stillThere = false;

@@ -122,19 +122,17 @@ bool collect(const rapidjson::Document& source, int side, std::vector<Picture>& 
     return true;
 }
 
-}  // namespace
-
-bool ArtSheet::build(const rapidjson::Document& source, const std::string& outFolder, std::string& error) {
-    const int side = source.HasMember("image") && source["image"].IsInt() ? source["image"].GetInt() : 64;
-    std::vector<Picture> pictures;
-    if (!collect(source, side, pictures, error)) return false;
-    const int rows = static_cast<int>((pictures.size() + COLUMNS - 1) / COLUMNS);
-    const int width = COLUMNS * side, height = rows * side;
+// Lays the pictures out on one page and writes it with its frame list as plist/NAME.plist.
+bool writeSheet(const std::vector<Picture>& pictures, int side, const std::string& outFolder,
+                const std::string& name, std::string& error) {
+    const int columns = ArtSheet::COLUMNS;
+    const int rows = static_cast<int>((pictures.size() + columns - 1) / columns);
+    const int width = columns * side, height = rows * side;
     std::vector<uint8_t> page(static_cast<size_t>(width) * height * 4, 0);
     eng::ValueMap frames;
     eng::Renderer* renderer = eng::Director::getInstance()->getRenderer();
     for (size_t i = 0; i < pictures.size(); ++i) {
-        const int x = static_cast<int>(i % COLUMNS) * side, y = static_cast<int>(i / COLUMNS) * side;
+        const int x = static_cast<int>(i % columns) * side, y = static_cast<int>(i / columns) * side;
         const std::vector<uint8_t> pixels = renderer->drawPicture(pictures[i].root, side, side)->bytesTopDown();
         for (int row = 0; row < side; ++row)
             std::memcpy(&page[((y + row) * static_cast<size_t>(width) + x) * 4], &pixels[row * side * 4], side * 4);
@@ -143,17 +141,101 @@ bool ArtSheet::build(const rapidjson::Document& source, const std::string& outFo
     }
     eng::FileUtils* files = eng::FileUtils::getInstance();
     files->createDirectory(outFolder + "/plist");
+    const std::string png = outFolder + "/plist/" + name + ".png", plist = outFolder + "/plist/" + name + ".plist";
     eng::Image image;
-    if (!image.initWithRawData(page.data(), page.size(), width, height, true) ||
-        !image.saveToFile(outFolder + "/plist/placeholder.png")) {
-        error = "cannot write " + outFolder + "/plist/placeholder.png";
+    if (!image.initWithRawData(page.data(), page.size(), width, height, true) || !image.saveToFile(png)) {
+        error = "cannot write " + png;
         return false;
     }
     eng::ValueMap sheet{{"frames", eng::Value(frames)},
-                        {"metadata", eng::Value(eng::ValueMap{{"textureFileName", eng::Value("placeholder.png")}})}};
-    if (!files->writeStringToFile(eng::PropertyList::write(sheet), outFolder + "/plist/placeholder.plist")) {
-        error = "cannot write " + outFolder + "/plist/placeholder.plist";
+                        {"metadata", eng::Value(eng::ValueMap{{"textureFileName", eng::Value(name + ".png")}})}};
+    if (!files->writeStringToFile(eng::PropertyList::write(sheet), plist)) {
+        error = "cannot write " + plist;
         return false;
     }
     return true;
+}
+
+// A flat square in a colour with a short code on it.
+eng::Node* tile(const Color4F& fill, const std::string& text, int side) {
+    eng::Node* root = canvas(side);
+    eng::DrawNode* d = eng::DrawNode::create();
+    const float s = static_cast<float>(side);
+    d->drawSolidRect(Vec2(s * 0.08f, s * 0.08f), Vec2(s * 0.92f, s * 0.92f), fill);
+    root->addChild(d);
+    caption(root, text, 16, fill);
+    return root;
+}
+
+Color4F shaded(const Color4F& c, int step) {
+    const float k = 1.0f - 0.12f * static_cast<float>(step % 5);
+    return Color4F(c.r * k, c.g * k, c.b * k, c.a);
+}
+
+bool isIn(const rapidjson::Value& list, int n) {
+    if (!list.IsArray()) return false;
+    for (const auto& v : list.GetArray())
+        if (v.IsInt() && v.GetInt() == n) return true;
+    return false;
+}
+
+// The board sprites' frames: bubbles/K.png per kind, bubbles/K/C.png per colour of a coloured
+// kind and bubbles/K/L.png per level of a graded one, the cell centres and strokes under img/.
+void collectBoard(const rapidjson::Value& board, const rapidjson::Value& animals, int side,
+                  std::vector<Picture>& out) {
+    for (const auto& row : board["kinds"].GetArray()) {
+        const Color4F fill = colourOf(row["fill"]);
+        const std::string text = row["text"].GetString();
+        for (const auto& range : row["kinds"].GetArray()) {
+            const int first = range[0].GetInt(), last = range[1].GetInt();
+            for (int k = first; k <= last; ++k) {
+                const std::string code = last > first ? text + std::to_string(k - first + 1) : text;
+                const std::string base = "bubbles/" + std::to_string(k);
+                out.push_back({base + ".png", tile(shaded(fill, k - first), code, side)});
+                if (isIn(board["coloured"], k))
+                    for (const auto& a : animals.GetArray())
+                        if (a["colour"].GetInt() > 0)
+                            out.push_back({base + "/" + std::to_string(a["colour"].GetInt()) + ".png",
+                                           tile(colourOf(a["fill"]), code, side)});
+                if (row.HasMember("levels"))
+                    for (int level = 0; level < row["levels"].GetInt(); ++level)
+                        out.push_back({base + "/" + std::to_string(level) + ".png",
+                                       tile(shaded(fill, level + 1), code, side)});
+            }
+        }
+    }
+    const Color4F centre = colourOf(board["centre"]);
+    out.push_back({"img/tile_center.png", tile(centre, "", side)});
+    out.push_back({"img/tile_center_02.png", tile(shaded(centre, 1), "", side)});
+    for (int i = 1; i <= 7; ++i) out.push_back({"img/" + std::to_string(i) + ".png", tile(colourOf(board["stroke"]), std::to_string(i), side)});
+}
+
+// A corner set: FOLDER/3.png to FOLDER/22.png, one quarter each.
+std::vector<Picture> corners(const std::string& folder, const Color4F& fill, int side) {
+    std::vector<Picture> out;
+    for (int i = 3; i <= 22; ++i) out.push_back({folder + "/" + std::to_string(i) + ".png", tile(fill, std::to_string(i), side)});
+    return out;
+}
+
+}  // namespace
+
+bool ArtSheet::build(const rapidjson::Document& source, const std::string& outFolder, std::string& error) {
+    const int side = source.HasMember("image") && source["image"].IsInt() ? source["image"].GetInt() : 64;
+    std::vector<Picture> pictures;
+    if (!collect(source, side, pictures, error)) return false;
+    return writeSheet(pictures, side, outFolder, "placeholder", error);
+}
+
+bool ArtSheet::buildBoard(const rapidjson::Document& source, const std::string& outFolder, std::string& error) {
+    const int side = source.HasMember("image") && source["image"].IsInt() ? source["image"].GetInt() : 64;
+    if (!source.HasMember("board") || !source["board"].IsObject() || !source["board"].HasMember("kinds")) {
+        error = "the art source has no board";
+        return false;
+    }
+    const rapidjson::Value& board = source["board"];
+    std::vector<Picture> pictures;
+    collectBoard(board, source["animals"], side, pictures);
+    return writeSheet(pictures, side, outFolder, "bubbles", error) &&
+           writeSheet(corners("golds", colourOf(board["golds"]), side), side, outFolder, "golds", error) &&
+           writeSheet(corners("infection", colourOf(board["infection"]), side), side, outFolder, "infection", error);
 }

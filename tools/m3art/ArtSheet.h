@@ -13,4 +13,8 @@ public:
 
     // False, with the reason in error, when the source lacks a part or a file cannot be written.
     static bool build(const rapidjson::Document& source, const std::string& outFolder, std::string& error);
+    // The board sprites' sheets from the source's board part: plist/bubbles.plist (a flat
+    // square with a short code per kind, per colour and per level), plist/golds.plist and
+    // plist/infection.plist (the corner sets).
+    static bool buildBoard(const rapidjson::Document& source, const std::string& outFolder, std::string& error);
 };

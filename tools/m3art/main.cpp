@@ -25,8 +25,8 @@ int main(int argc, char** argv) {
     // Generated files are made again by any build; they need no syncing to disk.
     eng::AtomicFile::setSyncToDisk(false);
     std::string error;
-    const bool built = ArtSheet::build(source, argv[2], error) && GameFont::build(source, argv[2], error) &&
-                       ParticleArt::build(source, argv[2], error) &&
+    const bool built = ArtSheet::build(source, argv[2], error) && ArtSheet::buildBoard(source, argv[2], error) &&
+                       GameFont::build(source, argv[2], error) && ParticleArt::build(source, argv[2], error) &&
                        FormArt::build(source, argv[2], error);
     // The nodes drawn are let go as a frame's end would.
     eng::AutoreleasePool::current().clear();

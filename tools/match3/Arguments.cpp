@@ -1,5 +1,7 @@
 #include "Arguments.h"
 
+#include <algorithm>
+
 #include "app/Tools.h"
 
 Arguments::Arguments(int argc, char** argv, int first) {
@@ -21,6 +23,19 @@ std::string Arguments::takeOption(const std::string& name) {
         return value;
     }
     return std::string();
+}
+
+std::vector<std::string> Arguments::takeOption(const std::string& name, size_t count) {
+    for (size_t i = 0; i < words.size(); ++i) {
+        if (words[i] != name) continue;
+        const size_t end = std::min(words.size(), i + 1 + count);
+        std::vector<std::string> values(words.begin() + static_cast<long>(i) + 1, words.begin() + static_cast<long>(end));
+        words.erase(words.begin() + static_cast<long>(i), words.begin() + static_cast<long>(end));
+        for (const std::string& value : values) missingValue = missingValue || value.empty();
+        if (values.size() < count) missingValue = true;
+        return values;
+    }
+    return {};
 }
 
 bool Arguments::takeFlag(const std::string& name) {

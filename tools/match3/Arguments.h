@@ -13,6 +13,9 @@ public:
     // without a value, or with an empty one, sets `missingValue`.
     std::string takeOption(const std::string& name);
     bool hasMissingValue() const { return missingValue; }
+    // The `count` values after `name`, removed with it; empty when absent. Fewer
+    // values than asked for, or an empty one, sets `missingValue`.
+    std::vector<std::string> takeOption(const std::string& name, size_t count);
 
     // Whether the word `name` was given; it is removed.
     bool takeFlag(const std::string& name);

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "Arguments.h"
+#include "PictureSeries.h"
 #include "app/HeadlessPlay.h"
 #include "board/BoardNotation.h"
 #include "board/GameBoardLogic.h"
@@ -18,6 +19,7 @@
 #include "player/GameData.h"
 #include "player/RunDataManager.h"
 #include "resolve/FallingSpeedConfig.h"
+#include "view/GameBoardView.h"
 #include "zubCore/EditorDataManager.h"
 
 namespace {
@@ -29,8 +31,9 @@ std::string cellText(const IntCoord& c) {
 int usage() {
     std::fprintf(stderr,
                  "usage: match3 play N [--seed S] [--moves K] [--board] [--quiet] [--prev ID:C ...]\n"
-                 "                     [--capture F] [--swap WORD ... | --booster WORD ...]\n"
+                 "                     [--capture F] [--png-every K DIR] [--swap WORD ... | --booster WORD ...]\n"
                  "  F: draw a picture of the screen every F frames (and drop it); play is the same\n"
+                 "  K DIR: write a picture of the board every K frames as DIR/frame-NNNNNN.png\n"
                  "  WORD: a swap r,c-r2,c2 or a booster ID, ID@r,c or ID@r,c-r2,c2 (rows and columns from 0)\n");
     return PlayCommand::REFUSED;
 }
@@ -69,8 +72,13 @@ bool PlayCommand::parse(Arguments& arguments, Options& options) {
     options.board = arguments.takeFlag("--board");
     options.quiet = arguments.takeFlag("--quiet");
     const std::string capture = arguments.takeOption("--capture");
+    const std::vector<std::string> png = arguments.takeOption("--png-every", 2);
     if (arguments.hasMissingValue() || arguments.positional().empty()) return false;
     if (!capture.empty() && !Arguments::parseNumber(capture, options.capture, 1)) return false;
+    if (!png.empty()) {
+        if (!Arguments::parseNumber(png[0], options.pngEvery, 1)) return false;
+        options.pngFolder = png[1];
+    }
     if (!seed.empty() && !Arguments::parseNumber(seed, options.seed, 1)) return false;
     if (!moves.empty() && !Arguments::parseNumber(moves, options.moves)) return false;
     if (!Arguments::parseNumber(arguments.takeFirst(), options.level)) return false;
@@ -203,7 +211,30 @@ int PlayCommand::placePrev(HeadlessPlay& game, const Options& options) {
 }
 
 int PlayCommand::play(Level* level, const Options& options) {
+    std::unique_ptr<PictureSeries> pictures;
+    std::string error;
+    if (options.pngEvery > 0) {
+        pictures = std::make_unique<PictureSeries>(options.pngEvery, options.pngFolder);
+        if (!pictures->ready(error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return NO_PICTURES;
+        }
+    }
     HeadlessPlay game;
+    if (pictures) {
+        game.setDrawing(true);
+        GameBoardView::loadSheets();
+        game.setFrameObserver([&game, &pictures, &error](int frame) {
+            if (error.empty() && !pictures->frame(game.view(), frame, error))
+                std::fprintf(stderr, "%s\n", error.c_str());
+        });
+    }
+    const int status = playGame(game, level, options);
+    if (pictures) std::fprintf(stderr, "pictures=%d %s\n", pictures->written(), options.pngFolder.c_str());
+    return status;
+}
+
+int PlayCommand::playGame(HeadlessPlay& game, Level* level, const Options& options) {
     if (!game.start(level, static_cast<unsigned>(options.seed))) {
         std::printf("cannot set up level %d\n", level->totalLevel);
         return REFUSED;

@@ -23,6 +23,9 @@ public:
     // The bundled editor tables, whose play settings give the falling speeds.
     static constexpr const char* GAMEDATA_FILE = "gamedata.bin";
 
+    // The pictures' folder is missing or takes no files; nothing was played.
+    static constexpr int NO_PICTURES = 3;
+
     using Swap = HeadlessPlay::Swap;
 
     static int run(Arguments& arguments);
@@ -45,6 +48,9 @@ private:
         bool scripted = false;
         // Frames between pictures of the screen; 0 draws none.
         int capture = 0;
+        // A picture of the board every so many frames into the folder (0: none).
+        int pngEvery = 0;
+        std::string pngFolder;
         std::vector<Step> steps;
         // Pre-level boosters by id.
         std::map<int, int> prev;
@@ -55,6 +61,8 @@ private:
                            Options& options);
     static bool parsePrev(Arguments& arguments, Options& options);
     static int play(Level* level, const Options& options);
+    // The play itself, on a game set up for pictures or not.
+    static int playGame(HeadlessPlay& game, Level* level, const Options& options);
     static bool nextMove(HeadlessPlay& game, const Options& options, size_t& step, HeadlessPlay::Swap& swap,
                          int& status);
     // The boosters due before the next swap; ENDED, or STUCK when one does not settle.

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "sprites/TileSprite.h"
+
+// The ordinary coloured piece: the skeleton "gem" in the skin of its colour,
+// or its plain image when that does not load. It pops in when shown, waits a
+// moment when broken (a colour bomb adds its death effects), changes colour in
+// place, and plays the base destroy look.
+class TileAnimal : public TileSprite {
+public:
+    static constexpr int SHOW_ACTION_TAG = 2;
+    static constexpr TileConst COLOR_BOMB = 57;
+
+protected:
+    void initialize() override;
+    void playAnimation() override;
+    bool mergeAnimation(const Animation& request) override;
+    void shineAnimation(int n) override;
+
+private:
+    void playShow();
+    void playBrokenByColorBomb();
+    void playColor(const Animation& request);
+    void playTransform();
+};

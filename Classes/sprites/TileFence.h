@@ -1,0 +1,8 @@
+#pragma once
+
+#include "sprites/TileSprite.h"
+
+// The sprite of a fence on one side of a cell. Until its looks are filled in it draws as the base
+// sprite does: its plain image, and requests that complete after a short wait.
+class TileFence : public TileSprite {
+};
