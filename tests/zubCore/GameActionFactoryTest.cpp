@@ -21,13 +21,9 @@ std::string typeTable() {
         {23, {3, 3, 3, 3, 3, 3, 3}}};
     kinds[24] = kinds[25] = {3, 3, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4};
     kinds[26] = kinds[27] = {3, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4};
-    std::string text = "[";
-    for (int type = 0; type < 64; ++type) {
-        std::string list;
-        for (int kind : kinds[type]) list += (list.empty() ? "" : ", ") + std::to_string(kind);
-        text += std::string(type ? ", " : "") + "{\"name\": \"T" + std::to_string(type) + "\", \"elements\": [" + list + "]}";
-    }
-    return text + "]";
+    std::vector<std::vector<int>> table(64);
+    for (const auto& entry : kinds) table[entry.first] = entry.second;
+    return typeTableOf(table);
 }
 
 std::string points(const std::string& first, int slots) {
@@ -151,9 +147,9 @@ TEST_F(GameActionFactoryTest, RecordsThatBuildNothing) {
     EXPECT_EQ(sequence->getActions().size(), 1u) << "the empty spline is left out";
     EXPECT_EQ(manager()->getGameActionBy(static_cast<int>(first + 2)), nullptr) << "no child built";
 
-    // Composites and eases without a child, and the callback and shader types, build nothing.
+    // Composites and eases without a child build nothing.
     const qz::QuarvActionDataManager::Children none;
-    for (int type : {0, 1, 2, 3, 28, 35, 42, 43, 47, 52, 54, 61, 62, 63}) {
+    for (int type : {0, 1, 2, 3, 28, 35, 42}) {
         qz::ActionData record;
         record.type = type;
         EXPECT_EQ(manager()->createGameActionBy(record), nullptr) << "type " << type;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/actions/Action.h"
 #include "engine/nodes/Director.h"
@@ -14,6 +15,19 @@
 #include "zubCore/component/action/QuarvActionDataManager.h"
 
 namespace fwtest {
+
+// The JSON type table of all 64 record types; kinds[type] lists the element kinds of its
+// parameter positions (a type past the list has none).
+inline std::string typeTableOf(const std::vector<std::vector<int>>& kinds) {
+    std::string text = "[";
+    for (size_t type = 0; type < 64; ++type) {
+        std::string list;
+        if (type < kinds.size())
+            for (int kind : kinds[type]) list += (list.empty() ? "" : ", ") + std::to_string(kind);
+        text += std::string(type ? ", " : "") + "{\"name\": \"T" + std::to_string(type) + "\", \"elements\": [" + list + "]}";
+    }
+    return text + "]";
+}
 
 // Game actions packed by qzpack from a small source and loaded with every factory registered;
 // a node on a running scene to run them on.

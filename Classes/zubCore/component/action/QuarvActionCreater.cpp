@@ -4,7 +4,12 @@
 #include <cstdint>
 
 #include "engine/actions/Actions.h"
+#include "zubCore/component/action/ActionParams.h"
+#include "zubCore/component/action/CallbackActions.h"
 #include "zubCore/component/action/QuarvActionDataManager.h"
+#include "zubCore/component/action/ShaderUniformFloatChangeTo.h"
+#include "zubCore/component/action/ShaderUniformVec4Change.h"
+#include "zubCore/Tools.h"
 
 namespace qz {
 
@@ -13,17 +18,7 @@ namespace {
 using Children = QuarvActionDataManager::Children;
 using Creator = QuarvActionDataManager::Creator;
 
-// Parameter k of a record; a position past its list reads the pool's default.
-struct Params {
-    const ActionData& record;
-    const QuarvActionDataManager& data;
-
-    int index(size_t k) const { return k < record.parameters.size() ? record.parameters[k] : -1; }
-    int i(size_t k) const { return data.getIntDataByFindIndex(index(k)); }
-    float f(size_t k) const { return data.getFloatDataByFindIndex(index(k)); }
-    const eng::Vec2& p(size_t k) const { return data.getVec2DataByFindIndex(index(k)); }
-    const eng::Vec3& v(size_t k) const { return data.getVec3DataByFindIndex(index(k)); }
-};
+using Params = ActionParams;
 
 using Factory = eng::FiniteTimeAction* (*)(const Params&, const Children&);
 
@@ -65,7 +60,18 @@ eng::FiniteTimeAction* catmullRom(const Params& in, const Children&) {
     return points.count() ? Spline::create(in.f(0), points) : nullptr;
 }
 
-eng::FiniteTimeAction* nothing(const Params&, const Children&) { return nullptr; }
+template <int Type>
+eng::FiniteTimeAction* callback(const Params& in, const Children&) {
+    return createCallbackAction(Type, in);
+}
+
+// Four numbers joined by "|"; any other count of parts is the zero vector.
+eng::Vec4 vec4FromText(const std::string& text) {
+    const std::vector<std::string> parts = Tools::split(text, "|");
+    if (parts.size() != 4) return eng::Vec4();
+    return eng::Vec4(Tools::toFloat(parts[0]), Tools::toFloat(parts[1]), Tools::toFloat(parts[2]),
+                     Tools::toFloat(parts[3]));
+}
 
 const Factory kFactories[QuarvActionCreater::TYPE_COUNT] = {
     /* 0 */ [](const Params&, const Children& c) -> eng::FiniteTimeAction* {
@@ -141,10 +147,17 @@ const Factory kFactories[QuarvActionCreater::TYPE_COUNT] = {
     /* 41 */ ease<eng::EaseSineOut>,
     /* 42 */ ease<eng::EaseSineInOut>,
     /* 43 to 52: callbacks of the forms, sounds and effects */
-    nothing, nothing, nothing, nothing, nothing, nothing, nothing, nothing, nothing, nothing,
+    callback<43>, callback<44>, callback<45>, callback<46>, callback<47>,
+    callback<48>, callback<49>, callback<50>, callback<51>, callback<52>,
     /* 53 */ [](const Params&, const Children&) -> eng::FiniteTimeAction* { return eng::RemoveSelf::create(true); },
-    /* 54 to 61: callbacks; 62 and 63: shader uniforms */
-    nothing, nothing, nothing, nothing, nothing, nothing, nothing, nothing, nothing, nothing,
+    /* 54 to 61: callbacks */
+    callback<54>, callback<55>, callback<56>, callback<57>, callback<58>, callback<59>, callback<60>, callback<61>,
+    /* 62 */ [](const Params& in, const Children&) -> eng::FiniteTimeAction* {
+        return ShaderUniformFloatChangeTo::create(in.f(0), in.f(1), in.f(2), in.s(3));
+    },
+    /* 63 */ [](const Params& in, const Children&) -> eng::FiniteTimeAction* {
+        return ShaderUniformVec4Change::create(in.s(0), vec4FromText(in.s(1)));
+    },
 };
 
 }  // namespace

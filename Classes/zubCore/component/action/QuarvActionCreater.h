@@ -3,8 +3,8 @@
 namespace qz {
 
 // Registers the action factories of the 64 record types with the action data manager. Types 0 to
-// 42 and 53 build the engine's own actions; the callback and shader types (43 to 52, 54 to 63)
-// are registered as factories that build nothing until the forms and effects they drive land.
+// 42 and 53 build the engine's own actions; the others (43 to 52, 54 to 63)
+// build callbacks into the forms, sounds and effects, and shader uniform changes.
 class QuarvActionCreater {
 public:
     static constexpr int TYPE_COUNT = 64;
