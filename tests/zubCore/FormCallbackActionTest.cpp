@@ -29,9 +29,7 @@ protected:
             {"action": {"type": 58, "params": [1, "a", "no_such", 0]}},
             {"action": {"type": 58, "params": [0, "a", "or1", 0]}},
             {"action": {"type": 49, "params": ["b"]}}, {"action": {"type": 54, "params": ["b"]}}])";
-        writeText(dir + "source.json", "{\"types\": " + typeTableOf(kinds) + ", \"gameActions\": " + actions + "}");
-        ASSERT_EQ(runPacker("gameaction", dir + "source.json", dir + "gameaction.bin"), 0);
-        ASSERT_TRUE(qz::QuarvActionDataManager::getInstance()->initWithFile(dir + "gameaction.bin"));
+        ASSERT_TRUE(packGameActions(dir, typeTableOf(kinds), actions));
     }
     void run(eng::Node* target, int index) {
         target->runAction(qz::QuarvActionDataManager::getInstance()->getGameActionBy(index));

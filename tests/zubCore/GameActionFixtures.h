@@ -29,6 +29,13 @@ inline std::string typeTableOf(const std::vector<std::vector<int>>& kinds) {
     return text + "]";
 }
 
+// Packs the types and game actions (JSON lists) with qzpack in dir and loads them.
+inline bool packGameActions(const std::string& dir, const std::string& types, const std::string& actions) {
+    writeText(dir + "source.json", "{\"types\": " + types + ", \"gameActions\": " + actions + "}");
+    return runPacker("gameaction", dir + "source.json", dir + "gameaction.bin") == 0 &&
+           qz::QuarvActionDataManager::getInstance()->initWithFile(dir + "gameaction.bin");
+}
+
 // Game actions packed by qzpack from a small source and loaded with every factory registered;
 // a node on a running scene to run them on.
 class GameActionTest : public ::testing::Test {
@@ -43,9 +50,7 @@ protected:
 
     // types: the JSON list of types; actions: the JSON list of game actions.
     bool pack(const std::string& types, const std::string& actions) {
-        writeText(dir + "source.json", "{\"types\": " + types + ", \"gameActions\": " + actions + "}");
-        return runPacker("gameaction", dir + "source.json", dir + "gameaction.bin") == 0 &&
-               manager()->initWithFile(dir + "gameaction.bin");
+        return packGameActions(dir, types, actions);
     }
     bool loadBytes(const Bytes& bytes) {
         writeFile(dir + "gameaction.bin", bytes);
