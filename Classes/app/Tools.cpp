@@ -54,3 +54,17 @@ int Tools::saturatingAdd(int a, int b) {
     if (sum < INT32_MIN) return INT32_MIN;
     return static_cast<int>(sum);
 }
+
+std::string Tools::toString(const std::map<std::string, int>& counts) {
+    std::string text;
+    for (const auto& entry : counts) text += entry.first + "_" + std::to_string(entry.second) + ",";
+    return text;
+}
+
+void Tools::praseString(const std::string& text, std::map<std::string, int>& counts) {
+    for (const std::string& piece : split(text, ",")) {
+        const size_t mark = piece.find('_');
+        const std::string key = piece.substr(0, mark);
+        counts[key] = mark == std::string::npos ? 0 : leadingInt(piece.substr(mark + 1));
+    }
+}

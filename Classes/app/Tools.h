@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -28,4 +29,11 @@ public:
     // A whole decimal number from 0 to INT_MAX: digits and nothing else (no
     // sign, no space). False, with `out` unchanged, for any other text.
     static bool wholeNumber(const std::string& text, int& out);
+
+    // Every entry in ascending key order as "key_count", each followed by ","; empty for no entries.
+    static std::string toString(const std::map<std::string, int>& counts);
+
+    // Reads toString's text into `counts`, inserting or overwriting. A piece without a count
+    // (no "_") reads as 0, and counts clamp to the int range.
+    static void praseString(const std::string& text, std::map<std::string, int>& counts);
 };

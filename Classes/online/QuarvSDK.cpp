@@ -22,3 +22,13 @@ std::string QuarvSDK::getConfig(int number) {
 std::string QuarvSDK::getPaymentDatas() {
     return callString("getPaymentDatas", "()Ljava/lang/String;", 0);
 }
+
+std::string QuarvSDK::getRemoteConfigString(const std::string& key, const std::string& fallback) {
+    static const char* const name = "getRemoteConfigString";
+    static const char* const signature = "(Ljava/lang/String;)Ljava/lang/String;";
+    if (jni::ScriptedJava::isMarkedMissing(JAVA_CLASS, name, signature)) return "{}";
+    // Until the online services land the Java side has the method and no remote values.
+    std::optional<std::string> answer;
+    jni::ScriptedJava::callStaticTextMethod(JAVA_CLASS, name, signature, key, answer);
+    return answer && !answer->empty() ? *answer : fallback;
+}

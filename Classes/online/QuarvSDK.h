@@ -12,4 +12,7 @@ public:
     static std::string getConfig(int number);
     // The store's products as JSON text: pay id -> {"price", "price_amount", "currency"}.
     static std::string getPaymentDatas();
+    // The remote-configuration value of a key: the Java side's value when it is neither null nor
+    // empty, else `fallback`; "{}" when the Java method is missing.
+    static std::string getRemoteConfigString(const std::string& key, const std::string& fallback);
 };

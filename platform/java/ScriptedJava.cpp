@@ -16,9 +16,45 @@ void ScriptedJava::setStringMethod(const std::string& classPath, const std::stri
     methods()[Key(classPath, name, signature)] = std::move(method);
 }
 
+std::map<ScriptedJava::Key, ScriptedJava::TextMethod>& ScriptedJava::textMethods() {
+    static std::map<Key, TextMethod> table;
+    methods();  // enlists the clearing of both tables
+    return table;
+}
+
+void ScriptedJava::setTextMethod(const std::string& classPath, const std::string& name,
+                                 const std::string& signature, TextMethod method) {
+    textMethods()[Key(classPath, name, signature)] = std::move(method);
+}
+
+bool ScriptedJava::callStaticTextMethod(const std::string& classPath, const std::string& name,
+                                        const std::string& signature, const std::string& argument,
+                                        std::optional<std::string>& out) {
+    auto it = textMethods().find(Key(classPath, name, signature));
+    if (it == textMethods().end()) return false;
+    out = it->second(argument);
+    return true;
+}
+
+std::map<ScriptedJava::Key, bool>& ScriptedJava::missing() {
+    static std::map<Key, bool> table;
+    methods();
+    return table;
+}
+
+void ScriptedJava::markMissing(const std::string& classPath, const std::string& name, const std::string& signature) {
+    missing()[Key(classPath, name, signature)] = true;
+}
+
+bool ScriptedJava::isMarkedMissing(const std::string& classPath, const std::string& name,
+                                   const std::string& signature) {
+    return missing().count(Key(classPath, name, signature)) > 0;
+}
+
 bool ScriptedJava::hasStaticMethod(const std::string& classPath, const std::string& name,
                                    const std::string& signature) {
-    return methods().count(Key(classPath, name, signature)) > 0;
+    const Key key(classPath, name, signature);
+    return methods().count(key) > 0 || textMethods().count(key) > 0;
 }
 
 bool ScriptedJava::callStaticStringMethod(const std::string& classPath, const std::string& name,
@@ -32,6 +68,8 @@ bool ScriptedJava::callStaticStringMethod(const std::string& classPath, const st
 
 void ScriptedJava::clear() {
     methods().clear();
+    textMethods().clear();
+    missing().clear();
 }
 
 }  // namespace jni

@@ -15,6 +15,8 @@ class ScriptedJava {
 public:
     // Every string-returning method takes at most one int argument here.
     using StringMethod = std::function<std::optional<std::string>(int argument)>;
+    // A string-returning method that takes one string argument.
+    using TextMethod = std::function<std::optional<std::string>(const std::string& argument)>;
 
     static void setStringMethod(const std::string& classPath, const std::string& name,
                                 const std::string& signature, StringMethod method);
@@ -23,12 +25,22 @@ public:
     // False when the method is missing; `out` is then untouched.
     static bool callStaticStringMethod(const std::string& classPath, const std::string& name,
                                        const std::string& signature, int argument, std::optional<std::string>& out);
-    // Forgets every scripted method.
+    static void setTextMethod(const std::string& classPath, const std::string& name,
+                              const std::string& signature, TextMethod method);
+    static bool callStaticTextMethod(const std::string& classPath, const std::string& name,
+                                     const std::string& signature, const std::string& argument,
+                                     std::optional<std::string>& out);
+    // Marks a method missing even where its caller has a built-in default for it.
+    static void markMissing(const std::string& classPath, const std::string& name, const std::string& signature);
+    static bool isMarkedMissing(const std::string& classPath, const std::string& name, const std::string& signature);
+    // Forgets every scripted method and mark.
     static void clear();
 
 private:
     using Key = std::tuple<std::string, std::string, std::string>;
     static std::map<Key, StringMethod>& methods();
+    static std::map<Key, TextMethod>& textMethods();
+    static std::map<Key, bool>& missing();
 };
 
 }  // namespace jni
