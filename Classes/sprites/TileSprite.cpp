@@ -14,7 +14,10 @@
 #include "os/ProcessRegistry.h"
 #include "view/GameBoardView.h"
 #include "zubCore/component/particle/ExtendParticleDataManager.h"
+#include "zubCore/component/particle/ExtendParticleData.h"
 #include "zubCore/component/particle/ParticleGroup.h"
+#include "zubCore/component/particle/ParticleLayer.h"
+#include "zubCore/component/particle/ParticleSystemExtend.h"
 #include "zubCore/component/sound/SoundManager.h"
 
 const char* const TileSprite::DEFAULT_SLOT_NAME = "yuansu";
@@ -356,8 +359,11 @@ qz::ParticleGroup* TileSprite::addParticleEffect(const std::string& name, eng::N
                                    : nullptr;
     if (group) {
         addEffect(parent, group, z);
-        // The group cannot report its end yet: the continuation goes on as for a missing one.
-        if (done) scheduleOnce(done, MISSING_EFFECT_DELAY, parent);
+        // A group that never ends (looping or self-keeping emitters) would hold the continuation for good.
+        if (done && groupEnds(*group))
+            group->finishedCallback = [done](qz::ParticleGroup*) { done(); };
+        else if (done)
+            scheduleOnce(done, MISSING_EFFECT_DELAY, parent);
     } else if (done && callWhenMissing) {
         scheduleOnce(done, MISSING_EFFECT_DELAY, parent);
     }
@@ -373,6 +379,19 @@ qz::ParticleGroup* TileSprite::addAnyParticleEffect(const std::vector<std::strin
         if (!first) first = group;
     }
     return first;
+}
+
+bool TileSprite::groupEnds(const qz::ParticleGroup& group) {
+    // The group leaves once every layer has lost all its emitters; only finite, self-removing ones go.
+    if (group.getLayers().empty()) return false;
+    for (const auto& layer : group.getLayers()) {
+        if (layer.second->getEmitters().empty()) return false;
+        for (const auto& emitter : layer.second->getEmitters()) {
+            const qz::ExtendParticleData* record = emitter.second->getExtendParticleData();
+            if (!record || record->loop || !record->autoRemoveOnFinish) return false;
+        }
+    }
+    return true;
 }
 
 bool TileSprite::hasParticle(const std::string& name) {

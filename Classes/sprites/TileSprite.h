@@ -210,6 +210,8 @@ public:
     qz::ParticleGroup* addAnyParticleEffect(const std::vector<std::string>& names, eng::Node* parent, int z,
                                             const std::function<void()>& done, bool callWhenMissing);
     static bool hasParticle(const std::string& name);
+    // Whether the group reaches its end and calls its finished callback.
+    static bool groupEnds(const qz::ParticleGroup& group);
     eng::Node* addSpineEffect(const std::string& skeleton, const std::string& animation, eng::Node* parent,
                               int z, const std::function<void()>& done, float removeDelay);
     eng::Node* addAniPlayerEffect(const std::string& effect, eng::Node* parent, int z,
