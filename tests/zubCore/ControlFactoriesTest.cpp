@@ -27,6 +27,7 @@
 #include "zubCore/ui/controls/UIRelativeBox.h"
 #include "zubCore/ui/controls/UIRichTextSimple.h"
 #include "zubCore/ui/controls/UIScale9SpriteBox.h"
+#include "zubCore/ui/controls/UISkillButton.h"
 #include "zubCore/ui/controls/UISlider.h"
 #include "zubCore/ui/controls/UIVideoPlayBox.h"
 
@@ -44,7 +45,7 @@ const TypeRow kTypes[] = {
     {2, typeid(qz::UILabelTTF)},       {3, typeid(qz::UILabelFNT)},
     {4, typeid(qz::UIProgressBar)},    {5, typeid(qz::UICheckBox)},
     {6, typeid(qz::UICheckBoxGroup)},  {7, typeid(qz::UIMultiLayerCheckBoxGroup)},
-    {8, typeid(qz::UIListView)},       {9, typeid(qz::UIBase)},
+    {8, typeid(qz::UIListView)},       {9, typeid(qz::UISkillButton)},
     {10, typeid(qz::UIJoyStick)},      {11, typeid(qz::UISlider)},
     {12, typeid(qz::UIRichTextSimple)}, {13, typeid(qz::UIEditBox)},
     {14, typeid(qz::UIJoyStickWithFourButton)}, {15, typeid(qz::UIFlowLayoutPanel)},

@@ -20,6 +20,7 @@
 #include "zubCore/ui/controls/UIRelativeBox.h"
 #include "zubCore/ui/controls/UIRichTextSimple.h"
 #include "zubCore/ui/controls/UIScale9SpriteBox.h"
+#include "zubCore/ui/controls/UISkillButton.h"
 #include "zubCore/ui/controls/UISlider.h"
 #include "zubCore/ui/controls/UIVideoPlayBox.h"
 
@@ -45,7 +46,7 @@ void registerUIDefaultCreater() {
         createControl<UICheckBoxGroup>,           // 6
         createControl<UIMultiLayerCheckBoxGroup>, // 7
         createControl<UIListView>,                // 8
-        createControl<UIBase>,                    // 9: skill button, when it lands
+        createControl<UISkillButton>,             // 9
         createControl<UIJoyStick>,                // 10
         createControl<UISlider>,                  // 11
         createControl<UIRichTextSimple>,          // 12
