@@ -35,16 +35,22 @@ namespace {
 // Pay ids the game's own products use whether or not the shop table lists them.
 const std::set<int> kReservedPayIds = {1, 8, 104, 105, 106};
 
-StartupConfig* config() { return qz::SingletonT<StartupConfig>::getInstance(); }
+StartupConfig* config() {
+    return qz::SingletonT<StartupConfig>::getInstance();
+}
 
-bool isGrantKind(int kind) { return (kind >= 0 && kind <= 11) || kind == 13 || kind == 14; }
+bool isGrantKind(int kind) {
+    return (kind >= 0 && kind <= 11) || kind == 13 || kind == 14;
+}
 
 const rapidjson::Value* textMember(const rapidjson::Value& object, const char* name) {
     auto it = object.FindMember(name);
     return it != object.MemberEnd() && it->value.IsString() ? &it->value : nullptr;
 }
 
-std::string text(const rapidjson::Value* value) { return std::string(value->GetString(), value->GetStringLength()); }
+std::string text(const rapidjson::Value* value) {
+    return std::string(value->GetString(), value->GetStringLength());
+}
 
 // "%", "-" and "," would break the stored list's pieces apart.
 std::string escapeKey(const std::string& key) {
@@ -82,8 +88,9 @@ std::string unescapeKey(const std::string& stored) {
 }
 
 std::string plainName(std::string name) {
-    name.erase(std::remove_if(name.begin(), name.end(), [](char c) { return c == '/' || c == '\\' || c == '\0'; }),
-               name.end());
+    name.erase(
+        std::remove_if(name.begin(), name.end(), [](char c) { return c == '/' || c == '\\' || c == '\0'; }),
+        name.end());
     for (size_t at = name.find(".."); at != std::string::npos; at = name.find("..")) name.erase(at, 2);
     return name;
 }
@@ -113,10 +120,12 @@ bool ExtraManager::loadPaymentData(int listId, ReplyFunction reply) {
         return false;
     }
     if (address.back() != '/') address += '/';
-    const std::string body = "&appid=" + Url::percentEncode(QuarvSDK::getConfig(1)) + "&lid=" +
-                             std::to_string(listId) + "&version=" + Url::percentEncode(GameData::getInstance()->version);
+    const std::string body = "&appid=" + Url::percentEncode(QuarvSDK::getConfig(1)) +
+                             "&lid=" + std::to_string(listId) +
+                             "&version=" + Url::percentEncode(GameData::getInstance()->version);
     if (body.size() > kMaxBody) {
-        eng::logError("offers: the request body would be %zu characters (at most %zu); not sent", body.size(), kMaxBody);
+        eng::logError("offers: the request body would be %zu characters (at most %zu); not sent", body.size(),
+                      kMaxBody);
         return false;
     }
     auto* request = new HttpRequest();
@@ -163,7 +172,8 @@ bool ExtraManager::readOffer(const rapidjson::Value& value, PayInfo& offer) cons
     const rapidjson::Value* saedate = textMember(value, "saedate");
     const rapidjson::Value* atitle = textMember(value, "atitle");
     auto goods = value.FindMember("goods");
-    if (!cgid || !imgurl || !saedate || !atitle || goods == value.MemberEnd() || !goods->value.IsArray()) return false;
+    if (!cgid || !imgurl || !saedate || !atitle || goods == value.MemberEnd() || !goods->value.IsArray())
+        return false;
     if (!Tools::wholeNumber(text(cgid), offer.id) || !isPayIdFree(offer.id)) {
         eng::logWarn("offers: pay id \"%s\" is not a free positive number", cgid->GetString());
         return false;
@@ -188,8 +198,8 @@ bool ExtraManager::readGoods(const rapidjson::Value& goods, PayInfo& offer) cons
         if (!Tools::wholeNumber(text(id), reward.goodsId) || !isGrantKind(reward.goodsId) ||
             !Tools::wholeNumber(text(num), reward.goodsNum) || reward.goodsNum < 1 ||
             reward.goodsNum > kMaxGoodsCount) {
-            eng::logWarn("offers: offer %d grants \"%s\" x \"%s\", which no purchase may", offer.id, id->GetString(),
-                         num->GetString());
+            eng::logWarn("offers: offer %d grants \"%s\" x \"%s\", which no purchase may", offer.id,
+                         id->GetString(), num->GetString());
             return false;
         }
         offer.goods.push_back(reward);
@@ -263,8 +273,8 @@ bool ExtraManager::downloadImage(const std::string& url, ReplyFunction reply) {
 void ExtraManager::storePicture(const PayInfo& offer, HttpResponse* response) {
     const std::vector<char>& body = response->getResponseData();
     if (!response->isSucceed() || response->getResponseCode() != 200 || body.empty()) {
-        eng::logWarn("offers: picture of offer %d not downloaded (%ld %s)", offer.id, response->getResponseCode(),
-                     response->getErrorBuffer().c_str());
+        eng::logWarn("offers: picture of offer %d not downloaded (%ld %s)", offer.id,
+                     response->getResponseCode(), response->getErrorBuffer().c_str());
         return;
     }
     auto* image = new eng::Image();
@@ -286,10 +296,13 @@ bool ExtraManager::checkIsBetweenDate(const PayInfo& offer) const {
     return today >= offer.startDay && today <= offer.endDay;
 }
 
-bool ExtraManager::checkIsCanBeBuy(const PayInfo& offer) const { return checkIsBetweenDate(offer) && !isBought(offer.key); }
+bool ExtraManager::checkIsCanBeBuy(const PayInfo& offer) const {
+    return checkIsBetweenDate(offer) && !isBought(offer.key);
+}
 
 bool ExtraManager::checkHasNoBuyPay() const {
-    return std::any_of(_offers.begin(), _offers.end(), [this](const auto& entry) { return checkIsCanBeBuy(entry.second); });
+    return std::any_of(_offers.begin(), _offers.end(),
+                       [this](const auto& entry) { return checkIsCanBeBuy(entry.second); });
 }
 
 bool ExtraManager::isBought(const std::string& key) const {
@@ -309,7 +322,8 @@ void ExtraManager::buyCompleteFunc(const std::string& key) {
 
 void ExtraManager::save() {
     std::string list;
-    for (const auto& entry : _bought) list += escapeKey(entry.first) + "-" + (entry.second ? "true" : "false") + ",";
+    for (const auto& entry : _bought)
+        list += escapeKey(entry.first) + "-" + (entry.second ? "true" : "false") + ",";
     eng::SettingsStore::getInstance()->setStringForKey(kBoughtKey, list);
 }
 

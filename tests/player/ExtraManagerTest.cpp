@@ -38,11 +38,12 @@ const char* const kServer = "https://offers.example/";
 const char* const kEndpoint = "https://offers.example/api/Active/getActiveInfo";
 
 // One offer object of a reply.
-std::string offer(const std::string& cgid, const std::string& title, const std::string& dates = "2023/11/1-2023/11/30",
+std::string offer(const std::string& cgid, const std::string& title,
+                  const std::string& dates = "2023/11/1-2023/11/30",
                   const std::string& goods = R"([{"goods_id": "0", "goods_num": "50"}])",
                   const std::string& url = "https://cdn.example/p.png") {
-    return R"({"cgid": ")" + cgid + R"(", "imgurl": ")" + url + R"(", "saedate": ")" + dates + R"(", "atitle": ")" +
-           title + R"(", "goods": )" + goods + "}";
+    return R"({"cgid": ")" + cgid + R"(", "imgurl": ")" + url + R"(", "saedate": ")" + dates +
+           R"(", "atitle": ")" + title + R"(", "goods": )" + goods + "}";
 }
 
 std::string reply(const std::vector<std::string>& offers) {
@@ -164,7 +165,8 @@ TEST_F(ExtraManagerTest, AMissingAddressIsLoggedOnce) {
     extra()->loadPaymentData();
     extra()->loadAllExtaData();
     int lines = 0;
-    for (const auto& line : eng::Log::lines()) lines += line.text.find("no server address") != std::string::npos;
+    for (const auto& line : eng::Log::lines())
+        lines += line.text.find("no server address") != std::string::npos;
     EXPECT_EQ(lines, 1);
 }
 
@@ -208,8 +210,11 @@ TEST_F(ExtraManagerTest, OnlyASuccessfulReplyWithABodyIsRead) {
 
 TEST_F(ExtraManagerTest, ThePictureStepFollowsOnlyAReplyWithData) {
     auto* scheduler = eng::Director::getInstance()->getScheduler();
-    const std::pair<const char*, size_t> cases[] = {
-        {"not json", 0}, {"[1, 2]", 0}, {R"({"status": 1})", 0}, {R"({"data": [1]})", 0}, {R"({"data": {}})", 1}};
+    const std::pair<const char*, size_t> cases[] = {{"not json", 0},
+                                                    {"[1, 2]", 0},
+                                                    {R"({"status": 1})", 0},
+                                                    {R"({"data": [1]})", 0},
+                                                    {R"({"data": {}})", 1}};
     for (const auto& c : cases) {
         extra()->prasePayInfo(c.first);
         EXPECT_EQ(scheduler->pendingGameThreadTasks(), c.second) << c.first;
@@ -220,12 +225,14 @@ TEST_F(ExtraManagerTest, ThePictureStepFollowsOnlyAReplyWithData) {
 
 TEST_F(ExtraManagerTest, MalformedOffersAreSkippedAndTheOthersKept) {
     const std::string missingMember = R"({"cgid": "60", "imgurl": "x", "atitle": "NoDates", "goods": []})";
-    const std::string numberId = R"({"cgid": 61, "imgurl": "x", "saedate": "", "atitle": "Num", "goods": []})";
+    const std::string numberId =
+        R"({"cgid": 61, "imgurl": "x", "saedate": "", "atitle": "Num", "goods": []})";
     const std::string goodsNotArray = offer("62", "G", "", R"({"goods_id": "0"})");
-    const std::string oddGoods = offer("63", "Odd", "", R"([7, {"goods_id": 0, "goods_num": "5"}, {"goods_id": "2"},
+    const std::string oddGoods =
+        offer("63", "Odd", "", R"([7, {"goods_id": 0, "goods_num": "5"}, {"goods_id": "2"},
                                                          {"goods_id": "3", "goods_num": "4"}])");
-    extra()->prasePayInfo(reply({offer("55", "First"), missingMember, "\"text\"", numberId, goodsNotArray, oddGoods,
-                                 offer("55", "Second")}));
+    extra()->prasePayInfo(reply({offer("55", "First"), missingMember, "\"text\"", numberId, goodsNotArray,
+                                 oddGoods, offer("55", "Second")}));
     const auto& offers = extra()->getPayInfos();
     ASSERT_EQ(offers.size(), 2u);
     EXPECT_EQ(offers.at(55).key, "First55") << "a repeated id keeps its first offer";
@@ -239,23 +246,29 @@ TEST_F(ExtraManagerTest, MalformedOffersAreSkippedAndTheOthersKept) {
 TEST_F(ExtraManagerTest, OffersThatCouldGrantTheWrongPurchaseAreRefused) {
     ASSERT_TRUE(qz::EditorDataManager::getInstance()->initGameDataWithFile("gamedata.bin"));
     ASSERT_TRUE(zub::RunDataManager::getInstance()->initDatas());
-    const char* const badIds[] = {"1", "8", "104", "105", "106", "115", "0", "-3", "12a", " 70", "99999999999", ""};
+    const char* const badIds[] = {"1", "8",  "104", "105", "106",         "115",
+                                  "0", "-3", "12a", " 70", "99999999999", ""};
     for (const char* id : badIds) {
         extra()->prasePayInfo(reply({offer(id, "Bad")}));
         EXPECT_TRUE(extra()->getPayInfos().empty()) << "pay id \"" << id << "\"";
     }
     const char* const badGoods[] = {
-        R"([{"goods_id": "12", "goods_num": "1"}])",   R"([{"goods_id": "15", "goods_num": "1"}])",
-        R"([{"goods_id": "-1", "goods_num": "1"}])",   R"([{"goods_id": "abc", "goods_num": "1"}])",
-        R"([{"goods_id": "0", "goods_num": "0"}])",    R"([{"goods_id": "0", "goods_num": "10000"}])",
-        R"([{"goods_id": "0", "goods_num": "-5"}])",   R"([{"goods_id": "0", "goods_num": "5"}, {"goods_id": "0", "goods_num": "x"}])",
+        R"([{"goods_id": "12", "goods_num": "1"}])",
+        R"([{"goods_id": "15", "goods_num": "1"}])",
+        R"([{"goods_id": "-1", "goods_num": "1"}])",
+        R"([{"goods_id": "abc", "goods_num": "1"}])",
+        R"([{"goods_id": "0", "goods_num": "0"}])",
+        R"([{"goods_id": "0", "goods_num": "10000"}])",
+        R"([{"goods_id": "0", "goods_num": "-5"}])",
+        R"([{"goods_id": "0", "goods_num": "5"}, {"goods_id": "0", "goods_num": "x"}])",
     };
     for (const char* goods : badGoods) {
         extra()->prasePayInfo(reply({offer("70", "BadGoods", "2023/11/1-2023/11/30", goods)}));
         EXPECT_TRUE(extra()->getPayInfos().empty()) << goods;
     }
-    extra()->prasePayInfo(reply({offer("70", "Edge", "2023/11/1-2023/11/30",
-                                       R"([{"goods_id": "14", "goods_num": "9999"}, {"goods_id": "13", "goods_num": "1"}])")}));
+    extra()->prasePayInfo(
+        reply({offer("70", "Edge", "2023/11/1-2023/11/30",
+                     R"([{"goods_id": "14", "goods_num": "9999"}, {"goods_id": "13", "goods_num": "1"}])")}));
     ASSERT_NE(extra()->getPayInfoById(70), nullptr);
     EXPECT_EQ(extra()->getPayInfoById(70)->goods.size(), 2u);
     EXPECT_TRUE(eng::Log::contains("pay id \"106\""));
@@ -349,7 +362,8 @@ TEST_F(ExtraManagerTest, PicturesOnlyComeFromAllowedHttpsHosts) {
         frames(2);
         EXPECT_TRUE(gets().empty()) << url;
     }
-    EXPECT_TRUE(extra()->downloadImage("https://OFFERS.example:443/own.png", nullptr)) << "the server's own host";
+    EXPECT_TRUE(extra()->downloadImage("https://OFFERS.example:443/own.png", nullptr))
+        << "the server's own host";
     EXPECT_TRUE(extra()->downloadImage("https://cdn.example/listed.png", nullptr));
 }
 
@@ -359,8 +373,8 @@ TEST_F(ExtraManagerTest, APictureFileStaysDirectlyInTheWritableFolder) {
         const char* file;
     };
     const Case cases[] = {
-        {"../x5", "x5_5.png"},     {"a/b5", "ab5_5.png"}, {"..\\..\\c5", "c5_5.png"},
-        {"/abs5", "abs5_5.png"},   {"....//5", "5_5.png"}, {"ok.v2 5", "ok.v2 5_5.png"},
+        {"../x5", "x5_5.png"},   {"a/b5", "ab5_5.png"},  {"..\\..\\c5", "c5_5.png"},
+        {"/abs5", "abs5_5.png"}, {"....//5", "5_5.png"}, {"ok.v2 5", "ok.v2 5_5.png"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ExtraManager::pictureNames(c.key, 5).file, c.file) << c.key;
@@ -384,7 +398,9 @@ protected:
         eng::SettingsStore::destroyInstance();
         extra()->load();
     }
-    static std::string stored() { return eng::SettingsStore::getInstance()->getStringForKey(ExtraManager::kBoughtKey, ""); }
+    static std::string stored() {
+        return eng::SettingsStore::getInstance()->getStringForKey(ExtraManager::kBoughtKey, "");
+    }
 };
 
 TEST_F(BoughtListTest, ABoughtOfferStaysBoughtAcrossARestart) {
@@ -407,7 +423,9 @@ TEST_F(BoughtListTest, StoredListsReadAsTheyWereWritten) {
         std::vector<std::pair<std::string, bool>> bought;
     };
     const std::vector<Case> cases = {
-        {"old list", "A1-true,B2-false,C3-0,D4-1,", {{"A1", true}, {"B2", false}, {"C3", false}, {"D4", true}}},
+        {"old list",
+         "A1-true,B2-false,C3-0,D4-1,",
+         {{"A1", true}, {"B2", false}, {"C3", false}, {"D4", true}}},
         {"damaged pieces", ",,E5,F6-,G7-yes-no,E5-true", {{"E5", true}, {"F6", false}, {"G7", true}}},
         {"first entry of a key holds", "H8-false,H8-true,", {{"H8", false}}},
         {"escaped", "a%2Db%2Cc9-true,p%25q%2d10-true,", {{"a-b,c9", true}, {"p%q-10", true}}},
@@ -417,7 +435,8 @@ TEST_F(BoughtListTest, StoredListsReadAsTheyWereWritten) {
         ExtraManager::destroyInstance();
         eng::SettingsStore::getInstance()->setStringForKey(ExtraManager::kBoughtKey, c.list);
         extra()->load();
-        for (const auto& entry : c.bought) EXPECT_EQ(extra()->isBought(entry.first), entry.second) << c.name << " " << entry.first;
+        for (const auto& entry : c.bought)
+            EXPECT_EQ(extra()->isBought(entry.first), entry.second) << c.name << " " << entry.first;
     }
 }
 
@@ -425,7 +444,8 @@ TEST_F(BoughtListTest, KeysWithTheListsSeparatorsSurvive) {
     for (const char* key : {"x-y55", "a,b56", "50%-off,57", "plain58"}) extra()->buyCompleteFunc(key);
     EXPECT_EQ(stored(), "50%25%2Doff%2C57-true,a%2Cb56-true,plain58-true,x%2Dy55-true,");
     restart();
-    for (const char* key : {"x-y55", "a,b56", "50%-off,57", "plain58"}) EXPECT_TRUE(extra()->isBought(key)) << key;
+    for (const char* key : {"x-y55", "a,b56", "50%-off,57", "plain58"})
+        EXPECT_TRUE(extra()->isBought(key)) << key;
     EXPECT_FALSE(extra()->isBought("x"));
     EXPECT_FALSE(extra()->isBought("a"));
 }
