@@ -7,9 +7,13 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/InputInjector.h"
 #include "engine/files/FileUtils.h"
+#include "engine/images/TextureCache.h"
 #include "engine/sprites/Sprite.h"
 #include "tests/zubCore/FormFixtures.h"
+#include "tests/zubCore/SpineFixture.h"
 #include "zubCore/MultiLanguageManager.h"
+#include "zubCore/component/animation/AniPlayer.h"
+#include "zubCore/component/animation/BaseAniPlayer.h"
 #include "zubCore/component/action/QuarvActionCreater.h"
 #include "zubCore/component/action/QuarvActionDataManager.h"
 #include "zubCore/ui/controls/CustomListView.h"
@@ -21,6 +25,21 @@ namespace {
 
 using Group = qz::UIDynamicCheckBoxGroup;
 using Fields = std::map<int, std::string>;
+
+// The group's 34 fields: three tabs on the placeholder pictures, with these replaced.
+std::string groupFields(const Fields& overrides) {
+    Fields all = {
+        {0, "-1"}, {1, "-1"}, {2, "3"}, {3, "\"UI/art/check_off.png\""}, {4, "\"UI/art/button.png\""},
+        {5, "0"}, {6, "50"}, {7, "\"\""}, {8, "0.0"}, {9, "0.0"}, {10, "0.0"}, {11, "0.0"}, {12, "0.0"},
+        {13, "-1"}, {14, "\"\""}, {15, "\"\""}, {16, "0.0"}, {17, "0.0"}, {18, "0"}, {19, "0.5"}, {20, "-1"},
+        {21, "\"\""}, {22, "0"}, {23, "5"}, {24, "0"}, {25, "0"}, {26, "-1"}, {27, "\"UI/art/bar_back.png\""},
+        {28, "\"\""}, {29, "0.0"}, {30, "0.0"}, {31, "\"UI/art/tab_marker.png\""}, {32, "-1"}, {33, "\"\""},
+    };
+    for (const auto& entry : overrides) all[entry.first] = entry.second;
+    std::string out = "[";
+    for (const auto& entry : all) out += (entry.first ? ", " : "") + entry.second;
+    return out + "]";
+}
 
 // A form "tabs" holding a group "or1" along the bottom 128 units of the screen (world y 0 to 128,
 // the strip at y 64), on flat placeholder pictures: normal tabs grey, the selected one orange,
@@ -40,20 +59,6 @@ protected:
     }
     void TearDown() override { Group::bTouchScroll = true; }
 
-    static std::string fields(const Fields& overrides) {
-        Fields all = {
-            {0, "-1"}, {1, "-1"}, {2, "3"}, {3, "\"UI/art/check_off.png\""}, {4, "\"UI/art/button.png\""},
-            {5, "0"}, {6, "50"}, {7, "\"\""}, {8, "0.0"}, {9, "0.0"}, {10, "0.0"}, {11, "0.0"}, {12, "0.0"},
-            {13, "-1"}, {14, "\"\""}, {15, "\"\""}, {16, "0.0"}, {17, "0.0"}, {18, "0"}, {19, "0.5"}, {20, "-1"},
-            {21, "\"\""}, {22, "0"}, {23, "5"}, {24, "0"}, {25, "0"}, {26, "-1"}, {27, "\"UI/art/bar_back.png\""},
-            {28, "\"\""}, {29, "0.0"}, {30, "0.0"}, {31, "\"UI/art/tab_marker.png\""}, {32, "-1"}, {33, "\"\""},
-        };
-        for (const auto& entry : overrides) all[entry.first] = entry.second;
-        std::string out = "[";
-        for (const auto& entry : all) out += (entry.first ? ", " : "") + entry.second;
-        return out + "]";
-    }
-
     static std::string page(const std::string& picture) {
         return R"([{"name": "or1", "type": 22, "blocks": {"17": 1, "9": 0, "10": 0, "11": 720, "12": 1152},
                     "fields": [-1, -1, "UI/art/)" + picture + R"("]}])";
@@ -62,7 +67,7 @@ protected:
     // Builds the form into the main layer; the group, or null when it was not built.
     Group* build(const Fields& overrides) {
         const std::string elements = R"([{"name": "or1", "type": 23, "blocks": {"1": 10, "9": 0, "10": 1152, "11": 720, "12": 128},
-             "fields": )" + fields(overrides) + R"(},
+             "fields": )" + groupFields(overrides) + R"(},
             {"name": "tb9", "type": 2, "onRequest": true, "fields": [-1, -1, "", "", 20, 16777215, 1]}])";
         EXPECT_TRUE(load({{"tabs", elements}, {"p0", page("background.png")}, {"p1", page("bar.png")},
                           {"p2", page("check_on.png")}}));
@@ -199,6 +204,61 @@ TEST_F(TabGroupTest, AnEaseNumberOutsideTheTableMovesLinearly) {
         EXPECT_EQ(std::abs(x - 360) <= 4, c.linear) << x;
         frames(40);
         EXPECT_FLOAT_EQ(group->getTab(1)->getPosition().x, 270);
+    }
+}
+
+TEST_F(TabGroupTest, ALockedTabShowsItsPictureAndALaterLockOrUnlockRelaysOut) {
+    Group* group = build({{28, "\"1\""}});
+    ASSERT_NE(group, nullptr);
+    eng::Texture2D* locked = eng::Director::getInstance()->getTextureCache()->addImage("UI/art/bar_back.png");
+    eng::Texture2D* normal = eng::Director::getInstance()->getTextureCache()->addImage("UI/art/check_off.png");
+    EXPECT_EQ(group->getTab(1)->background->getTexture(), locked);
+    group->removeControlUnOpen(1);
+    EXPECT_TRUE(group->isRelayoutPending());
+    frames(1);
+    EXPECT_EQ(group->getTab(1)->background->getTexture(), normal);
+    group->setControlUnOpen(2);
+    frames(1);
+    EXPECT_EQ(group->getTab(2)->background->getTexture(), locked);
+    tapTab(630);
+    frames(1);
+    EXPECT_EQ(group->getCurLayerIndex(), 0);
+}
+
+TEST_F(TabGroupTest, PlacingFromTheLayoutByBlockSeventeen) {
+    // Layouts drawn at twice the game's size: a layout scale of one half.
+    const struct {
+        int mode;
+        int block15;
+        eng::Vec2 centre;
+        float selectedWidth;
+    } cases[] = {
+        {1, 200, {180, 96}, 360},  // centre scaled, size kept
+        {2, 100, {180, 96}, 180},  // scaled and laid out again
+        {2, 200, {180, 96}, 360},  // 15 and 16 scaled to 100: no new layout
+        {3, 100, {180, 96}, 360},
+        {0, 100, {360, 64}, 360},  // the creator's place
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        const std::string blocks = R"({"1": 10, "9": 0, "10": 2304, "11": 720, "12": 128, "15": )" +
+                                   std::to_string(c.block15) + R"(, "16": )" + std::to_string(c.block15) +
+                                   R"(, "17": )" + std::to_string(c.mode) + "}";
+        ASSERT_TRUE(load({{"tabs", R"([{"name": "or1", "type": 23, "blocks": )" + blocks + R"(, "fields": )" +
+                                       groupFields({}) + "}]"}},
+                         "[1440, 2560]"));
+        qz::UIBase* built = ui()->createFormByName("tabs", false);
+        ASSERT_NE(built, nullptr);
+        Group* group = built->findChildByName<Group>("tabs", "or1");
+        ASSERT_NE(group, nullptr);
+        if (c.mode == 0) {
+            // Placed by the creator from the unscaled block, as if the layout were the game's size.
+            EXPECT_EQ(group->getPosition(), eng::Vec2(360, 1280 - 2368));
+            continue;
+        }
+        EXPECT_EQ(group->getPosition(), c.centre);
+        EXPECT_FLOAT_EQ(group->getSelectedWidth(), c.selectedWidth);
+        EXPECT_EQ(group->getTab(1)->getPosition().x, std::trunc(c.selectedWidth + group->getNormalWidth() / 2));
     }
 }
 
@@ -361,6 +421,47 @@ TEST_F(TabGroupTest, TouchingTabTwoWidensItMovesTheMarkerAndShowsItsPage) {
     EXPECT_FALSE(probe(*frame, 90, 73, 90, 60, 200)) << "and not under tab 0";
     EXPECT_TRUE(probe(*frame, 360, 600, 200, 40, 40)) << "tab 2's page";
     EXPECT_TRUE(probe(*frame, 5, 1275, 200, 40, 40));
+}
+
+// Icons from the hero skeleton (UI animation 5): its actions 0 "swing" and 1 "idle".
+class TabIconTest : public SpineFormAssets {
+protected:
+    void SetUp() override {
+        SpineFormAssets::SetUp();
+    }
+    Group* build(const Fields& overrides) {
+        writeText(dir + "UI/forms.json",
+                  R"({"designSize": [720, 1280], "animations": {"5": "hero"}, "forms": ["tabs"]})");
+        writeText(dir + "UI/forms/tabs.json", R"({"name": "tabs", "elements": [{"name": "or1", "type": 23,
+            "blocks": {"2": 5, "9": 0, "10": 1152, "11": 720, "12": 128}, "fields": )" +
+                                                  groupFields(overrides) + "}]}");
+        EXPECT_TRUE(qz::UIManager::getInstance()->initUIDataWithFile("UI/forms.json"));
+        qz::UIBase* form = qz::UIManager::getInstance()->createFormByName("tabs", false);
+        if (form == nullptr) return nullptr;
+        scene->addChild(form);
+        return form->findChildByName<Group>("tabs", "or1");
+    }
+    static int action(Group* group, int tab) { return group->getTab(tab)->icon->getPlayer()->getActionID(); }
+};
+
+TEST_F(TabIconTest, IconsPlayTheirStatesAnimationAndAShortListLeavesIconsOut) {
+    // Normal 0, selected 1, locked 1; the list stops inside tab 2's entries.
+    Group* group = build({{7, "\"0|1|1|0|1|1|\""}, {10, "0.0"}, {11, "20.0"}, {12, "0.5"}});
+    ASSERT_NE(group, nullptr);
+    ASSERT_NE(group->getTab(0)->icon, nullptr);
+    ASSERT_NE(group->getTab(1)->icon, nullptr);
+    EXPECT_EQ(group->getTab(2)->icon, nullptr) << "no entry for it";
+    EXPECT_EQ(action(group, 0), 1);
+    EXPECT_EQ(action(group, 1), 0);
+    EXPECT_EQ(group->getTab(0)->icon->getPosition(), eng::Vec2(0, 20));
+
+    group->setCurLayerIndex(1);
+    eng::Director::getInstance()->runFrames(1);
+    EXPECT_EQ(action(group, 0), 0);
+    EXPECT_EQ(action(group, 1), 1);
+    eng::Director::getInstance()->runFrames(40);
+    EXPECT_EQ(group->getTab(0)->icon->getPosition(), eng::Vec2(0, 0)) << "moved over field 12";
+    EXPECT_EQ(group->getTab(1)->icon->getPosition(), eng::Vec2(0, 20));
 }
 
 }  // namespace
