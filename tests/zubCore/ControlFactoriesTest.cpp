@@ -27,6 +27,7 @@
 #include "zubCore/ui/controls/UIRelativeBox.h"
 #include "zubCore/ui/controls/UIRichTextSimple.h"
 #include "zubCore/ui/controls/UIScale9SpriteBox.h"
+#include "zubCore/ui/controls/UIShrinkGroup.h"
 #include "zubCore/ui/controls/UISkillButton.h"
 #include "zubCore/ui/controls/UISlider.h"
 #include "zubCore/ui/controls/UIVideoPlayBox.h"
@@ -49,7 +50,7 @@ const TypeRow kTypes[] = {
     {10, typeid(qz::UIJoyStick)},      {11, typeid(qz::UISlider)},
     {12, typeid(qz::UIRichTextSimple)}, {13, typeid(qz::UIEditBox)},
     {14, typeid(qz::UIJoyStickWithFourButton)}, {15, typeid(qz::UIFlowLayoutPanel)},
-    {16, typeid(qz::UIBase)},          {17, typeid(qz::UIParticleBox)},
+    {16, typeid(qz::UIShrinkGroup)},          {17, typeid(qz::UIParticleBox)},
     {18, typeid(qz::UIScale9SpriteBox)}, {19, typeid(qz::UIVideoPlayBox)},
     {20, typeid(qz::UIClipBox)},       {21, typeid(qz::UIRelativeBox)},
     {22, typeid(qz::UIBGSprite)},      {23, typeid(qz::UIBase)},

@@ -20,6 +20,7 @@
 #include "zubCore/ui/controls/UIRelativeBox.h"
 #include "zubCore/ui/controls/UIRichTextSimple.h"
 #include "zubCore/ui/controls/UIScale9SpriteBox.h"
+#include "zubCore/ui/controls/UIShrinkGroup.h"
 #include "zubCore/ui/controls/UISkillButton.h"
 #include "zubCore/ui/controls/UISlider.h"
 #include "zubCore/ui/controls/UIVideoPlayBox.h"
@@ -53,7 +54,7 @@ void registerUIDefaultCreater() {
         createControl<UIEditBox>,                 // 13
         createControl<UIJoyStickWithFourButton>,  // 14
         createControl<UIFlowLayoutPanel>,         // 15
-        createControl<UIBase>,                    // 16: shrink group, when it lands
+        createControl<UIShrinkGroup>,             // 16
         createControl<UIParticleBox>,             // 17
         createControl<UIScale9SpriteBox>,         // 18
         createControl<UIVideoPlayBox>,            // 19
