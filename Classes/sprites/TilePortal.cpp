@@ -1,5 +1,7 @@
 #include "sprites/TilePortal.h"
 
+#include <vector>
+
 #include "zubCore/component/animation/Spine.h"
 
 void TilePortal::initialize() {
@@ -46,14 +48,17 @@ void TilePortal::playAnimation() {
 bool TilePortal::mergeAnimation(const Animation& request) {
     if (animations.empty() || animations.back().state != request.state) return false;
     animations.back().merge(request);
-    Animation& front = animations.front();
-    if (front.state != Animation::State::active) return true;
-    if (front.times == 0) {
+    if (animations.front().state != Animation::State::active) return true;
+    // A callback may drop the portal's last owner.
+    retain();
+    if (animations.front().times == 0) {
         // The playing request is in its last run and the new one waits behind it: it ends now.
-        front(0);
-        front.callbacks.clear();
+        std::vector<Animation::Callback> callbacks;
+        callbacks.swap(animations.front().callbacks);
+        for (const Animation::Callback& callback : callbacks) callback(Animation::State::active, 0);
         if (spine) spine->setTimeScale(1.0f);
     }
     playAnimation();
+    release();
     return true;
 }
