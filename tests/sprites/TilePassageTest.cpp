@@ -73,7 +73,9 @@ TEST(PassageSprites, WithoutASkeletonActiveAndShowRequestsComplete) {
     const Case cases[] = {{52, TileSprite::Animation::State::active, 4},
                           {11, TileSprite::Animation::State::active, 1},
                           {131, TileSprite::Animation::State::show, 1},
-                          {12, TileSprite::Animation::State::bomb, 1}};
+                          {12, TileSprite::Animation::State::bomb, 1},
+                          // A worm hole plays only active requests; another one still ends, after 0.2 s.
+                          {86, TileSprite::Animation::State::show, 13}};
     for (const Case& c : cases) {
         TileSprite* sprite = TileSprite::create(c.kind);
         ASSERT_NE(nullptr, sprite) << c.kind;
