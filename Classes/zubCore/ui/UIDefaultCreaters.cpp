@@ -7,6 +7,7 @@
 #include "zubCore/ui/controls/UICheckBox.h"
 #include "zubCore/ui/controls/UICheckBoxGroup.h"
 #include "zubCore/ui/controls/UIClipBox.h"
+#include "zubCore/ui/controls/UIDynamicCheckBoxGroup.h"
 #include "zubCore/ui/controls/UIEditBox.h"
 #include "zubCore/ui/controls/UIFlowLayoutPanel.h"
 #include "zubCore/ui/controls/UIJoyStick.h"
@@ -61,7 +62,7 @@ void registerUIDefaultCreater() {
         createControl<UIClipBox>,                 // 20
         createControl<UIRelativeBox>,             // 21
         createControl<UIBGSprite>,                // 22
-        createControl<UIBase>,                    // 23: dynamic check-box group, when it lands
+        createControl<UIDynamicCheckBoxGroup>,    // 23
     };
     UIManager* manager = UIManager::getInstance();
     for (int type = 0; type < UILayoutData::CONTROL_TYPES; ++type)
