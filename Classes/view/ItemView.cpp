@@ -117,7 +117,8 @@ eng::Node* ItemView::getItemSprite(TileZOrder layer) const {
 }
 
 TileSprite* ItemView::getTileSprite(TileZOrder layer) const {
-    return dynamic_cast<TileSprite*>(getItemSprite(layer));
+    // The portal layers hold plain nodes inside their clips: a look-up makes no clip.
+    return isLayer(layer) ? dynamic_cast<TileSprite*>(_layers[layer]) : nullptr;
 }
 
 eng::Node* ItemView::replaceItemSprite(TileZOrder layer, eng::Node* node, bool cleanup) {
