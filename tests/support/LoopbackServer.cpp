@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include "engine/nodes/Director.h"
+
 #include <cctype>
 #include <cstdlib>
 
@@ -13,6 +15,8 @@ LoopbackServer::LoopbackServer() : _server(std::make_unique<httplib::Server>()) 
     _server->Post(".*", handler);
     _port = _server->bind_to_any_port("127.0.0.1");
     _thread = std::thread([this] { _server->listen_after_bind(); });
+    // stop() before the loop runs would be lost and the join would wait for ever.
+    while (_port > 0 && !_server->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 LoopbackServer::~LoopbackServer() {
@@ -34,8 +38,9 @@ void LoopbackServer::script(const std::string& method, const std::string& path, 
     _routes[{method, path}].push_back(std::move(reply));
 }
 
-void LoopbackServer::reply(const std::string& method, const std::string& path, int code, const std::string& body) {
-    script(method, path, {Reply::ANSWER, code, body, 0});
+void LoopbackServer::reply(const std::string& method, const std::string& path, int code, const std::string& body,
+                           const Headers& headers) {
+    script(method, path, {Reply::ANSWER, code, body, 0, headers});
 }
 
 int LoopbackServer::hold(const std::string& method, const std::string& path, int code, const std::string& body) {
@@ -44,12 +49,12 @@ int LoopbackServer::hold(const std::string& method, const std::string& path, int
         std::lock_guard<std::mutex> lock(_mutex);
         id = _nextId++;
     }
-    script(method, path, {Reply::HELD, code, body, id});
+    script(method, path, {Reply::HELD, code, body, id, {}});
     return id;
 }
 
 void LoopbackServer::close(const std::string& method, const std::string& path) {
-    script(method, path, {Reply::CLOSE, 0, std::string(), 0});
+    script(method, path, {Reply::CLOSE, 0, std::string(), 0, {}});
 }
 
 void LoopbackServer::release(int id) {
@@ -87,7 +92,7 @@ void LoopbackServer::handle(const httplib::Request& request, httplib::Response& 
 
     std::unique_lock<std::mutex> lock(_mutex);
     _received.push_back(std::move(got));
-    Reply reply{Reply::ANSWER, 404, "no reply scripted", 0};
+    Reply reply{Reply::ANSWER, 404, "no reply scripted", 0, {}};
     auto& queue = _routes[{request.method, request.path}];
     if (!queue.empty()) {
         reply = queue.front();
@@ -108,6 +113,7 @@ void LoopbackServer::handle(const httplib::Request& request, httplib::Response& 
         return;
     }
     response.status = reply.code;
+    for (const auto& header : reply.headers) response.set_header(header.first.c_str(), header.second);
     response.set_content(reply.body, "text/plain");
 }
 
@@ -138,6 +144,16 @@ std::map<std::string, std::string> LoopbackServer::decodeForm(const std::string&
         start = end + 1;
     }
     return form;
+}
+
+bool runFramesUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        eng::Director::getInstance()->mainLoop();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }
 
 }  // namespace m3test

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -44,7 +45,10 @@ public:
     // "http://127.0.0.1:<port>" followed by the path.
     std::string url(const std::string& path) const;
 
-    void reply(const std::string& method, const std::string& path, int code, const std::string& body);
+    using Headers = std::multimap<std::string, std::string>;
+
+    void reply(const std::string& method, const std::string& path, int code, const std::string& body,
+               const Headers& headers = {});
     // A held answer: sent when release(id) is called. Returns the id.
     int hold(const std::string& method, const std::string& path, int code, const std::string& body);
     void close(const std::string& method, const std::string& path);
@@ -66,6 +70,7 @@ private:
         int code;
         std::string body;
         int id;
+        Headers headers;
     };
 
     void handle(const httplib::Request& request, httplib::Response& response);
@@ -83,5 +88,9 @@ private:
     int _nextId = 1;
     bool _stopping = false;
 };
+
+// Runs frames, a millisecond apart, until done() holds or the time runs out; answers done().
+bool runFramesUntil(const std::function<bool()>& done,
+                    std::chrono::milliseconds limit = std::chrono::seconds(10));
 
 }  // namespace m3test
