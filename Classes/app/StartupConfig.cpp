@@ -20,3 +20,8 @@ eng::Rect StartupConfig::convertToAdaptiveRect(const eng::Rect& rect) {
     return eng::Rect(rect.origin.x * scale + dx, rect.origin.y * scale + dy, rect.size.width * scale,
                      rect.size.height * scale);
 }
+
+void StartupConfig::setOffersServer(const std::string& address, const std::vector<std::string>& pictureHosts) {
+    offersServer = address;
+    offerPictureHosts = pictureHosts;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/base/Rect.h"
 
@@ -21,9 +22,16 @@ public:
     // A rect in design coordinates as frame pixels: scaled by frame over design size along the
     // kept axis, centred along the other.
     static eng::Rect convertToAdaptiveRect(const eng::Rect& rect);
+    // The maker's offers server (an https address; empty: no offers are asked for) and the
+    // further hosts its offer pictures may come from.
+    void setOffersServer(const std::string& address, const std::vector<std::string>& pictureHosts);
+    const std::string& getOffersServer() const { return offersServer; }
+    const std::vector<std::string>& getOfferPictureHosts() const { return offerPictureHosts; }
 
 private:
     int jumpLevel = -1;
     std::string levelFileName;
     int resolutionType = 0;
+    std::string offersServer;
+    std::vector<std::string> offerPictureHosts;
 };

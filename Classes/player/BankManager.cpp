@@ -10,12 +10,18 @@
 
 namespace {
 
-eng::SettingsStore* store() { return eng::SettingsStore::getInstance(); }
-int now() { return static_cast<int>(sys::time()); }
+eng::SettingsStore* store() {
+    return eng::SettingsStore::getInstance();
+}
+int now() {
+    return static_cast<int>(sys::time());
+}
 
 }  // namespace
 
-BankManager::~BankManager() { eng::Director::getInstance()->getScheduler()->unscheduleAllForTarget(this); }
+BankManager::~BankManager() {
+    eng::Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
+}
 
 void BankManager::loadAllData() {
     _unlocked = store()->getBoolForKey(kUnlockKey, false);
@@ -28,8 +34,8 @@ void BankManager::loadAllData() {
 }
 
 void BankManager::createScheduler() {
-    eng::Director::getInstance()->getScheduler()->schedule([this](float) { check(); }, this, 0.1f,
-                                                           eng::Scheduler::REPEAT_FOREVER, 0.0f, false, kCheckKey);
+    eng::Director::getInstance()->getScheduler()->schedule(
+        [this](float) { check(); }, this, 0.1f, eng::Scheduler::REPEAT_FOREVER, 0.0f, false, kCheckKey);
 }
 
 int BankManager::getNowBankState() const {

@@ -10,7 +10,9 @@
 
 namespace {
 
-eng::SettingsStore* store() { return eng::SettingsStore::getInstance(); }
+eng::SettingsStore* store() {
+    return eng::SettingsStore::getInstance();
+}
 
 }  // namespace
 
@@ -30,8 +32,8 @@ void FirstValueGiftManager::loadData() {
 }
 
 void FirstValueGiftManager::createScheduler() {
-    eng::Director::getInstance()->getScheduler()->schedule([this](float) { check(); }, this, 0.1f,
-                                                           eng::Scheduler::REPEAT_FOREVER, 0.0f, false, kCheckKey);
+    eng::Director::getInstance()->getScheduler()->schedule(
+        [this](float) { check(); }, this, 0.1f, eng::Scheduler::REPEAT_FOREVER, 0.0f, false, kCheckKey);
 }
 
 void FirstValueGiftManager::check() {

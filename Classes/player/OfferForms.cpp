@@ -5,15 +5,23 @@
 
 namespace {
 
-qz::UIManager* ui() { return qz::UIManager::getInstance(); }
+qz::UIManager* ui() {
+    return qz::UIManager::getInstance();
+}
 
 }  // namespace
 
-void OfferForms::raise(const std::string& event) { ui()->callUIRefreshFunctionsWithName(event, true); }
+void OfferForms::raise(const std::string& event) {
+    ui()->callUIRefreshFunctionsWithName(event, true);
+}
 
-bool OfferForms::isMapOpen() { return ui()->getFormByName("map", 0) != nullptr; }
+bool OfferForms::isMapOpen() {
+    return ui()->getFormByName("map", 0) != nullptr;
+}
 
-void OfferForms::popUp(const std::string& form) { ui()->popUpFormByName(form, false); }
+void OfferForms::popUp(const std::string& form) {
+    ui()->popUpFormByName(form, false);
+}
 
 void OfferForms::closeNewestPopUp(const std::string& form) {
     if (!ui()->isPopUpFormExit(form)) return;

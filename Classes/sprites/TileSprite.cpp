@@ -12,7 +12,11 @@
 #include "engine/render/LayerColor.h"
 #include "engine/sprites/Sprite.h"
 #include "os/ProcessRegistry.h"
+#include "player/RDEffectData.h"
+#include "player/RunDataManager.h"
 #include "view/GameBoardView.h"
+#include "zubCore/component/animation/AniPlayer.h"
+#include "zubCore/component/animation/Spine.h"
 #include "zubCore/component/particle/ExtendParticleDataManager.h"
 #include "zubCore/component/particle/ExtendParticleData.h"
 #include "zubCore/component/particle/ParticleGroup.h"
@@ -30,6 +34,12 @@ namespace {
 uint64_t timerSerial = 0;
 // Kinds and states that completed without a look, logged once each.
 std::set<std::pair<TileConst, int>> unplayedLogged;
+
+// A one-shot call on the node under a fresh key.
+void onceOn(eng::Node* target, const std::function<void()>& call, float delay) {
+    std::string key = "TileSprite.once." + std::to_string(++timerSerial);
+    target->scheduleOnce([call](float) { call(); }, delay, key);
+}
 
 std::mt19937& looksEngine() {
     static std::mt19937 engine;
@@ -206,6 +216,7 @@ bool TileSprite::popAnimation() {
         else
             playAnimation();
     } else {
+        if (spine) spine->setCompleteListener(nullptr, nullptr);
         standAnimation();
         finishedState = 0;
         done(0);
@@ -308,38 +319,91 @@ TileSprite* TileSprite::clone(const Property& from) const {
     copy->setLocalZOrder(getLocalZOrder());
     copy->setVisible(isVisible());
     copy->setTime(getTime());
-    // Slot children travel with the skeleton; a sprite without one carries none.
+    for (eng::Node* carried : getSlotChildren()) {
+        auto* sprite = dynamic_cast<TileSprite*>(carried);
+        if (TileSprite* twin = sprite ? sprite->clone() : nullptr) copy->addSlotChild(twin);
+    }
     return copy;
+}
+
+// ---- the skeleton ----
+
+void TileSprite::setTime(float t) {
+    if (spine) spine->getSkeletonAnimation()->setTime(t);
+}
+
+float TileSprite::getTime() const {
+    return spine ? spine->getSkeletonAnimation()->getTime() : 0.0f;
+}
+
+qz::SkeletonAnimation* TileSprite::getSkeletonAnimation() const {
+    return spine ? spine->getSkeletonAnimation() : nullptr;
+}
+
+void TileSprite::setFlipX(bool flip) {
+    if (spine) spine->setSkeletonFlipX(flip);
+}
+
+void TileSprite::setFlipY(bool flip) {
+    if (spine) spine->setSkeletonFlipY(flip);
 }
 
 // ---- slot children: the skeleton node carries them ----
 
-eng::Node* TileSprite::getSlotChild(const std::string&) const {
-    return nullptr;
+eng::Node* TileSprite::getSlotChild(const std::string& slot) const {
+    return spine ? spine->getSlotChild(slot) : nullptr;
 }
 
-std::vector<eng::Node*> TileSprite::getSlotChildren(const std::string&) const {
-    return {};
+std::vector<eng::Node*> TileSprite::getSlotChildren(const std::string& slot) const {
+    if (!spine) return {};
+    std::vector<eng::Node*> children = spine->getSlotChildren(slot);
+    // They stay on the slot, which keeps them alive.
+    for (eng::Node* child : children) child->release();
+    return children;
 }
 
-bool TileSprite::addSlotChild(const std::string&, eng::Node*) {
-    return false;
+bool TileSprite::addSlotChild(const std::string& slot, eng::Node* node) {
+    return spine && spine->addSlotChild(slot, node);
 }
 
-void TileSprite::removeSlotChild(const std::string&, bool) {}
-
-eng::Node* TileSprite::shiftSlotChild(const std::string&, bool) {
-    return nullptr;
+void TileSprite::removeSlotChild(const std::string& slot, bool cleanup) {
+    if (spine) spine->removeSlotChild(slot, cleanup);
 }
 
-void TileSprite::removeAllSlotChildren(const std::string&, bool) {}
-
-eng::Node* TileSprite::pushSlotChild(const std::string&, GameBoardLogic*, const IntCoord&, TileZOrder) {
-    // Without a skeleton there is no slot to carry the layer's sprite.
-    return nullptr;
+eng::Node* TileSprite::shiftSlotChild(const std::string& slot, bool cleanup) {
+    return spine ? spine->shiftSlotChild(slot, cleanup) : nullptr;
 }
 
-TileSprite* TileSprite::pullSlotChild(const std::string&, GameBoardLogic*, const IntCoord&, TileZOrder) {
+void TileSprite::removeAllSlotChildren(const std::string& slot, bool cleanup) {
+    if (spine) spine->removeSlotAllChildren(slot, cleanup);
+}
+
+eng::Node* TileSprite::pushSlotChild(const std::string& slot, GameBoardLogic* logic, const IntCoord& c,
+                                     TileZOrder layer) {
+    if (!spine || !spine->findSlot(slot) || !logic || !logic->view) return nullptr;
+    TileSprite* taken = logic->view->eraseTileSprite(c, layer);
+    if (!taken) return nullptr;
+    taken->retain();
+    taken->removeFromParentAndCleanup(false);
+    spine->addSlotChild(slot, taken);
+    taken->setPosition(0.0f, 0.0f);
+    taken->setLocalZOrder(layer);
+    taken->release();
+    return taken;
+}
+
+TileSprite* TileSprite::pullSlotChild(const std::string& slot, GameBoardLogic* logic, const IntCoord& c,
+                                      TileZOrder layer) {
+    if (!spine || !logic || !logic->view) return nullptr;
+    for (eng::Node* carried : getSlotChildren(slot)) {
+        auto* sprite = dynamic_cast<TileSprite*>(carried);
+        if (!sprite || sprite->getLocalZOrder() != layer) continue;
+        sprite->retain();
+        sprite->removeFromParentAndCleanup(false);
+        logic->view->setTileSprite(c, layer, sprite, eng::Vec2());
+        sprite->release();
+        return sprite;
+    }
     return nullptr;
 }
 
@@ -398,17 +462,62 @@ bool TileSprite::hasParticle(const std::string& name) {
     return qz::ExtendParticleDataManager::getInstance()->isParticleGroup(name);
 }
 
-eng::Node* TileSprite::addSpineEffect(const std::string&, const std::string&, eng::Node* parent, int,
-                                      const std::function<void()>& done, float) {
-    // No skeleton loads yet: the effect is missing and its continuation runs shortly.
-    if (done) scheduleOnce(done, MISSING_EFFECT_DELAY, parent);
-    return nullptr;
+qz::Spine* TileSprite::addSpineEffect(const std::string& skeleton, const std::string& animation,
+                                      eng::Node* parent, int z, const std::function<void()>& done,
+                                      float removeDelay) {
+    qz::Spine* effect = qz::Spine::create(skeleton);
+    if (!effect || !effect->findAnimation(animation)) {
+        if (done) scheduleOnce(done, MISSING_EFFECT_DELAY, parent);
+        return effect;
+    }
+    addEffect(parent, effect, z);
+    effect->setAnimation(0, animation, false);
+    // Posted: the node leaves its parent outside its own update.
+    effect->setCompleteListener([](skel::TrackEntry*) {}, [effect, done, removeDelay](skel::TrackEntry*) {
+        effect->setCompleteListener(nullptr, nullptr);
+        if (done) done();
+        if (removeDelay > 0.01f)
+            effect->runAction(eng::Sequence::create({eng::DelayTime::create(removeDelay), eng::RemoveSelf::create()}));
+        else
+            effect->removeFromParent();
+    });
+    return effect;
 }
 
-eng::Node* TileSprite::addAniPlayerEffect(const std::string&, eng::Node* parent, int,
-                                          const std::function<void()>& done) {
-    if (done) scheduleOnce(done, MISSING_EFFECT_DELAY, parent);
-    return nullptr;
+qz::AniPlayer* TileSprite::addAniPlayerEffect(const std::string& effect, eng::Node* parent, int z,
+                                              const std::function<void()>& done) {
+    return addAniPlayerEffect(effect, qz::ANI_PLAY_ONCE, parent, z, done);
+}
+
+qz::AniPlayer* TileSprite::addAniPlayerEffect(const std::string& effect, qz::AniPlayState state, eng::Node* parent,
+                                              int z, const std::function<void()>& done) {
+    auto* table = zub::RunDataManager::getInstance()->find<zub::RDEffectData>();
+    const zub::Effect* record = table ? table->getEffectByName(effect) : nullptr;
+    if (!record) {
+        // No such effect: nothing shows, and the caller's chain still goes on.
+        if (done) scheduleOnce(done, MISSING_EFFECT_DELAY, parent);
+        return nullptr;
+    }
+    qz::AnimationID id = record->animation;
+    id.playState = state;
+    return addAniPlayerEffect(id, parent, z, done);
+}
+
+qz::AniPlayer* TileSprite::addAniPlayerEffect(const qz::AnimationID& id, eng::Node* parent, int z,
+                                              const std::function<void()>& done) {
+    qz::AniPlayer* player = qz::AniPlayer::create(id);
+    if (!player) {
+        if (done) scheduleOnce(done, MISSING_EFFECT_DELAY, parent);
+        return nullptr;
+    }
+    addEffect(parent, player, z);
+    bool leaves = id.playState == qz::ANI_PLAY_ONCE;
+    // The player outlives the sprite on another parent: nothing here may reach the sprite.
+    player->setPlayOverFunction([player, done, leaves](void*) {
+        if (done) done();
+        if (leaves) onceOn(player, [player] { player->removeFromParent(); }, MISSING_EFFECT_DELAY);
+    });
+    return player;
 }
 
 void TileSprite::addEffect(eng::Node* parent, eng::Node* effect, int z) {
@@ -435,9 +544,7 @@ void TileSprite::performRemoveParticleEffect(qz::ParticleGroup* group) {
 }
 
 void TileSprite::scheduleOnce(const std::function<void()>& call, float delay, eng::Node* on) {
-    eng::Node* target = on ? on : this;
-    std::string key = "TileSprite.once." + std::to_string(++timerSerial);
-    target->scheduleOnce([call](float) { call(); }, delay, key);
+    onceOn(on ? on : this, call, delay);
 }
 
 void TileSprite::playSound() {

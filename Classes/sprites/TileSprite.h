@@ -16,6 +16,7 @@
 #include "board/TileZOrder.h"
 #include "engine/nodes/Node.h"
 #include "engine/sprites/AutoPolygon.h"
+#include "zubCore/component/animation/AnimationID.h"
 
 class GameBoardActionDataSet;
 class GameBoardLogic;
@@ -28,7 +29,13 @@ class Sprite;
 class SpriteFrame;
 }  // namespace eng
 namespace qz {
+class AniPlayer;
 class ParticleGroup;
+class SkeletonAnimation;
+class Spine;
+}  // namespace qz
+namespace skel {
+struct EventData;
 }
 
 // The base of everything drawn in a board cell: a 70 x 70 node centred on its
@@ -142,8 +149,10 @@ public:
     virtual bool init(const Property& property);
     bool init() override { return eng::Node::init(); }
     virtual int& getLocalZOrderOffset() { return localZOrderOffset; }
-    virtual void setFlipX(bool) {}
-    virtual void setFlipY(bool) {}
+    // Flip the skeleton; nothing without one.
+    virtual void setFlipX(bool flip);
+    virtual void setFlipY(bool flip);
+    virtual skel::EventData* findEventData(int /*state*/) const { return nullptr; }
     virtual bool hasBrotherAt(const IntCoord&, GameBoardLogic*) { return false; }
 
     // --- plain forms ---
@@ -186,9 +195,10 @@ public:
 
     // --- skeleton and slot children; without a skeleton they do nothing ---
 
-    void setTime(float) {}
-    float getTime() const { return 0.0f; }
-    eng::Node* getSpine() const { return spine; }
+    void setTime(float t);
+    float getTime() const;
+    qz::Spine* getSpine() const { return spine; }
+    qz::SkeletonAnimation* getSkeletonAnimation() const;
     eng::Node* getSlotChild(const std::string& slot = DEFAULT_SLOT_NAME) const;
     std::vector<eng::Node*> getSlotChildren(const std::string& slot = DEFAULT_SLOT_NAME) const;
     // False when the node could not be attached (no node, no skeleton or no such slot).
@@ -212,10 +222,16 @@ public:
     static bool hasParticle(const std::string& name);
     // Whether the group reaches its end and calls its finished callback.
     static bool groupEnds(const qz::ParticleGroup& group);
-    eng::Node* addSpineEffect(const std::string& skeleton, const std::string& animation, eng::Node* parent,
+    // Plays the skeleton's animation once, then calls done and leaves after the delay.
+    qz::Spine* addSpineEffect(const std::string& skeleton, const std::string& animation, eng::Node* parent,
                               int z, const std::function<void()>& done, float removeDelay);
-    eng::Node* addAniPlayerEffect(const std::string& effect, eng::Node* parent, int z,
-                                  const std::function<void()>& done);
+    // The named effect of the effect table, played once.
+    qz::AniPlayer* addAniPlayerEffect(const std::string& effect, eng::Node* parent, int z,
+                                      const std::function<void()>& done);
+    qz::AniPlayer* addAniPlayerEffect(const std::string& effect, qz::AniPlayState state, eng::Node* parent, int z,
+                                      const std::function<void()>& done);
+    qz::AniPlayer* addAniPlayerEffect(const qz::AnimationID& id, eng::Node* parent, int z,
+                                      const std::function<void()>& done);
     void addEffect(eng::Node* parent, eng::Node* effect, int z);
     void performRemoveParticleEffect(qz::ParticleGroup* group);
     // A one-shot call on the node (the sprite when none), under a key of its own.
@@ -228,8 +244,8 @@ public:
 
     // --- drawing (TileSpriteDrawing.cpp) ---
 
-    eng::Node* createSpine();
-    eng::Node* createSpine(int state);
+    qz::Spine* createSpine();
+    qz::Spine* createSpine(int state);
     eng::Sprite* createSprite();
     eng::Sprite* createSprite(const std::string& frame, eng::Sprite* existing);
     int brotherStatusAtAround(const IntCoord& c, GameBoardLogic* logic, const std::vector<IntCoord>& cells);
@@ -299,7 +315,7 @@ protected:
     bool fitToCell = true;
     Property property;
     eng::LayerColor* debugLayer = nullptr;
-    eng::Node* spine = nullptr;
+    qz::Spine* spine = nullptr;
     qz::ParticleGroup* standParticle = nullptr;
     eng::Sprite* image = nullptr;
     eng::Node* label = nullptr;

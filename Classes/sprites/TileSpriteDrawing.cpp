@@ -13,14 +13,9 @@
 #include "engine/ui/MessageBox.h"
 #include "sprites/TileSprite.h"
 #include "view/GameBoardView.h"
+#include "zubCore/component/animation/Spine.h"
 
 namespace {
-
-// Skeletons come with the skeleton node, which has not landed: none loads, and
-// every kind takes its plain image.
-eng::Node* loadSkeleton(const std::string& /*name*/) {
-    return nullptr;
-}
 
 bool bit(int flags, int i) {
     return (flags >> i) & 1;
@@ -71,9 +66,9 @@ std::string numbered(const std::string& folder, int n) {
 
 // ---- skeleton and image ----
 
-eng::Node* TileSprite::createSpine() {
+qz::Spine* TileSprite::createSpine() {
     if (spineNames.empty()) return nullptr;
-    eng::Node* made = nullptr;
+    qz::Spine* made = nullptr;
     if (property.flag) {
         made = createSpine(Animation::State::bonus);
         if (!made) property.flag = false;
@@ -87,13 +82,14 @@ eng::Node* TileSprite::createSpine() {
             return nullptr;
         }
     }
+    if (!skinName.empty()) made->setSkin(skinName);
     return made;
 }
 
-eng::Node* TileSprite::createSpine(int state) {
+qz::Spine* TileSprite::createSpine(int state) {
     auto it = spineNames.find(state);
     if (it == spineNames.end()) return nullptr;
-    return loadSkeleton(it->second);
+    return qz::Spine::create(it->second);
 }
 
 eng::Sprite* TileSprite::createSprite() {

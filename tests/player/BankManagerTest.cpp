@@ -37,7 +37,8 @@ protected:
 };
 
 TEST_F(BankManagerTest, TheStateFollowsTheCoins) {
-    const std::pair<int, int> cases[] = {{-1, 0}, {0, 0}, {1, 1}, {35, 1}, {36, 2}, {59, 2}, {60, 3}, {9999, 3}};
+    const std::pair<int, int> cases[] = {{-1, 0}, {0, 0},  {1, 1},  {35, 1},
+                                         {36, 2}, {59, 2}, {60, 3}, {9999, 3}};
     for (const auto& c : cases) {
         bank()->setPigGlodNum(c.first);
         EXPECT_EQ(bank()->getNowBankState(), c.second) << c.first << " coins";

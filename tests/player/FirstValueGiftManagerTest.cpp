@@ -38,7 +38,8 @@ TEST_F(FirstValueGiftTest, AFreshInstallReadsItsDefaultsAndStartsNoCheck) {
     EXPECT_EQ(gift()->getNowDay(), DayNumber::today());
     EXPECT_EQ(gift()->getLimitTimmer(), 0);
     EXPECT_EQ(gift()->getReduTimmer(), "");
-    EXPECT_FALSE(eng::Director::getInstance()->getScheduler()->isScheduled(FirstValueGiftManager::kCheckKey, gift()));
+    EXPECT_FALSE(
+        eng::Director::getInstance()->getScheduler()->isScheduled(FirstValueGiftManager::kCheckKey, gift()));
 }
 
 TEST_F(FirstValueGiftTest, AnOpenGiftCountsDownInHours) {
@@ -82,7 +83,8 @@ TEST_F(FirstValueGiftTest, ItsFormMayPopUpByItselfOnceADay) {
         int popDayBehind;
         bool canPop;
     };
-    const Case cases[] = {{"set false today", 0, false}, {"set false yesterday", 1, true}, {"a week ago", 7, true}};
+    const Case cases[] = {
+        {"set false today", 0, false}, {"set false yesterday", 1, true}, {"a week ago", 7, true}};
     const int today = DayNumber::today();
     for (const Case& c : cases) {
         openUntil(NOW + 600);

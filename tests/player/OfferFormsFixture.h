@@ -22,7 +22,12 @@ protected:
         FormTest::SetUp();
         sys::Seam::freezeClock(static_cast<int64_t>(NOW) * 1000000);
         const char* plain = R"([{"name": "or1", "type": 21}])";
-        ASSERT_TRUE(load({{"map", plain}, {"bank_02", plain}, {"bank", plain}, {"first_gift", plain}, {"probe", plain}}));
+        ASSERT_TRUE(load({{"map", plain},
+                          {"bank_02", plain},
+                          {"bank", plain},
+                          {"first_gift", plain},
+                          {"tips_pay", plain},
+                          {"probe", plain}}));
         ui()->initUISystem(scene);
         probe = ui()->runWithFormByName("probe", 3);
         ASSERT_NE(probe, nullptr);

@@ -81,8 +81,8 @@ void HttpClient::send(HttpRequest* request) {
 void HttpClient::deliverWhenDue(const std::shared_ptr<Transfer>& transfer, HttpReply reply) {
     const HttpRequest* request = transfer->request;
     Director* director = Director::getInstance();
-    bool sameFrame = request->_sentInFrame && director->isInFrame() &&
-                     director->getTotalFrames() == request->_sentFrame;
+    bool sameFrame =
+        request->_sentInFrame && director->isInFrame() && director->getTotalFrames() == request->_sentFrame;
     if (sameFrame) {
         // The queue runs a task posted from a queued task in the next frame.
         postToGameThread([transfer, reply]() { deliverWhenDue(transfer, reply); });

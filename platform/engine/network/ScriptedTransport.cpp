@@ -15,7 +15,8 @@ void ScriptedTransport::start(const HttpRequest& request, Done done) {
 }
 
 size_t ScriptedTransport::unanswered() const {
-    return static_cast<size_t>(std::count_if(_sent.begin(), _sent.end(), [](const Sent& s) { return !s.answered; }));
+    return static_cast<size_t>(
+        std::count_if(_sent.begin(), _sent.end(), [](const Sent& s) { return !s.answered; }));
 }
 
 bool ScriptedTransport::answer(size_t index, HttpReply reply) {
