@@ -1,5 +1,5 @@
-// Rasterising one board picture: the set-up board of a bundled level with the placeholder art,
-// as `match3 levels N --setup --png` draws it, without the file.
+// Rasterising one board picture: the drawn view of a bundled level's set-up board with the
+// placeholder art, as `match3 levels N --setup --png` draws it, without the file.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -12,6 +12,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/render/FrameBuffer.h"
 #include "os/Seam.h"
+#include "view/GameBoardView.h"
 
 namespace {
 
@@ -28,9 +29,16 @@ void BM_DrawBoardPicture(benchmark::State& state) {
         state.SkipWithError("the level could not be set up");
         return;
     }
+    GameBoardView::loadSheets();
+    GameBoardView* view = GameBoardView::create(logic.get(), nullptr, true);
+    if (!view) {
+        state.SkipWithError("no board view");
+        return;
+    }
+    view->retain();
     std::string error;
     for (auto _ : state) {
-        std::unique_ptr<eng::FrameBuffer> frame = BoardPicture::draw(logic->book, error);
+        std::unique_ptr<eng::FrameBuffer> frame = BoardPicture::draw(view, error);
         if (!frame) {
             state.SkipWithError(error.c_str());
             return;
@@ -38,6 +46,7 @@ void BM_DrawBoardPicture(benchmark::State& state) {
         benchmark::DoNotOptimize(frame->bytes().data());
         eng::AutoreleasePool::current().clear();
     }
+    view->release();
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_DrawBoardPicture)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);

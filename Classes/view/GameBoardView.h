@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/GamePropsType.h"
@@ -15,6 +16,7 @@
 #include "view/HeadlessPlayer.h"
 #include "view/ItemView.h"
 
+class GameBoardActionDataSet;
 class GameBoardLogic;
 class InteractionController;
 class PropsChoiceLayer;
@@ -65,6 +67,9 @@ public:
     // The cell under a world point; it may lie outside the board.
     IntCoord touchAt(const eng::Vec2& world) const;
     static float getActionTime(int frames);
+    // The frames a look of that many seconds spans, to the nearest frame: what a record waits
+    // for when the look plays without artwork, or not at all.
+    static constexpr int getActionFrames(double seconds) { return static_cast<int>(seconds * 60.0 + 0.5); }
     void autoFit();
 
     // Set from touch began to touch ended or cancelled.
@@ -112,8 +117,16 @@ public:
     // While the falls, matches and refills are not drawn by their records, a drawn board
     // shows the model's pieces: a main layer that shows another piece than its cell is built again.
     void followModelPieces();
+    // While the record lives, a look of its own moves the main layers of these cells.
+    void holdCells(const GameBoardActionDataSet* record, const std::vector<IntCoord>& cells);
+    bool isHeld(const IntCoord& c) const;
+    // How many main layers followModelPieces had to build again.
+    int getFollowedPieces() const { return _followedPieces; }
     // The looks' generator (idle shine, arcs, the closing sweep) starts from the seed.
     static void seedLooks(unsigned seed);
+
+    // The booster bar (or a skill) starts a booster; false when the controller will not aim it.
+    bool showUseProp(int propId);
 
     // --- booster displays ---
     // Until the board overlays are drawn these keep what they were asked to show.
@@ -176,6 +189,8 @@ private:
     int _itemViewBuilds = 0;
     bool _drawing = false;
     int _shineCounter = 0;
+    int _followedPieces = 0;
+    std::vector<std::pair<const GameBoardActionDataSet*, IntCoord>> _held;
     HeadlessPlayer _headless{this};
     BaseInteraction::Property _select;
     bool _selectShown = false;

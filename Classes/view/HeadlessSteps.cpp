@@ -4,11 +4,11 @@
 
 #include "board/GameBoardActionDataSet.h"
 #include "board/GameBoardLogic.h"
-#include "board/GameMapInitialLogic.h"
 #include "board/GamePlayConfig.h"
 #include "engine/nodes/Node.h"
 #include "screens/UIFormGame.h"
 #include "sprites/TileSprite.h"
+#include "turn/BoardBoostState.h"
 #include "view/BoardViewAction.h"
 #include "view/GameBoardView.h"
 
@@ -122,26 +122,24 @@ void HeadlessSteps::addStepFly(GameBoardView* view, GameBoardActionDataSet* reco
 
 void HeadlessSteps::boardScroll(GameBoardView* view, GameBoardActionDataSet* record) {
     GameBoardLogic* logic = view->getLogic();
-    if (!logic || record->value <= 0) return;
+    if (!logic) return;
     const IntCoord origin = logic->book.view.origin;
     const int height = logic->book.view.size.height;
-    // The page never moves past the last row of the book.
-    int rows = std::min(record->value, std::max(logic->book.size.height - (origin.row + height), 0));
+    std::vector<IntCoord> leaving;
+    for (GameItemData* cell : logic->book.view.items)
+        if (cell) leaving.push_back(cell->coord);
+    int rows = BoardBoostState::scrollPage(logic, record->value);
     if (rows <= 0) return;
-    for (GameItemData* cell : logic->book.view.items) {
-        ItemView* item = cell ? view->getItemView(cell->coord) : nullptr;
-        if (item && cell->coord.row < origin.row + rows) item->hide();
+    // The cells of the rows that left fade out, those of the rows that came in are built.
+    for (const IntCoord& c : leaving) {
+        ItemView* item = view->getItemView(c);
+        if (item && c.row < origin.row + rows) item->hide();
     }
-    logic->book.make_view(origin + IntCoord{rows, 0, 0});
-    GameMapInitialLogic::randomSetColor(logic);
-    const int firstNewRow = origin.row + height;
     for (GameItemData* cell : logic->book.view.items) {
-        if (!cell || cell->coord.row < firstNewRow) continue;
-        logic->matchCheckQueue.push_back(cell->coord);
-        if (ItemView* item = view->getItemView(cell->coord)) {
-            item->initView(cell);
-            item->show();
-        }
+        ItemView* item = cell && cell->coord.row >= origin.row + height ? view->getItemView(cell->coord) : nullptr;
+        if (!item) continue;
+        item->initView(cell);
+        item->show();
     }
     view->refreshItemView();
     view->setContentOffset(view->getContentOffset() + eng::Vec2(0.0f, rows * GameBoardView::CELL), true);
@@ -233,23 +231,37 @@ void HeadlessSteps::handOverFall(GameBoardView* view, GameBoardActionDataSet* re
     ItemView* b = view->getItemView(record->to);
     if (!a || !b) return;
     if (eng::Node* piece = a->takeItemSprite(TileLayer::Main)) {
-        b->storeItemSprite(TileLayer::Main, piece);
+        b->replaceItemSprite(TileLayer::Main, piece, true);
     } else if (a->getItemSprite(TileLayer::Chest)) {
         b->swapItemSprite(TileLayer::Chest, a);
     } else if (a->getItemSprite(TileLayer::CrystalBottle)) {
         b->swapItemSprite(TileLayer::CrystalBottle, a);
     }
     if (eng::Node* furball = a->takeItemSprite(TileLayer::Furball))
-        b->storeItemSprite(TileLayer::Furball, furball);
+        b->replaceItemSprite(TileLayer::Furball, furball, true);
 }
 
 void HeadlessSteps::fallStraight(GameBoardView* view, GameBoardActionDataSet* record) {
     GameBoardLogic* logic = view->getLogic();
     if (!logic || logic->book.view.items.empty()) return;
     const Page<GameItemData*>& page = logic->book.view;
-    // A piece falling into view from above is built by its sprites, which come later.
-    if (!page.contains(record->from) && !page.contains(record->to)) return;
+    if (page.contains(record->to) && !page.contains(record->from)) {
+        // A piece falling into view from above is built in the cell it comes from.
+        if (ItemView* above = view->getItemView(record->from)) {
+            above->fallingDataIntoClipping(logic->book.get(record->to));
+            above->takeClippingNodeToSprite();
+        }
+    } else if (!page.contains(record->from)) {
+        return;
+    }
     handOverFall(view, record);
+}
+
+void HeadlessSteps::fallIntoClip(GameBoardView* view, GameBoardActionDataSet* record) {
+    GameBoardLogic* logic = view->getLogic();
+    const IntCoord& c = record->type == GameItemActionType::FallingProduct ? record->from : record->to;
+    if (!logic || !logic->book.view.contains(c)) return;
+    if (ItemView* item = view->getItemView(c)) item->fallingDataIntoClipping(logic->book.get(c));
 }
 
 void HeadlessSteps::fallSideways(GameBoardView* view, GameBoardActionDataSet* record) {

@@ -1,4 +1,7 @@
 #include "board/GameBoardActionArray.h"
+#include "sprites/TileWormHole.h"
+#include "view/BoardViewAction.h"
+#include "view/GameBoardView.h"
 #include "view/HeadlessSteps.h"
 #include "view/HeadlessTable.h"
 
@@ -14,7 +17,7 @@ using S = HeadlessTable::Start;
 constexpr int LOOK = 12;
 constexpr int NEXT = 1;
 constexpr int CONVEYOR_TRANSFER = 60;
-constexpr int WORMHOLE_SWAP = 72;
+constexpr int WORMHOLE_SWAP = GameBoardView::getActionFrames(2 * TileWormHole::HALF_SWAP_TIME);
 
 }  // namespace
 
@@ -46,7 +49,9 @@ void HeadlessTable::addMainEntries(Map& map) {
     put(T::MossInvade, E{S::New, {word(NEXT, "over")}});
     // Without the hero's walk the step reports the hero standing, which ends the record.
     put(T::Explore, E{S::New, {word(LOOK, "stand")}});
-    put(T::WormHoleSwap, E{S::New, {word(WORMHOLE_SWAP, "1"), word(0, "over")}});
+    put(T::WormHoleSwap, E{S::New,
+                           {effect(0, &BoardViewAction::runGameItemActionWormHoleSwap),
+                            word(WORMHOLE_SWAP, "1"), word(0, "over")}});
     put(T::BatteryBomb, E{S::New, {word(NEXT, "over")}});
     put(T::MagicLampRecover, E{S::New, {}});
     put(T::GunBomb, E{S::New, {word(0, "bomb"), wordAfterConsumed(LOOK, "over")}});

@@ -65,11 +65,11 @@ TEST(BoardPicture, TheSameBoardGivesTheSameBytesOfThePrintedSize) {
     EXPECT_EQ(image.getHeight(), 642);
     const std::vector<unsigned char> background{40, 44, 52, 255};
     EXPECT_EQ(probe(image, 2, 2), background);
-    // Row 0, column 0 is off the board; row 2, column 1 holds a plain animal of colour 4.
+    // Row 0, column 0 is off the board; row 2, column 1 holds a plain animal of colour 4, drawn by
+    // its sprite (away from the image's code in the middle).
     EXPECT_EQ(probe(image, 6 + 35, 6 + 35), background);
-    EXPECT_EQ(probe(image, 6 + 70 + 35, 6 + 140 + 35), artColour("animals", "colour", 4));
-    // A wall under row 3 from column 2 on lies along the cell's lower edge.
-    EXPECT_EQ(probe(image, 6 + 140 + 35, 6 + 280 - 3), (std::vector<unsigned char>{26, 26, 31, 255}));
+    EXPECT_EQ(probe(image, 6 + 70 + 12, 6 + 140 + 12), artColour("animals", "colour", 4));
+    EXPECT_EQ(probe(image, 6 + 70 + 12, 6 + 140 + 58), artColour("animals", "colour", 4));
 }
 
 TEST(BoardPicture, AnUnwritableFileIsReportedAfterTheBoard) {

@@ -3,33 +3,25 @@
 #include <memory>
 #include <string>
 
-#include "board/GameItemData.h"
-#include "board/Page.h"
-
+class GameBoardLogic;
+class GameBoardView;
 namespace eng {
 class FrameBuffer;
-class Node;
 }  // namespace eng
 
-// The picture of a board with the placeholder art: 70-pixel cells inside a 6-pixel border, row 0
-// at the top; cells off the board show the background; a cell's items stack in the view's layer
-// order, grades and counters as small text, walls and fences on their edges. Stands in until the
-// board view draws itself.
+// Pictures of a board as its drawn board view shows it: the view's content at scale 1,
+// unzoomed and unscrolled, 70-pixel cells inside a 6-pixel border, row 0 at the top, cells off
+// the board on the background.
 class BoardPicture {
 public:
-    static constexpr int CELL = 70;
-    static constexpr int BORDER = 6;
-    static constexpr const char* SHEET = "plist/placeholder.plist";
+    static int widthOf(const GameBoardLogic& logic);
+    static int heightOf(const GameBoardLogic& logic);
 
-    static int widthOf(const Page<GameItemData*>& board) { return CELL * board.size.width + 2 * BORDER; }
-    static int heightOf(const Page<GameItemData*>& board) { return CELL * board.size.height + 2 * BORDER; }
-
-    // Null, with the reason in error, when the placeholder sheet does not load.
-    static std::unique_ptr<eng::FrameBuffer> draw(const Page<GameItemData*>& board, std::string& error);
+    // Null, with the reason in error, when the view has no board.
+    static std::unique_ptr<eng::FrameBuffer> draw(GameBoardView* view, std::string& error);
     // Draws and writes a PNG; false, with the reason in error, when either fails.
-    static bool write(const Page<GameItemData*>& board, const std::string& path, std::string& error);
-
-private:
-    static eng::Node* build(const Page<GameItemData*>& board);
-    static void addCell(eng::Node* root, const GameItemData& cell, float x, float y);
+    static bool write(GameBoardView* view, const std::string& path, std::string& error);
+    // The board of a logic that has no view yet, drawn by a view made for the picture (cells
+    // shown, no opening) and gone afterwards.
+    static bool write(GameBoardLogic& logic, const std::string& path, std::string& error);
 };

@@ -63,16 +63,16 @@ std::unique_ptr<GameBoardLogic> LevelSetupCommand::setUp(Level& level, int seed,
 namespace {
 
 // The picture's line, or the reason on stderr.
-int writePicture(const GameBoardLogic& logic, const std::string& path) {
+int writePicture(GameBoardLogic& logic, const std::string& path) {
     std::string error;
-    const bool written = BoardPicture::write(logic.book, path, error);
+    const bool written = BoardPicture::write(logic, path, error);
     // The picture's nodes go as a frame's end would let them go.
     eng::AutoreleasePool::current().clear();
     if (!written) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return LevelSetupCommand::PICTURE_NOT_WRITTEN;
     }
-    std::printf("picture=%s %dx%d\n", path.c_str(), BoardPicture::widthOf(logic.book), BoardPicture::heightOf(logic.book));
+    std::printf("picture=%s %dx%d\n", path.c_str(), BoardPicture::widthOf(logic), BoardPicture::heightOf(logic));
     return LevelSetupCommand::SET_UP;
 }
 

@@ -16,9 +16,6 @@ public:
     bool frame(GameBoardView* view, int number, std::string& error);
     int written() const { return _written; }
 
-    // The board's content at scale 1, written as a PNG.
-    static bool write(GameBoardView* view, const std::string& path, std::string& error);
-
 private:
     int _every;
     std::string _folder;
