@@ -40,6 +40,7 @@ const char* Env::getStringUTFChars(String string) {
     std::memcpy(chars, string->text.c_str(), string->text.size() + 1);
     std::lock_guard<std::mutex> lock(_mutex);
     _chars[chars] = string;
+    ++_reads;
     return chars;
 }
 
@@ -81,6 +82,11 @@ size_t Env::liveReferences() const {
     return _references.size();
 }
 
+size_t Env::charsReads() const {
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _reads;
+}
+
 size_t Env::unreleasedChars() const {
     std::lock_guard<std::mutex> lock(_mutex);
     return _chars.size();
@@ -95,6 +101,7 @@ void Env::clear() {
     _references.clear();
     for (auto& entry : _chars) delete[] entry.first;
     _chars.clear();
+    _reads = 0;
 }
 
 }  // namespace jvm

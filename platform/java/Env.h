@@ -33,6 +33,8 @@ public:
 
     size_t liveReferences() const;
     size_t unreleasedChars() const;
+    // How many times characters were read, released or not.
+    size_t charsReads() const;
     // Frees everything still live (between tests).
     void clear();
 
@@ -40,6 +42,7 @@ private:
     mutable std::mutex _mutex;
     std::map<void*, int> _references;  // handle -> 1 for a string, 2 for a class
     std::map<const char*, String> _chars;
+    size_t _reads = 0;
 };
 
 }  // namespace jvm

@@ -23,6 +23,9 @@
 #include "os/ProcessRegistry.h"
 #include "os/Seam.h"
 #include "java/JavaSide.h"
+#include "online/ADs.h"
+#include "online/Http.h"
+#include "online/QuarvSDK.h"
 #include "player/ChangeSkinManager.h"
 #include "player/GameData.h"
 #include "player/RDTeachData.h"
@@ -75,8 +78,17 @@ const std::vector<Lasting>& everyKind() {
          [] { return !GamePlayConfig::props[0] && GamePlayConfig::GameFailureTimes == 0; }},
         {"colouring cap", [] { GameMapInitialLogic::colorAttemptLimit = 3; },
          [] { return GameMapInitialLogic::colorAttemptLimit == GameMapInitialLogic::COLOR_ATTEMPTS; }},
-        {"level statistics", [] { DcUtil::levelInfo.props1 = 2; },
-         [] { return DcUtil::levelInfo.props1 == 0; }},
+        {"level statistics",
+         [] {
+             DcUtil::levelInfo.props1 = 2;
+             DcUtil::appid = "app";
+         },
+         [] { return DcUtil::levelInfo.props1 == 0 && DcUtil::appid.empty(); }},
+        {"bridge slots", [] { QuarvSDK::onPaymentResultCallback = [](int, int) {}; },
+         [] { return !QuarvSDK::onPaymentResultCallback; }},
+        {"wanted request tags", [] { Http::_tags.insert("pullUserData"); }, [] { return Http::_tags.empty(); }},
+        {"ad timing", [] { ADs::getInstance()->enterBackground(); },
+         [] { return !ADs::getInstance()->isInBackground(); }},
         {"board scale", [] { GameBoardView::GameBoardView_ScaleX = 2.0f; },
          [] { return GameBoardView::GameBoardView_ScaleX == 1.0f; }},
         {"falling speeds", [] { FallingSpeedConfig::topSpeed = 1.0f; },

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -131,11 +132,13 @@ TEST_F(DcUtilTest, RecordsAddUpOverTheAttemptsOfOneLevelScreen) {
         c.play();
         ASSERT_TRUE(m3test::runFramesUntil([&] { return server.received().size() >= before + c.sent.size(); }));
         const auto got = server.received();
+        std::multiset<std::string> texts, wanted;
         for (size_t i = 0; i < c.sent.size(); ++i) {
             const auto& request = got[before + i];
             EXPECT_EQ(request.method, "POST");
             EXPECT_EQ(request.path, "/api/Dot/LevelCountUseLevelInfo");
-            EXPECT_EQ(request.form.at("levelInfo"), expected(c.sent[i])) << "the server decodes the exact text";
+            texts.insert(request.form.at("levelInfo"));
+            wanted.insert(expected(c.sent[i]));
             EXPECT_EQ(request.form.at("appid"), "com.example.m3");
             EXPECT_EQ(request.form.at("uid"), "device-1");
             EXPECT_EQ(request.form.at("version"), "2.4.1");
@@ -143,6 +146,8 @@ TEST_F(DcUtilTest, RecordsAddUpOverTheAttemptsOfOneLevelScreen) {
             EXPECT_EQ(request.body.rfind("&appid=", 0), 0u);
             EXPECT_NE(request.body.find("&levelInfo=[{\"level_id\":"), std::string::npos) << "the JSON as it is";
         }
+        // Uploads are fire-and-forget: two may reach the server in either order.
+        EXPECT_EQ(texts, wanted) << "the server decodes the exact texts";
     }
 }
 

@@ -5,9 +5,11 @@
 #include <rapidjson/writer.h>
 
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 
+#include "board/GameBoardLogic.h"
 #include "board/LevelManager.h"
 #include "online/DownloadLogic.h"
 #include "online/OnlineConfig.h"
@@ -128,6 +130,27 @@ TEST_F(DownloadLogicTest, ABadLevelFileKeepsTheOldLevel) {
     DownloadLogic::init();
     settle(before + 3);
     EXPECT_EQ(versionOf(1), "2.0");
+}
+
+TEST_F(DownloadLogicTest, AReplacementMidPlayChangesOnlyTheNextStart) {
+    ASSERT_TRUE(LevelManager::getInstance()->replaceLevel("1.0", level1));
+    std::unique_ptr<GameBoardLogic> running(GameBoardLogic::create(LevelManager::getInstance()->get(1), 0));
+    ASSERT_NE(running, nullptr);
+    const int moves = running->moveLimit;
+    rapidjson::Document changed;
+    changed.Parse(level1.c_str());
+    changed["gameData"]["moveLimit"].SetInt(moves + 7);
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    changed.Accept(writer);
+    list("{\"data\":[" + entry("2.0", "/more.json") + "]}");
+    server.reply("GET", "/more.json", 200, buffer.GetString());
+    DownloadLogic::init();
+    ASSERT_TRUE(m3test::runFramesUntil([] { return versionOf(1) == "2.0"; }));
+    EXPECT_EQ(running->moveLimit, moves);
+    std::unique_ptr<GameBoardLogic> next(GameBoardLogic::create(LevelManager::getInstance()->get(1), 0));
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->moveLimit, moves + 7);
 }
 
 TEST_F(DownloadLogicTest, AnOversizedLevelFileIsDropped) {

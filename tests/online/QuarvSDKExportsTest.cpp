@@ -78,7 +78,13 @@ TEST_F(QuarvSDKExports, EachExportPostsItsSlotCallAtTheDrain) {
          [] { callExport<int, String>("Java_com_android_client_Quarv_aws", 1, nullptr); }, nullptr},
         {"a null icon path posts nothing",
          [](auto& seen) { QuarvSDK::onMirefenIconClickCallback = [&seen](const std::string&, const std::string&) { seen.push_back("called"); }; },
-         [] { JavaText b("t"); callExport<String, String>("Java_com_android_client_Quarv_mirefeneiconclicked", nullptr, b.string); }, nullptr},
+         [] {
+             JavaText b("t");
+             const size_t reads = Env::get()->charsReads();
+             callExport<String, String>("Java_com_android_client_Quarv_mirefeneiconclicked", nullptr, b.string);
+             EXPECT_EQ(Env::get()->charsReads(), reads) << "the second string is not read";
+         },
+         nullptr},
         {"the ignored exports post nothing",
          [](auto&) {},
          [] {
