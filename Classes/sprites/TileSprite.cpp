@@ -1,5 +1,6 @@
 #include "sprites/TileSprite.h"
 
+#include <cstdio>
 #include <set>
 #include <utility>
 
@@ -236,6 +237,15 @@ TileSprite::Animation* TileSprite::playFront() {
     return &front;
 }
 
+void TileSprite::playOneState(int state, const std::function<void()>& look) {
+    Animation* front = playFront();
+    if (!front) return;
+    if (front->state == state)
+        look();
+    else
+        playAnimation();
+}
+
 void TileSprite::playAnimation() {
     if (Animation* front = playFront()) completeUnplayed(*front);
 }
@@ -257,11 +267,29 @@ void TileSprite::delayPlayAnimation(const std::function<void()>& before, float d
 }
 
 void TileSprite::performPlayAnimation() {
+    performLater([this] { playAnimation(); });
+}
+
+void TileSprite::performLater(const std::function<void()>& call) {
     retain();
-    eng::Director::getInstance()->getScheduler()->performFunctionInGameThread([this] {
-        playAnimation();
+    eng::Director::getInstance()->getScheduler()->performFunctionInGameThread([this, call] {
+        call();
         release();
     });
+}
+
+std::string TileSprite::numberedName(const char* pattern, int n) {
+    char name[128];
+    std::snprintf(name, sizeof name, pattern, n);
+    return name;
+}
+
+void TileSprite::reportFront() {
+    if (animations.empty()) return;
+    Animation& front = animations.front();
+    Animation report = front;
+    front.callbacks.clear();
+    report(0);
 }
 
 void TileSprite::pauseAnimation() {

@@ -306,6 +306,19 @@ protected:
     virtual void onPauseAnimation() {}
     virtual void onResumeAnimation() {}
 
+    // Runs the call at the scheduler's next pass, out of the current call chain (a skeleton's own
+    // update, say); the sprite stays alive until then.
+    void performLater(const std::function<void()>& call);
+    // The name with the number in place of its "%d".
+    static std::string numberedName(const char* pattern, int n);
+    // The front request's callbacks with (state, 0), once: they are cleared, so the request's end
+    // does not call them again. For looks that report their moment before they end.
+    void reportFront();
+
+    // The playing protocol of a class that draws one state: its look for that state; a request of
+    // any other state completes at once.
+    void playOneState(int state, const std::function<void()>& look);
+
     // The front request after popAnimation said it is still to be played; null otherwise.
     Animation* playFront();
     // For a state the class draws nothing for: the request completes after a short wait
