@@ -38,16 +38,12 @@ void TileChest::playAnimation() {
 
 void TileChest::playBroken() {
     --property.kind;
-    skel::TrackEntry* look = nullptr;
-    if (spine) {
-        standAnimation();
-        look = spine->setAnimation(1, numberedName("box_0%d_dead", getLevel() + 1), false);
-    }
-    if (look) {
-        spine->setTrackCompleteListener(look, [this](skel::TrackEntry*) {
-            if (!animations.empty() && animations.front().cleanup) _pullSlot(animations.front());
-            playAnimation();
-        });
+    if (spine) standAnimation();
+    bool looks = playOnce(1, numberedName("box_0%d_dead", getLevel() + 1), [this] {
+        if (!animations.empty() && animations.front().cleanup) _pullSlot(animations.front());
+        playAnimation();
+    });
+    if (looks) {
         // Events arrive inside the skeleton's update; what they start may take the chest away.
         spine->setEventNameListener([this](skel::TrackEntry*, const std::string& name) {
             performLater([this, name] { onEvent(name); });

@@ -22,13 +22,11 @@ void TileHoneyJar::playAnimation() {
 }
 
 void TileHoneyJar::playBroken() {
-    skel::TrackEntry* look = spine ? spine->setAnimation(0, "dead_main", false) : nullptr;
-    if (!look) {
+    if (!playOnce(0, "dead_main", [this] { playAnimation(); })) {
         // Without its look the sprite leaves no puddle.
         delayPlayAnimation(0.2f);
         return;
     }
-    spine->setTrackCompleteListener(look, [this](skel::TrackEntry*) { playAnimation(); });
     setLocalZOrder(getLocalZOrder() + 1);
     if (!spine->findEventData("go")) {
         deposit(animations.front());

@@ -25,23 +25,20 @@ void TileRafflesia::playBroken() {
         delayPlayAnimation(0.2f);
         return;
     }
-    skel::TrackEntry* look = nullptr;
-    if (spine) {
-        const std::string dead = numberedName("dead_0%d", level);
-        look = spine->findAnimation(dead) ? spine->setAnimation(0, dead, false)
-                                          : spine->setAnimation(1, numberedName("chip_0%d", level), false);
-    }
+    // The look's own end: the standing loop on track 0 completes too, at each turn.
+    auto then = [this] {
+        standAnimation();
+        playAnimation();
+    };
+    const std::string dead = numberedName("dead_0%d", level);
+    bool looks = spine && (spine->findAnimation(dead) ? playOnce(0, dead, then)
+                                                      : playOnce(1, numberedName("chip_0%d", level), then));
     --property.kind;
-    if (!look) {
+    if (!looks) {
         initSprite();
         playAnimation();
         return;
     }
-    // The look's own entry: the standing loop on track 0 completes too, at each turn.
-    spine->setTrackCompleteListener(look, [this](skel::TrackEntry*) {
-        standAnimation();
-        playAnimation();
-    });
     spine->setEventNameListener([this](skel::TrackEntry*, const std::string& name) {
         if (name == "drop") performLater([this] { reportFront(); });
     });

@@ -1,6 +1,7 @@
 #include "sprites/TileSprite.h"
 
 #include <cstdio>
+#include <memory>
 #include <set>
 #include <utility>
 
@@ -235,6 +236,23 @@ TileSprite::Animation* TileSprite::playFront() {
     Animation& front = animations.front();
     --front.times;
     return &front;
+}
+
+bool TileSprite::playOnce(int track, const std::string& name, const std::function<void()>& then) {
+    skel::TrackEntry* entry = spine ? spine->setAnimation(track, name, false) : nullptr;
+    if (!entry) return false;
+    spine->setTrackCompleteListener(entry, [then](skel::TrackEntry*) {
+        if (then) then();
+    });
+    return true;
+}
+
+std::function<void()> TileSprite::keptAlive(const std::function<void()>& call) {
+    retain();
+    std::shared_ptr<TileSprite> hold(this, [](TileSprite* sprite) { sprite->release(); });
+    return [hold, call] {
+        if (call) call();
+    };
 }
 
 void TileSprite::playOneState(int state, const std::function<void()>& look) {

@@ -234,6 +234,9 @@ public:
                                       const std::function<void()>& done);
     void addEffect(eng::Node* parent, eng::Node* effect, int z);
     void performRemoveParticleEffect(qz::ParticleGroup* group);
+    // The call, holding the sprite alive for as long as it is kept: for continuations that wait on
+    // nodes other than the sprite.
+    std::function<void()> keptAlive(const std::function<void()>& call);
     // A one-shot call on the node (the sprite when none), under a key of its own.
     void scheduleOnce(const std::function<void()>& call, float delay, eng::Node* on = nullptr);
     void playSound();
@@ -314,6 +317,10 @@ protected:
     // The front request's callbacks with (state, 0), once: they are cleared, so the request's end
     // does not call them again. For looks that report their moment before they end.
     void reportFront();
+
+    // Plays the skeleton's animation once on the track and calls then when it completes (out of
+    // the skeleton's update). False, with nothing started, without a skeleton or that animation.
+    bool playOnce(int track, const std::string& name, const std::function<void()>& then);
 
     // The playing protocol of a class that draws one state: its look for that state; a request of
     // any other state completes at once.
