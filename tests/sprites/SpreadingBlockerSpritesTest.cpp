@@ -227,7 +227,7 @@ TEST_F(SpreadingBlockers, ASpiderLandsOnTheTargetAndEatsItsPiece) {
     ASSERT_NE(nullptr, piece);
     piece->retain();
     for (const IntCoord& target : {full, empty}) {
-        TileSprite* spider = TileSprite::create(33, {2});
+        TileSprite* spider = TileSprite::create(33, std::vector<int>{2});
         stage.view->setTileSprite(from, TileLayer::Main, spider, eng::Vec2());
         calls = 0;
         TileSprite::Animation r = request(from, target);
