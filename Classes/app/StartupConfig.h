@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "zubCore/SingletonT.h"
 
@@ -13,7 +14,15 @@ public:
     int getJumpLevel() const { return jumpLevel; }
     const std::string& getLevelFileName() const { return levelFileName; }
 
+    // The maker's offers server (an https address; empty: no offers are asked for) and the
+    // further hosts its offer pictures may come from.
+    void setOffersServer(const std::string& address, const std::vector<std::string>& pictureHosts);
+    const std::string& getOffersServer() const { return offersServer; }
+    const std::vector<std::string>& getOfferPictureHosts() const { return offerPictureHosts; }
+
 private:
     int jumpLevel = -1;
     std::string levelFileName;
+    std::string offersServer;
+    std::vector<std::string> offerPictureHosts;
 };

@@ -1,6 +1,8 @@
 #include "app/Tools.h"
 
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 int Tools::leadingInt(const std::string& text) {
@@ -67,4 +69,24 @@ void Tools::praseString(const std::string& text, std::map<std::string, int>& cou
         const std::string key = piece.substr(0, mark);
         counts[key] = mark == std::string::npos ? 0 : leadingInt(piece.substr(mark + 1));
     }
+}
+
+std::string Tools::convertSecondToMinuteFormat(int seconds, bool showHours, bool showDays) {
+    if (seconds < 0) seconds = 0;
+    char text[64];
+    if (seconds < 3600) {
+        std::snprintf(text, sizeof text, "%02d:%02d", seconds / 60, seconds % 60);
+        return text;
+    }
+    const int minutes = seconds / 60;
+    if (showDays && seconds >= 86400) {
+        std::snprintf(text, sizeof text, "%d days", static_cast<int>(std::ceil(minutes / 1440.0)));
+    } else if (!showHours) {
+        std::snprintf(text, sizeof text, "%d h", static_cast<int>(std::ceil(minutes / 60.0)));
+    } else {
+        const int hours = minutes / 60;
+        const int rest = seconds - 3600 * hours;
+        std::snprintf(text, sizeof text, "%02d:%02d:%02d", hours, rest / 60, rest % 60);
+    }
+    return text;
 }

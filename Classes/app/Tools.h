@@ -36,4 +36,8 @@ public:
     // Reads toString's text into `counts`, inserting or overwriting. A piece without a count
     // (no "_") reads as 0, and counts clamp to the int range.
     static void praseString(const std::string& text, std::map<std::string, int>& counts);
+
+    // A countdown: "mm:ss" below an hour; from an hour "hh:mm:ss" with showHours, else "%d h"
+    // rounded up; from a day with showDays, "%d days" rounded up. Below 0 reads as 0.
+    static std::string convertSecondToMinuteFormat(int seconds, bool showHours, bool showDays);
 };

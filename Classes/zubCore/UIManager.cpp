@@ -8,7 +8,9 @@
 #include "engine/nodes/Director.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Scheduler.h"
+#include "engine/render/ScreenCapture.h"
 #include "zubCore/GlobleConfig.h"
+#include "zubCore/ui/SpriteBlur.h"
 #include "zubCore/ui/controls/UIListView.h"
 
 namespace qz {
@@ -119,6 +121,8 @@ bool UIManager::isSkipOutActionElement(const std::string& formName, const std::s
 // ---- building ----
 
 void UIManager::clearStage() {
+    if (_blurBackdrop) _blurBackdrop->release();
+    _blurBackdrop = nullptr;
     for (UIBase* form : _popUps) form->release();
     _popUps.clear();
     for (auto& entry : _mainForms) entry.second->release();
@@ -248,9 +252,13 @@ void UIManager::removeExistFormFromMapByName(const std::string& name, int layer)
 // ---- pop-ups ----
 
 UIBase* UIManager::popUpFormByName(const std::string& name, bool blur) {
-    if (blur) eng::logInfo("form \"%s\": the blurred backdrop is not drawn", name.c_str());
+    // Captured before the pop-up is built, so the picture holds the scene without it.
+    if (blur && _popUps.empty()) showBlurBackdrop();
     UIBase* form = createFormByName(name, true);
-    if (form == nullptr) return nullptr;
+    if (form == nullptr) {
+        if (_popUps.empty()) dropBlurBackdrop();
+        return nullptr;
+    }
     form->retain();
     _popUps.push_back(form);
     if (eng::Node* node = getLayerNode(1)) node->addChild(form);
@@ -273,6 +281,7 @@ void UIManager::removePopUpFormByName(const std::string& name) {
         form->release();
         // Detached next frame: the caller may be running inside the form's own callback.
         postToGameThread([held] { held->removeFromParent(); });
+        if (_popUps.empty()) dropBlurBackdrop();
         updatePopUpVisibility();
         return;
     }
@@ -281,6 +290,29 @@ void UIManager::removePopUpFormByName(const std::string& name) {
 void UIManager::removePopUpForm() {
     if (_popUps.empty()) return;
     removePopUpFormByName(_popUps.back()->getUIFormName());
+}
+
+void UIManager::showBlurBackdrop() {
+    eng::Node* layer = getLayerNode(1);
+    if (layer == nullptr || _blurBackdrop != nullptr) return;
+    eng::Texture2D* capture = eng::ScreenCapture::captureTexture();
+    SpriteBlur* backdrop = capture ? SpriteBlur::createWithTexture(capture, BLUR_RADIUS, BLUR_SAMPLES) : nullptr;
+    if (backdrop == nullptr) {
+        eng::logWarn("no blurred backdrop: the screen could not be captured");
+        return;
+    }
+    const eng::Size& size = backdrop->getContentSize();
+    backdrop->setPosition(layer->convertToNodeSpace(eng::Vec2(size.width / 2, size.height / 2)));
+    layer->addChild(backdrop, BLUR_Z);
+    backdrop->retain();
+    _blurBackdrop = backdrop;
+}
+
+void UIManager::dropBlurBackdrop() {
+    if (_blurBackdrop == nullptr) return;
+    _blurBackdrop->removeFromParent();
+    _blurBackdrop->release();
+    _blurBackdrop = nullptr;
 }
 
 void UIManager::updatePopUpVisibility() {

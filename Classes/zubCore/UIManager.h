@@ -19,6 +19,8 @@ class Scene;
 
 namespace qz {
 
+class SpriteBlur;
+
 // The form manager: builds forms and controls from the layouts (docs/form-layout.md), keeps the
 // main forms and the pop-up stack, and calls the refresh functions that controls register.
 class UIManager : public SingletonT<UIManager> {
@@ -28,6 +30,9 @@ public:
     static constexpr int LAYER_Z = 100;  // main forms at 100, pop-ups at 101, 103 above all
     static constexpr int POP_UP_FADE_TAG = 102;
     static constexpr float POP_UP_FADE_SECONDS = 1.0f;
+    static constexpr float BLUR_RADIUS = 16.0f;
+    static constexpr float BLUR_SAMPLES = 4.0f;
+    static constexpr int BLUR_Z = -1;
 
     using ControlCreateFunc =
         std::function<UIBase*(const std::string& formName, const std::string& elementName, const UISourceControlData&)>;
@@ -106,6 +111,8 @@ public:
         return nullptr;
     }
     const std::vector<UIBase*>& getPopUpStack() const { return _popUps; }
+    // The blurred capture behind the pop-ups while the first was opened with blur; else null.
+    SpriteBlur* getBlurBackdrop() const { return _blurBackdrop; }
     // 0: no limit.
     void setMaxVisiblePopUpCount(int count) { _maxVisiblePopUps = count; }
 
@@ -127,6 +134,8 @@ private:
     void clearStage();
     void updatePopUpVisibility();
     void callNow(const std::string& event);
+    void showBlurBackdrop();
+    void dropBlurBackdrop();
 
     UILayoutData _layouts;
     std::map<int, ControlCreateFunc> _controlCreators;
@@ -137,6 +146,7 @@ private:
     std::vector<eng::Node*> _layers;
     std::map<int, UIBase*> _mainForms;
     std::vector<UIBase*> _popUps;
+    SpriteBlur* _blurBackdrop = nullptr;  // retained
     int _maxVisiblePopUps = 0;
     std::map<std::string, std::map<UIBase*, RefreshFunction>> _refresh;
     std::set<std::string> _pendingRefresh;

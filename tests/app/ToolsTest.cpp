@@ -32,6 +32,37 @@ TEST(Tools, SplitToArrayNeedsTwoPieces) {
     EXPECT_EQ(pair, (std::array<int, 2>{INT32_MAX, INT32_MIN}));
 }
 
+TEST(Tools, CountdownTextOnItsBoundaries) {
+    struct Case {
+        int seconds;
+        bool showHours;
+        bool showDays;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, true, true, "00:00"},
+        {-5, true, true, "00:00"},
+        {59, false, false, "00:59"},
+        {3599, true, true, "59:59"},
+        {3600, true, false, "01:00:00"},
+        {3661, true, false, "01:01:01"},
+        {90060, true, false, "25:01:00"},
+        {3600, false, false, "1 h"},
+        {3659, false, false, "1 h"},
+        {3660, false, false, "2 h"},
+        {86399, true, true, "23:59:59"},
+        {86400, true, true, "1 days"},
+        {86459, true, true, "1 days"},
+        {86460, true, true, "2 days"},
+        {86400, false, true, "1 days"},
+        {864000, true, true, "10 days"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Tools::convertSecondToMinuteFormat(c.seconds, c.showHours, c.showDays), c.text)
+            << c.seconds << " " << c.showHours << c.showDays;
+    }
+}
+
 TEST(StartupConfig, CommandLineIsEmptyUntilSet) {
     qz::SingletonT<StartupConfig>::destroyInstance();
     StartupConfig* config = qz::SingletonT<StartupConfig>::getInstance();

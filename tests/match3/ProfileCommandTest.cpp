@@ -93,6 +93,22 @@ TEST_F(ProfileCommand, ResetKeepsEachFileAsideUnderTheNextFreeNumber) {
     EXPECT_EQ(files(), (std::set<std::string>{"settings.json.reset-1", "settings.json.reset-2"}));
 }
 
+TEST_F(ProfileCommand, ResetKeepsTheTagFileAsideToo) {
+    const std::string tags = folder + "LDA.json";
+    seed("{}");
+    std::ofstream(tags, std::ios::binary) << "{\"launchRecord\": []}";
+    m3test::ProgramRun first = m3test::runMatch3({"profile", "--reset"});
+    EXPECT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(first.out, "settings: " + settings() + "\nreset: kept as " + settings() +
+                             ".reset-1\nreset: tag file kept as " + tags + ".reset-1\n" + FRESH);
+    std::ofstream(tags, std::ios::binary) << "not json";
+    m3test::ProgramRun second = m3test::runMatch3({"profile", "--reset"});
+    EXPECT_EQ(second.status, 0) << second.err;
+    EXPECT_EQ(second.out, "settings: " + settings() + " (not written yet)\nreset: no settings file\n" +
+                              "reset: tag file kept as " + tags + ".reset-2\n" + FRESH);
+    EXPECT_EQ(files(), (std::set<std::string>{"settings.json.reset-1", "LDA.json.reset-1", "LDA.json.reset-2"}));
+}
+
 TEST_F(ProfileCommand, AResetThatCannotMoveTheFileChangesNothing) {
     seed("{}");
     fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);

@@ -14,6 +14,7 @@
 #include "zubCore/ui/controls/UICheckBox.h"
 #include "zubCore/ui/controls/UICheckBoxGroup.h"
 #include "zubCore/ui/controls/UIClipBox.h"
+#include "zubCore/ui/controls/UIDynamicCheckBoxGroup.h"
 #include "zubCore/ui/controls/UIEditBox.h"
 #include "zubCore/ui/controls/UIFlowLayoutPanel.h"
 #include "zubCore/ui/controls/UIJoyStick.h"
@@ -27,6 +28,7 @@
 #include "zubCore/ui/controls/UIRelativeBox.h"
 #include "zubCore/ui/controls/UIRichTextSimple.h"
 #include "zubCore/ui/controls/UIScale9SpriteBox.h"
+#include "zubCore/ui/controls/UIShrinkGroup.h"
 #include "zubCore/ui/controls/UISkillButton.h"
 #include "zubCore/ui/controls/UISlider.h"
 #include "zubCore/ui/controls/UIVideoPlayBox.h"
@@ -39,7 +41,7 @@ struct TypeRow {
     const std::type_info& exact;
 };
 
-// Type 3 needs a bitmap font that loads; the bundled placeholder font serves.
+// Type 3 needs a bitmap font that loads (the bundled placeholder font serves) and type 23 a tab.
 const TypeRow kTypes[] = {
     {0, typeid(qz::UIAniBox)},         {1, typeid(qz::UIButton)},
     {2, typeid(qz::UILabelTTF)},       {3, typeid(qz::UILabelFNT)},
@@ -49,10 +51,10 @@ const TypeRow kTypes[] = {
     {10, typeid(qz::UIJoyStick)},      {11, typeid(qz::UISlider)},
     {12, typeid(qz::UIRichTextSimple)}, {13, typeid(qz::UIEditBox)},
     {14, typeid(qz::UIJoyStickWithFourButton)}, {15, typeid(qz::UIFlowLayoutPanel)},
-    {16, typeid(qz::UIBase)},          {17, typeid(qz::UIParticleBox)},
+    {16, typeid(qz::UIShrinkGroup)},          {17, typeid(qz::UIParticleBox)},
     {18, typeid(qz::UIScale9SpriteBox)}, {19, typeid(qz::UIVideoPlayBox)},
     {20, typeid(qz::UIClipBox)},       {21, typeid(qz::UIRelativeBox)},
-    {22, typeid(qz::UIBGSprite)},      {23, typeid(qz::UIBase)},
+    {22, typeid(qz::UIBGSprite)},      {23, typeid(qz::UIDynamicCheckBoxGroup)},
 };
 
 class ControlFactoriesTest : public FormTest {
@@ -66,7 +68,10 @@ protected:
 TEST_F(ControlFactoriesTest, EveryTypeNumberBuildsItsClassWithTheElementsNames) {
     std::string elements = "[";
     for (const TypeRow& row : kTypes) {
-        const std::string fields = row.type == 3 ? R"([-1, -1, "7", "fonts/gamefront.fnt"])" : "[-1, -1]";
+        // A tab group needs at least one tab.
+        const std::string fields = row.type == 3    ? R"([-1, -1, "7", "fonts/gamefront.fnt"])"
+                                   : row.type == 23 ? "[-1, -1, 1]"
+                                                    : "[-1, -1]";
         elements += std::string(row.type ? ", " : "") + "{\"name\": \"or" + std::to_string(row.type) +
                     "\", \"type\": " + std::to_string(row.type) + ", \"fields\": " + fields + "}";
     }

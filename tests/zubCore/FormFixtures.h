@@ -2,12 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/nodes/Director.h"
+#include "engine/images/Image.h"
 #include "engine/nodes/Scene.h"
+#include "engine/render/FrameBuffer.h"
+#include "engine/render/Renderer.h"
 #include "tests/support/ProcessState.h"
 #include "tests/zubCore/TestFiles.h"
 #include "zubCore/GlobleConfig.h"
@@ -53,5 +59,27 @@ protected:
     std::string dir;
     eng::Scene* scene = nullptr;
 };
+
+// An opaque pixel within 8 of the colour on each channel; rows count from the bottom.
+inline ::testing::AssertionResult probe(const eng::FrameBuffer& frame, int x, int y, int r, int g, int b) {
+    const eng::Color4B pixel = frame.getPixel(x, y);
+    if (std::abs(pixel.r - r) < 8 && std::abs(pixel.g - g) < 8 && std::abs(pixel.b - b) < 8 && pixel.a == 255)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is " << int(pixel.r) << ", "
+                                         << int(pixel.g) << ", " << int(pixel.b) << ", " << int(pixel.a);
+}
+
+// Draws the scene; the picture is also written under $M3_TEST_TMP/pictures for a person to see.
+inline std::unique_ptr<eng::FrameBuffer> drawScene(eng::Scene* scene, int width, int height, const std::string& name) {
+    auto frame = eng::Director::getInstance()->getRenderer()->drawPicture(scene, width, height);
+    const char* folder = std::getenv("M3_TEST_TMP");
+    if (frame == nullptr || folder == nullptr) return frame;
+    std::filesystem::create_directories(std::string(folder) + "/pictures");
+    const std::vector<uint8_t> pixels = frame->bytesTopDown();
+    eng::Image image;
+    EXPECT_TRUE(image.initWithRawData(pixels.data(), pixels.size(), width, height, true));
+    EXPECT_TRUE(image.saveToFile(std::string(folder) + "/pictures/" + name));
+    return frame;
+}
 
 }  // namespace fwtest

@@ -1,13 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "engine/files/FileUtils.h"
-#include "engine/images/Image.h"
-#include "engine/render/FrameBuffer.h"
-#include "engine/render/Renderer.h"
 #include "tests/zubCore/FormFixtures.h"
 #include "zubCore/component/action/QuarvActionCreater.h"
 #include "zubCore/component/action/QuarvActionDataManager.h"
@@ -34,17 +29,6 @@ protected:
     }
 };
 
-bool near(const eng::Color4B& pixel, int r, int g, int b) {
-    return std::abs(pixel.r - r) < 8 && std::abs(pixel.g - g) < 8 && std::abs(pixel.b - b) < 8 && pixel.a == 255;
-}
-
-::testing::AssertionResult probe(const eng::FrameBuffer& frame, int x, int y, int r, int g, int b) {
-    const eng::Color4B pixel = frame.getPixel(x, y);
-    if (near(pixel, r, g, b)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is " << int(pixel.r) << ", "
-                                         << int(pixel.g) << ", " << int(pixel.b) << ", " << int(pixel.a);
-}
-
 TEST_F(SampleFormTest, BuildsRunsItsEnterActionAndDraws) {
     qz::UIBase* form = ui()->popUpFormByName("sample", false);
     ASSERT_NE(form, nullptr);
@@ -59,15 +43,8 @@ TEST_F(SampleFormTest, BuildsRunsItsEnterActionAndDraws) {
     EXPECT_FLOAT_EQ(button->getScaleX(), 1.0f);
     EXPECT_EQ(form->findChildByName("sample", "or1")->getOpacity(), 255);
 
-    auto frame = eng::Director::getInstance()->getRenderer()->drawPicture(scene, 180, 320);
+    auto frame = drawScene(scene, 180, 320, "sample-form.png");
     ASSERT_NE(frame, nullptr);
-    if (const char* folder = std::getenv("M3_TEST_TMP")) {
-        std::filesystem::create_directories(std::string(folder) + "/pictures");
-        const std::vector<uint8_t> pixels = frame->bytesTopDown();
-        eng::Image image;
-        ASSERT_TRUE(image.initWithRawData(pixels.data(), pixels.size(), 180, 320, true));
-        EXPECT_TRUE(image.saveToFile(std::string(folder) + "/pictures/sample-form.png"));
-    }
     EXPECT_TRUE(probe(*frame, 5, 5, 40, 70, 120)) << "background";
     EXPECT_TRUE(probe(*frame, 90, 80, 240, 160, 30)) << "button, centred at layout (360, 960)";
     EXPECT_TRUE(probe(*frame, 40, 187, 60, 200, 80)) << "the filled part of the bar";

@@ -20,14 +20,10 @@ namespace {
 
 // Skill buttons on a running scene: "sk" with the bundled bitmap font, the hero as its mask
 // (UI animation 5) and skill id 7; "nofont" names a font that is not there.
-class SkillButtonTest : public SpineAssets {
+class SkillButtonTest : public SpineFormAssets {
 protected:
     void SetUp() override {
-        SpineAssets::SetUp();
-        scene = m3test::startFreshScene();
-        eng::FileUtils::getInstance()->addSearchPath(M3_GENERATED_ASSETS, true);
-        qz::GlobleConfig::getInstance()->setDesignSize(eng::Size(720, 1280));
-        qz::registerUIDefaultCreater();
+        SpineFormAssets::SetUp();
         writeText(dir + "UI/forms.json",
                   R"({"designSize": [720, 1280], "animations": {"5": "hero"}, "forms": ["f"]})");
         writeText(dir + "UI/forms/f.json", R"({"name": "f", "elements": [
@@ -47,7 +43,6 @@ protected:
     }
     void frames(int n) { eng::Director::getInstance()->runFrames(n); }
 
-    eng::Scene* scene = nullptr;
     qz::UIBase* form = nullptr;
     qz::UISkillButton* button = nullptr;
     qz::UISkillButton::State state;

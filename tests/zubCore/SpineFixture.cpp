@@ -6,7 +6,10 @@
 #include "engine/files/FileUtils.h"
 #include "engine/images/Image.h"
 #include "engine/ui/MessageBox.h"
+#include "tests/support/ProcessState.h"
 #include "zubCore/EditorDataManager.h"
+#include "zubCore/GlobleConfig.h"
+#include "zubCore/ui/UIDefaultCreaters.h"
 #include "zubCore/component/cache/SpineAnimationData.h"
 
 namespace fwtest {
@@ -124,6 +127,14 @@ void SpineAssets::packAnimationTable(const std::vector<std::string>& files) {
     ASSERT_EQ(runPacker("gamedata", dir + "gamedata.json", dir + "gamedata.bin"), 0);
     // By its full path: the generated tables are searched before the assets root.
     ASSERT_TRUE(qz::EditorDataManager::getInstance()->initGameDataWithFile(dir + "gamedata.bin"));
+}
+
+void SpineFormAssets::SetUp() {
+    SpineAssets::SetUp();
+    scene = m3test::startFreshScene();
+    eng::FileUtils::getInstance()->addSearchPath(M3_GENERATED_ASSETS, true);
+    qz::GlobleConfig::getInstance()->setDesignSize(eng::Size(720, 1280));
+    qz::registerUIDefaultCreater();
 }
 
 }  // namespace fwtest

@@ -8,6 +8,10 @@
 #include "tests/support/TextEdit.h"
 #include "tests/zubCore/TestFiles.h"
 
+namespace eng {
+class Scene;
+}
+
 namespace fwtest {
 
 // The skeleton "hero" as the app's assets would hold it, in a fresh assets root:
@@ -34,6 +38,14 @@ protected:
     // Editor table 0 with these files, row by row.
     void packAnimationTable(const std::vector<std::string>& files);
     std::string dir;
+};
+
+// The same assets for forms on a running scene: the game's design size 720 x 1280, the default
+// creators and the generated placeholder art.
+class SpineFormAssets : public SpineAssets {
+protected:
+    void SetUp() override;
+    eng::Scene* scene = nullptr;
 };
 
 }  // namespace fwtest

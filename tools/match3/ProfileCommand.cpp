@@ -6,6 +6,7 @@
 #include "engine/files/FileUtils.h"
 #include "engine/files/SettingsStore.h"
 #include "player/UserManager.h"
+#include "player/UserTagModel.h"
 
 int ProfileCommand::run(Arguments& arguments) {
     const bool resetFirst = arguments.takeFlag("--reset");
@@ -20,6 +21,7 @@ int ProfileCommand::run(Arguments& arguments) {
         std::printf("settings: %s%s\n", path.c_str(), exists ? "" : " (not written yet)");
         if (exists && !reset(path)) return REFUSED;
         if (!exists) std::printf("reset: no settings file\n");
+        if (!resetTagFile(files->getWritablePath() + UserTagModel::FILE_NAME)) return REFUSED;
         printProfile();
         return SHOWN;
     }
@@ -44,6 +46,18 @@ bool ProfileCommand::reset(const std::string& path) {
     }
     std::printf("reset: kept as %s\n", aside.c_str());
     UserManager::getInstance()->load();
+    return true;
+}
+
+// The tag history belongs to the player as much as the settings do, so a reset starts it over too.
+bool ProfileCommand::resetTagFile(const std::string& path) {
+    if (!eng::FileUtils::getInstance()->isFileExist(path)) return true;
+    std::string aside;
+    if (!eng::AtomicFile::moveAside(path, aside, "reset")) {
+        std::fprintf(stderr, "match3 profile: cannot move %s aside\n", path.c_str());
+        return false;
+    }
+    std::printf("reset: tag file kept as %s\n", aside.c_str());
     return true;
 }
 

@@ -6,7 +6,7 @@
 
 // `match3 profile [--reset]`: loads the profile from the writable folder's settings file as
 // start-up would, and prints it; writes nothing. --reset first moves the file aside to
-// "settings.json.reset-<n>", so the profile shown is fresh.
+// "settings.json.reset-<n>", so the profile shown is fresh, and the tag file to "LDA.json.reset-<n>".
 class ProfileCommand {
 public:
     static constexpr int SHOWN = 0;
@@ -17,5 +17,6 @@ public:
 
 private:
     static bool reset(const std::string& path);
+    static bool resetTagFile(const std::string& path);
     static void printProfile();
 };

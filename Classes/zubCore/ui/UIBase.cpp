@@ -140,7 +140,10 @@ void UIBase::beforeRunEnterAction() {
 // ---- placement ----
 
 void UIBase::onFormReadyLogic() {
-    if (getBlockValue(17) != 1) return;
+    if (getBlockValue(17) == 1) placeFromBlock();
+}
+
+void UIBase::placeFromBlock() {
     UIManager* manager = UIManager::getInstance();
     const float x = std::trunc(getBlockValue(9) * manager->getLayoutScaleX());
     const float y = std::trunc(getBlockValue(10) * manager->getLayoutScaleY());

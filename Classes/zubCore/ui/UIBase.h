@@ -127,6 +127,8 @@ protected:
     void setPicture(const std::string& file);
     eng::Sprite* getPicture() const { return _picture; }
     void place(const eng::Vec2& worldPoint, const eng::Size& size);
+    // Placed from blocks 9 to 12 scaled by the layout scale.
+    void placeFromBlock();
     // A touch phase of a claimed touch; controls extend it.
     virtual void onTouchPhase(eng::Widget::TouchEventType type);
 

@@ -7,6 +7,7 @@
 #include "zubCore/ui/controls/UICheckBox.h"
 #include "zubCore/ui/controls/UICheckBoxGroup.h"
 #include "zubCore/ui/controls/UIClipBox.h"
+#include "zubCore/ui/controls/UIDynamicCheckBoxGroup.h"
 #include "zubCore/ui/controls/UIEditBox.h"
 #include "zubCore/ui/controls/UIFlowLayoutPanel.h"
 #include "zubCore/ui/controls/UIJoyStick.h"
@@ -20,6 +21,7 @@
 #include "zubCore/ui/controls/UIRelativeBox.h"
 #include "zubCore/ui/controls/UIRichTextSimple.h"
 #include "zubCore/ui/controls/UIScale9SpriteBox.h"
+#include "zubCore/ui/controls/UIShrinkGroup.h"
 #include "zubCore/ui/controls/UISkillButton.h"
 #include "zubCore/ui/controls/UISlider.h"
 #include "zubCore/ui/controls/UIVideoPlayBox.h"
@@ -53,14 +55,14 @@ void registerUIDefaultCreater() {
         createControl<UIEditBox>,                 // 13
         createControl<UIJoyStickWithFourButton>,  // 14
         createControl<UIFlowLayoutPanel>,         // 15
-        createControl<UIBase>,                    // 16: shrink group, when it lands
+        createControl<UIShrinkGroup>,             // 16
         createControl<UIParticleBox>,             // 17
         createControl<UIScale9SpriteBox>,         // 18
         createControl<UIVideoPlayBox>,            // 19
         createControl<UIClipBox>,                 // 20
         createControl<UIRelativeBox>,             // 21
         createControl<UIBGSprite>,                // 22
-        createControl<UIBase>,                    // 23: dynamic check-box group, when it lands
+        createControl<UIDynamicCheckBoxGroup>,    // 23
     };
     UIManager* manager = UIManager::getInstance();
     for (int type = 0; type < UILayoutData::CONTROL_TYPES; ++type)

@@ -112,6 +112,7 @@ void Director::queueInput(std::function<void()> input) {
 }
 
 void Director::mainLoop() {
+    _inFrame = true;
     applyPendingScene();
     std::vector<std::function<void()>> inputs;
     inputs.swap(_inputQueue);
@@ -123,6 +124,7 @@ void Director::mainLoop() {
     AudioEngine::endFrame();
     AutoreleasePool::current().clear();
     ++_totalFrames;
+    _inFrame = false;
 }
 
 void Director::runFrames(int frames) {

@@ -47,6 +47,8 @@ public:
     // Runs frames until done() answers true or maxFrames pass; answers whether done() held.
     bool runUntil(const std::function<bool()>& done, int maxFrames);
     uint64_t getTotalFrames() const { return _totalFrames; }
+    // Whether a frame is in progress (mainLoop has begun and not yet ended).
+    bool isInFrame() const { return _inFrame; }
     float getAnimationInterval() const { return _animationInterval; }
     void setAnimationInterval(float interval) { _animationInterval = interval; }
     float getDeltaTime() const { return _animationInterval; }
@@ -105,6 +107,7 @@ private:
     float _animationInterval = 1.0f / 60.0f;
     bool _animating = true;
     bool _ended = false;
+    bool _inFrame = false;
 
     Size _frameSize{720.0f, 1280.0f};
     Size _designSize{720.0f, 1280.0f};
