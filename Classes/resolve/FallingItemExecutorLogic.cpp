@@ -12,6 +12,8 @@
 #include "resolve/FallingItemLogic.h"
 #include "resolve/FallingSpeedConfig.h"
 #include "view/BoardViewPass.h"
+#include "view/GameBoardView.h"
+#include "view/ItemView.h"
 
 namespace {
 
@@ -36,6 +38,20 @@ void stopMotion(GameItemData* item) {
 
 bool collectedByMode(GameBoardLogic* logic, const IntCoord& c) {
     return logic->mode != nullptr && logic->mode->afterStable(c);
+}
+
+ItemView* itemViewAt(GameBoardLogic* logic, const IntCoord& c) {
+    return logic->view != nullptr ? logic->view->getItemView(c) : nullptr;
+}
+
+// A piece that came out of a producer or through a portal leaves the clips for its layers.
+void leaveClips(GameBoardLogic* logic, const Record* record) {
+    if (record->type == Type::FallingPass) {
+        if (ItemView* enter = itemViewAt(logic, record->from)) enter->cleanClipper(TileLayer::Leave);
+    }
+    bool fromAfar = record->type == Type::FallingPass || record->type == Type::FallingProduct;
+    const IntCoord& c = record->type == Type::FallingProduct ? record->from : record->to;
+    if (ItemView* target = fromAfar ? itemViewAt(logic, c) : nullptr) target->takeClippingNodeToSprite();
 }
 
 float accelerated(float speed) {
@@ -138,6 +154,7 @@ void FallingItemExecutorLogic::finishOverdue(GameBoardLogic* logic, Record* reco
     if (record->type == Type::FallingPass) {
         if (GameItemData* enter = logic->book.get(record->from)) enter->passOffset.y = 0.0f;
     }
+    leaveClips(logic, record);
     eng::logWarn("falling record of type %d ran out of frames", static_cast<int>(record->type));
     logic->actions.erase(record);
 }
@@ -148,6 +165,7 @@ bool FallingItemExecutorLogic::abandonIfDestroyed(GameBoardLogic* logic, Record*
     if (!isBeingDestroyed(item)) return false;
     stopMotion(item);
     if (record->type == Type::FallingUpDown || record->type == Type::FallingLeftRight) item->landed = true;
+    leaveClips(logic, record);
     logic->actions.erase(record);
     return true;
 }
@@ -173,6 +191,7 @@ void FallingItemExecutorLogic::arrive(GameBoardLogic* logic, Record* record, Gam
     item->settled = true;
     item->moveTo = IntCoord::NPOS;
     item->moveFrom = IntCoord::NPOS;
+    leaveClips(logic, record);
     record->status = "over";
     if (collectedByMode(logic, item->coord)) {
         item->offset = eng::Vec2();

@@ -9,6 +9,8 @@
 #include "os/Random.h"
 #include "resolve/FallingSpeedConfig.h"
 #include "resolve/ProductItemLogic.h"
+#include "view/GameBoardView.h"
+#include "view/ItemView.h"
 
 namespace {
 
@@ -450,6 +452,9 @@ bool FallingItemLogic::_tryGetFallingItemFromPass(GameBoardLogic* logic, const I
     target->fallSpeed = FallingSpeedConfig::passSpeed;
     target->offset = eng::Vec2(0.0f, CELL);
     source->passOffset.y = 0.0f;
+    // The entrance's sprites slide out of sight inside its clip.
+    if (ItemView* item = logic->view ? logic->view->getItemView(source->coord) : nullptr)
+        item->takeSpriteToClippingEnterNode();
     appendFalling(logic, Type::FallingPass, FALL_FRAMES, source->coord, c);
     return true;
 }

@@ -16,4 +16,6 @@ public:
     // state the record is marked done on landing, otherwise it reads "over".
     static void runGameItemActionPassRefreshItemFlying(GameBoardView* view, GameBoardActionDataSet* record,
                                                        bool forBooster);
+    // Both worm holes play their swap; they hand the sprites of the two cells over themselves.
+    static void runGameItemActionWormHoleSwap(GameBoardView* view, GameBoardActionDataSet* record);
 };

@@ -285,6 +285,7 @@ void GameBoardView::initItemView() {
 void GameBoardView::cleanItemView() {
     for (auto& item : _itemViews) {
         for (TileZOrder layer = 0; layer < TileLayer::Count; ++layer) item->removeItemSprite(layer, true);
+        item->removeClippers();
     }
     _itemViews.clear();
 }

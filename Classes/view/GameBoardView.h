@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/GamePropsType.h"
@@ -15,6 +16,7 @@
 #include "view/HeadlessPlayer.h"
 #include "view/ItemView.h"
 
+class GameBoardActionDataSet;
 class GameBoardLogic;
 class InteractionController;
 class PropsChoiceLayer;
@@ -112,8 +114,16 @@ public:
     // While the falls, matches and refills are not drawn by their records, a drawn board
     // shows the model's pieces: a main layer that shows another piece than its cell is built again.
     void followModelPieces();
+    // While the record lives, a look of its own moves the main layers of these cells.
+    void holdCells(const GameBoardActionDataSet* record, const std::vector<IntCoord>& cells);
+    bool isHeld(const IntCoord& c) const;
+    // How many main layers followModelPieces had to build again.
+    int getFollowedPieces() const { return _followedPieces; }
     // The looks' generator (idle shine, arcs, the closing sweep) starts from the seed.
     static void seedLooks(unsigned seed);
+
+    // The booster bar (or a skill) starts a booster; false when the controller will not aim it.
+    bool showUseProp(int propId);
 
     // --- booster displays ---
     // Until the board overlays are drawn these keep what they were asked to show.
@@ -176,6 +186,8 @@ private:
     int _itemViewBuilds = 0;
     bool _drawing = false;
     int _shineCounter = 0;
+    int _followedPieces = 0;
+    std::vector<std::pair<const GameBoardActionDataSet*, IntCoord>> _held;
     HeadlessPlayer _headless{this};
     BaseInteraction::Property _select;
     bool _selectShown = false;

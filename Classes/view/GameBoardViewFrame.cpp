@@ -2,6 +2,7 @@
 #include <cmath>
 #include <random>
 
+#include "board/GameBoardActionArray.h"
 #include "board/GameBoardLogic.h"
 #include "board/GamePlayConfig.h"
 #include "engine/actions/DelayTime.h"
@@ -18,6 +19,12 @@ namespace {
 // Seconds between two rings of the opening and two steps of the closing sweep.
 constexpr double SWEEP_STEP = 0.12;
 constexpr float GOLD_FLOOR_FADE = 0.45f;
+
+// A matched or blasted piece plays its end in the view while the model still holds it.
+bool isBeingDestroyed(const GameItemData* cell) {
+    return cell->status == ItemStatus::Matched || cell->status == ItemStatus::Blasted ||
+           cell->status == ItemStatus::Hit;
+}
 
 }  // namespace
 
@@ -51,17 +58,35 @@ void GameBoardView::updateItemViewByLogic() {
     }
 }
 
+void GameBoardView::holdCells(const GameBoardActionDataSet* record, const std::vector<IntCoord>& cells) {
+    for (const IntCoord& c : cells) _held.emplace_back(record, c);
+}
+
+bool GameBoardView::isHeld(const IntCoord& c) const {
+    for (const auto& held : _held) {
+        if (held.second == c) return true;
+    }
+    return false;
+}
+
 void GameBoardView::followModelPieces() {
     GameBoardLogic* logic = getLogic();
     if (!logic) return;
+    _held.erase(std::remove_if(_held.begin(), _held.end(),
+                               [logic](const auto& held) { return !logic->actions.contains(held.first); }),
+                _held.end());
+    // Falling pieces are handed from cell to cell by their records.
+    for (GameBoardActionDataSet* record : GameBoardActionArray::Pass(logic->actions, GameBoardActionArray::Falling))
+        holdCells(record, {record->from, record->to});
     for (GameItemData* cell : logic->book.view.items) {
-        if (!cell || !cell->exists) continue;
+        if (!cell || !cell->exists || isBeingDestroyed(cell)) continue;
         ItemView* item = getItemView(cell->coord);
-        if (!item) continue;
+        if (!item || item->isFallingIn() || isHeld(cell->coord)) continue;
         TileSprite::Property wanted = TileSprite::propertyFor(cell, TileLayer::Main, false);
         TileSprite* shown = item->getTileSprite(TileLayer::Main);
         bool same = shown ? shown->getKind() == wanted.kind && shown->getColor() == wanted.color : wanted.kind == 0;
         if (same) continue;
+        ++_followedPieces;
         TileSprite* sprite = updateTileSprite(cell->coord, TileLayer::Main, false);
         if (sprite) item->upDatePosBoardDataPos(cell);
     }

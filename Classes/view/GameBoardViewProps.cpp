@@ -1,6 +1,7 @@
 // The booster displays of the board view. Nothing is drawn for them yet:
 // each keeps what it was asked to show, for the interactions and the tests.
 #include "engine/base/Log.h"
+#include "turn/InteractionController.h"
 #include "view/GameBoardView.h"
 #include "view/PropsChoiceLayer.h"
 
@@ -68,6 +69,10 @@ void GameBoardView::showPropsSuggest(GamePropsType /*prop*/,
     _suggested = hints;
     if (hints.empty()) return;
     if (callback) callback();
+}
+
+bool GameBoardView::showUseProp(int propId) {
+    return _controller && _controller->onUsePropsBegan(propId);
 }
 
 void GameBoardView::showCellLabel(const IntCoord& c, const std::string& text) {

@@ -233,23 +233,37 @@ void HeadlessSteps::handOverFall(GameBoardView* view, GameBoardActionDataSet* re
     ItemView* b = view->getItemView(record->to);
     if (!a || !b) return;
     if (eng::Node* piece = a->takeItemSprite(TileLayer::Main)) {
-        b->storeItemSprite(TileLayer::Main, piece);
+        b->replaceItemSprite(TileLayer::Main, piece, true);
     } else if (a->getItemSprite(TileLayer::Chest)) {
         b->swapItemSprite(TileLayer::Chest, a);
     } else if (a->getItemSprite(TileLayer::CrystalBottle)) {
         b->swapItemSprite(TileLayer::CrystalBottle, a);
     }
     if (eng::Node* furball = a->takeItemSprite(TileLayer::Furball))
-        b->storeItemSprite(TileLayer::Furball, furball);
+        b->replaceItemSprite(TileLayer::Furball, furball, true);
 }
 
 void HeadlessSteps::fallStraight(GameBoardView* view, GameBoardActionDataSet* record) {
     GameBoardLogic* logic = view->getLogic();
     if (!logic || logic->book.view.items.empty()) return;
     const Page<GameItemData*>& page = logic->book.view;
-    // A piece falling into view from above is built by its sprites, which come later.
-    if (!page.contains(record->from) && !page.contains(record->to)) return;
+    if (page.contains(record->to) && !page.contains(record->from)) {
+        // A piece falling into view from above is built in the cell it comes from.
+        if (ItemView* above = view->getItemView(record->from)) {
+            above->fallingDataIntoClipping(logic->book.get(record->to));
+            above->takeClippingNodeToSprite();
+        }
+    } else if (!page.contains(record->from)) {
+        return;
+    }
     handOverFall(view, record);
+}
+
+void HeadlessSteps::fallIntoClip(GameBoardView* view, GameBoardActionDataSet* record) {
+    GameBoardLogic* logic = view->getLogic();
+    const IntCoord& c = record->type == GameItemActionType::FallingProduct ? record->from : record->to;
+    if (!logic || !logic->book.view.contains(c)) return;
+    if (ItemView* item = view->getItemView(c)) item->fallingDataIntoClipping(logic->book.get(c));
 }
 
 void HeadlessSteps::fallSideways(GameBoardView* view, GameBoardActionDataSet* record) {

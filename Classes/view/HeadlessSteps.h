@@ -37,6 +37,8 @@ public:
     static void fallStraight(GameBoardView* view, GameBoardActionDataSet* record);
     static void fallSideways(GameBoardView* view, GameBoardActionDataSet* record);
     static void exchangeMain(GameBoardView* view, GameBoardActionDataSet* record);
+    // A new piece (first cell) or one out of a pass (second cell) starts inside its cell's clip.
+    static void fallIntoClip(GameBoardView* view, GameBoardActionDataSet* record);
 
     // --- booster list ---
     static void doneUnlessTimed(GameBoardView* view, GameBoardActionDataSet* record);

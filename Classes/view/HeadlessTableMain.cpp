@@ -1,4 +1,5 @@
 #include "board/GameBoardActionArray.h"
+#include "view/BoardViewAction.h"
 #include "view/HeadlessSteps.h"
 #include "view/HeadlessTable.h"
 
@@ -46,7 +47,9 @@ void HeadlessTable::addMainEntries(Map& map) {
     put(T::MossInvade, E{S::New, {word(NEXT, "over")}});
     // Without the hero's walk the step reports the hero standing, which ends the record.
     put(T::Explore, E{S::New, {word(LOOK, "stand")}});
-    put(T::WormHoleSwap, E{S::New, {word(WORMHOLE_SWAP, "1"), word(0, "over")}});
+    put(T::WormHoleSwap, E{S::New,
+                           {effect(0, &BoardViewAction::runGameItemActionWormHoleSwap),
+                            word(WORMHOLE_SWAP, "1"), word(0, "over")}});
     put(T::BatteryBomb, E{S::New, {word(NEXT, "over")}});
     put(T::MagicLampRecover, E{S::New, {}});
     put(T::GunBomb, E{S::New, {word(0, "bomb"), wordAfterConsumed(LOOK, "over")}});

@@ -52,8 +52,8 @@ void HeadlessTable::addResolveEntries(Map& map) {
     const int falling = GameBoardActionArray::Falling;
     put(falling, T::FallingUpDown, E{S::EmptyWord, {effect(0, &HeadlessSteps::fallStraight, "step")}});
     put(falling, T::FallingLeftRight, E{S::EmptyWord, {effect(0, &HeadlessSteps::fallSideways, "step")}});
-    put(falling, T::FallingProduct, E{S::EmptyWord, {}});
-    put(falling, T::FallingPass, E{S::EmptyWord, {}});
+    put(falling, T::FallingProduct, E{S::EmptyWord, {effect(0, &HeadlessSteps::fallIntoClip)}});
+    put(falling, T::FallingPass, E{S::EmptyWord, {effect(0, &HeadlessSteps::fallIntoClip)}});
     // Combinations played on the falling list exchange the two main sprites on each "Pass".
     for (T type : {T::BombSpecialColor, T::BombSpecialColorSpreadLine, T::BombSpecialColorSpreadWrap,
                    T::BombButterflyButterfly, T::BombSpecialColorSpreadButterfly})

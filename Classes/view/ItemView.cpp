@@ -10,6 +10,7 @@
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/nodes/Node.h"
+#include "engine/render/ClippingNode.h"
 #include "sprites/TileSprite.h"
 #include "view/GameBoardView.h"
 
@@ -21,11 +22,6 @@ constexpr TileZOrder OFFSET_LAYERS[] = {18, 14, 3, 26, 23, 25, 20, 21, 27};
 bool isClippedLayer(TileZOrder layer) {
     return layer == TileLayer::FallIn || layer == TileLayer::Leave;
 }
-
-// The hint's move action on a piece.
-constexpr int ADVISE_MOVE_TAG = 10001;
-constexpr int TOUCH_SCALE_TAG = 10;
-constexpr float TOUCH_SCALE_TIME = 0.15f;
 
 constexpr float OPENING_FADE = 0.45f;
 constexpr float CLOSING_FADE = 0.3f;
@@ -108,6 +104,9 @@ void ItemView::setItemSprite(eng::Node* node, TileZOrder layer, const eng::Vec2&
 }
 
 eng::Node* ItemView::getItemSprite(TileZOrder layer) const {
+    // The portal layers answer their clip, which holds the sliding item.
+    if (layer == TileLayer::FallIn || layer == TileLayer::Leave)
+        return const_cast<ItemView*>(this)->getClipper(layer);
     return isLayer(layer) ? _layers[layer] : nullptr;
 }
 
@@ -154,36 +153,5 @@ void ItemView::upDatePosBoardDataPos(GameItemData* cell) {
         eng::Node* node = _layers[layer];
         if (!node) continue;
         node->setPosition((isClippedLayer(layer) ? clipCentre : _position) + getLayerOffset(layer));
-    }
-}
-
-void ItemView::showAdviseEffect(GameBoardView* /*board*/, const IntCoord& direction, bool arrow) {
-    adviseShown = true;
-    adviseDirection = direction;
-    adviseLast = arrow;
-}
-
-void ItemView::playAnimalTouchEffect(float scale, bool immediately) {
-    eng::Node* piece = _layers[TileLayer::Main];
-    if (!piece) return;
-    piece->stopActionByTag(TOUCH_SCALE_TAG);
-    if (immediately) {
-        piece->setScale(scale);
-        piece->setLocalZOrder(TileLayer::Main);
-        return;
-    }
-    eng::Action* grow = eng::ScaleTo::create(TOUCH_SCALE_TIME, scale);
-    grow->setTag(TOUCH_SCALE_TAG);
-    piece->runAction(grow);
-    piece->setLocalZOrder(scale - 1.0f < 0.00001f ? TileLayer::Main : TileLayer::Flying);
-}
-
-void ItemView::stopAdviseEffect() {
-    adviseShown = false;
-    adviseDirection = IntCoord::NPOS;
-    adviseLast = false;
-    if (eng::Node* piece = _layers[TileLayer::Main]) {
-        piece->stopActionByTag(ADVISE_MOVE_TAG);
-        piece->setPosition(_position);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "board/AnimalTypeConfig.h"
@@ -15,6 +16,8 @@ class GameBoardView;
 class GameItemData;
 class TileSprite;
 namespace eng {
+class Action;
+class ClippingNode;
 class Node;
 }
 
@@ -71,6 +74,38 @@ public:
     // The two cells exchange what they hold in the layer; no node moves.
     void swapItemSprite(TileZOrder layer, ItemView* other);
 
+    // --- portal clipping: an item slides out through one cell's edge and into another's ---
+
+    // The clip of layer 20 (falling in) or 21 (leaving), made on first use; null while the
+    // board does not draw, and for any other layer.
+    eng::ClippingNode* getClipper(TileZOrder layer);
+    // The cell's item goes into the leaving clip, where the leave offset moves it out of sight.
+    void takeSpriteToClippingEnterNode();
+    // The cell's new item starts one cell above the cell inside the falling-in clip.
+    void fallingDataIntoClipping(GameItemData* cell);
+    // A node drawing the cell's item (with its chest and furball); not on the board.
+    eng::Node* createFallingSprite(GameItemData* cell);
+    // The falling-in item goes back into its layers on the board.
+    void takeClippingNodeToSprite();
+    void cleanClipper(TileZOrder layer);
+    // An item is on its way into the cell inside the falling-in clip.
+    bool isFallingIn() const { return _layers[TileLayer::FallIn] != nullptr; }
+    void playExitPortalEffect();
+    void playEnterPortalEffect();
+    // Takes the clips off the board, for a rebuild of the cell views.
+    void removeClippers();
+
+    // --- conveyor transfers (the contents ride in layer 19, the clip is layer 27) ---
+
+    // The cell's own sprites of the transfer layers, taken out into one new node.
+    eng::Node* getTransItemCopy();
+    void transToNext(const eng::Vec2& by, const std::function<void()>& callback);
+    void transToOut(const eng::Vec2& by);
+    // Copies of what the other cell sends out slide into this cell.
+    void transToIn(ItemView* from, const eng::Vec2& by, const std::function<void()>& callback);
+    void addSpriteToTransClippingNode(eng::Node* node);
+    void buildTransmissonClippingNode();
+
     void setLayerOffset(TileZOrder layer, const eng::Vec2& offset) {
         if (isLayer(layer)) _offsets[static_cast<size_t>(layer)] = offset;
     }
@@ -80,11 +115,19 @@ public:
 
     // --- cell effects ---
 
+    // The grow-in of the pieces at the start of a level takes this long.
+    static float startScaleTime;
+
+    // The hint wiggles the piece toward its move (with the arrow on the last of the pair).
     void showAdviseEffect(GameBoardView* board, const IntCoord& direction, bool arrow);
     void stopAdviseEffect();
-    void playElasticEffect() {}
-    void playAnimalDestroyEffect(GameBoardView* /*board*/, int /*unused*/, bool /*immediately*/) {}
-    void playAnimalScaleEffect() {}
+    // The bounce of a landed piece; answered with or without a node to run it on.
+    static eng::Action* createElasticEffect(eng::Node* node);
+    void playElasticEffect();
+    // A matched piece goes: animals and crystals play their end (or go at once), a colour bomb
+    // breaks; any other kind keeps its slot.
+    void playAnimalDestroyEffect(GameBoardView* board, int unused, bool immediately);
+    void playAnimalScaleEffect();
     // Scales the touched piece; lifted above its neighbours while larger than normal.
     void playAnimalTouchEffect(float scale, bool immediately);
 
@@ -112,4 +155,6 @@ private:
     eng::Size _size{70.0f, 70.0f};
     std::array<eng::Node*, TileLayer::Count> _layers{};
     std::array<eng::Vec2, TileLayer::Count> _offsets{};
+    // The portal clips of layers 20 and 21; held by the board's content.
+    std::array<eng::ClippingNode*, 2> _clippers{};
 };

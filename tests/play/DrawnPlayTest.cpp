@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "engine/render/Renderer.h"
 #include "sprites/TileSprite.h"
 #include "view/GameBoardView.h"
+#include "view/ItemView.h"
 #include "tests/support/BundledLevels.h"
 #include "tests/support/ProcessState.h"
 
@@ -27,6 +29,9 @@ struct Trace {
     std::vector<std::string> frames;
     // Board sprites standing when the board first waited.
     int sprites = 0;
+    // Each time the board waited: sprites on the board that no cell holds, and main layers
+    // that show another piece than their cell.
+    std::vector<std::string> strays;
 };
 
 int countSprites(GameBoardView* view, GameBoardLogic* logic) {
@@ -38,14 +43,60 @@ int countSprites(GameBoardView* view, GameBoardLogic* logic) {
     return n;
 }
 
+// What the drawn board shows against the model once it is still.
+std::string strayText(GameBoardView* view, GameBoardLogic* logic) {
+    std::set<eng::Node*> held;
+    std::string text;
+    for (GameItemData* cell : logic->book.view.items) {
+        ItemView* item = cell ? view->getItemView(cell->coord) : nullptr;
+        if (!item) continue;
+        for (TileZOrder layer = 0; layer < TileLayer::Count; ++layer) {
+            if (layer == TileLayer::FallIn || layer == TileLayer::Leave) continue;
+            if (eng::Node* node = item->getItemSprite(layer)) held.insert(node);
+        }
+        TileSprite::Property wanted = TileSprite::propertyFor(cell, TileLayer::Main, false);
+        TileSprite* shown = item->getTileSprite(TileLayer::Main);
+        TileConst kind = shown ? shown->getKind() : 0;
+        if (kind != wanted.kind || (shown && shown->getColor() != wanted.color))
+            text += " cell " + std::to_string(cell->coord.row) + "," + std::to_string(cell->coord.column) +
+                    " shows " + std::to_string(kind);
+    }
+    for (eng::Node* child : view->getContainer()->getChildren()) {
+        auto* sprite = dynamic_cast<TileSprite*>(child);
+        // A sprite that still plays its way out (a cell that left the page fades) is no stray.
+        if (sprite && !held.count(sprite) && sprite->getNumberOfRunningActions() == 0)
+            text += " stray " + std::to_string(sprite->getKind());
+    }
+    return text;
+}
+
+// Level 0: three columns, twelve rows and six colours, so the board scrolls down under a page of
+// nine rows and often has no move left and is shuffled; its goal never shows on the board.
+std::string narrowTallLevel() {
+    std::string rows;
+    for (int row = 0; row < 12; ++row) {
+        std::string cells;
+        for (int column = 0; column < 9; ++column) {
+            bool used = column >= 3 && column <= 5;
+            const char* tile = !used ? "0" : row == 0 ? "274877906946" : "2";
+            cells += std::string(column ? "," : "") + "\"" + tile + "\"";
+        }
+        rows += std::string(row ? "," : "") + "[" + cells + "]";
+    }
+    return R"({"totalLevel": 900, "gameData": {"gameModeName": "Order", "randomSeed": 0, "levelDiff": 1,
+        "moveLimit": 40, "numberOfColours": 6, "orderList": [{"k": "1_7", "v": 5}],
+        "scoreTargets": [1000, 3000, 6000], "tileMap": [)" +
+           rows + "]}}";
+}
+
 Trace trace(int number, unsigned seed, bool drawing) {
     m3test::resetProcessState();
     m3test::startFreshScene();
     Trace run;
     std::vector<std::string>& frames = run.frames;
-    Level* record = m3test::bundledLevels().get(number);
-    if (!record) return run;
-    Level level(*record);
+    Level* record = number > 0 ? m3test::bundledLevels().get(number) : nullptr;
+    if (number > 0 && !record) return run;
+    Level level = record ? Level(*record) : Level(narrowTallLevel());
     HeadlessPlay game;
     game.setDrawing(drawing);
     // Drawn as the pictures draw it: the placeholder art, the renderer visiting the board.
@@ -63,6 +114,7 @@ Trace trace(int number, unsigned seed, bool drawing) {
     HeadlessPlay::Swap swap;
     for (int move = 0; move < MOVES && game.playing() && game.autoMove(swap); ++move) {
         if (!game.settle()) break;
+        if (drawing) run.strays.push_back(strayText(game.view(), game.logic()));
     }
     return run;
 }
@@ -86,10 +138,23 @@ TEST_P(DrawnPlay, PlaysAsTheUndrawnLevelFrameForFrame) {
     for (size_t i = 0; i < undrawn.size() && i < drawn.size(); ++i)
         ASSERT_EQ(undrawn[i], drawn[i]) << "frame " << i + 1;
     EXPECT_EQ(undrawn.size(), drawn.size());
+    // Once still, the drawn board shows the model's pieces and nothing else.
+    for (size_t move = 0; move < on.strays.size(); ++move) EXPECT_EQ("", on.strays[move]) << "after move " << move + 1;
 }
 
-// A plain level and the portal level.
-INSTANTIATE_TEST_SUITE_P(Levels, DrawnPlay, ::testing::Values(DrawnCase{1, 1}, DrawnCase{5, 2}),
+TEST(DrawnPlayFixture, TheNarrowTallLevelScrollsAndShuffles) {
+    Trace off = trace(0, 3, false);
+    bool scrolled = false, shuffled = false;
+    for (const std::string& frame : off.frames) {
+        scrolled = scrolled || frame.find("type 91,") != std::string::npos;
+        shuffled = shuffled || frame.find("type 43,") != std::string::npos;
+    }
+    EXPECT_TRUE(scrolled);
+    EXPECT_TRUE(shuffled);
+}
+
+// A plain level, the portal level and a level that scrolls and shuffles.
+INSTANTIATE_TEST_SUITE_P(Levels, DrawnPlay, ::testing::Values(DrawnCase{1, 1}, DrawnCase{5, 2}, DrawnCase{0, 3}),
                          [](const ::testing::TestParamInfo<DrawnCase>& info) {
                              return "Level" + std::to_string(info.param.level) + "Seed" +
                                     std::to_string(info.param.seed);

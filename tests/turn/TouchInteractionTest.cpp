@@ -55,6 +55,14 @@ TEST_F(TouchInteractionTest, BoardViewOwnsAController) {
     EXPECT_EQ(controller->getCurrentInteraction(), controller->getInteraction(10004));
 }
 
+TEST_F(TouchInteractionTest, TheBoosterBarStartsABoosterThroughTheBoardView) {
+    InteractionController* controller = driver.view->getInteractionController();
+    EXPECT_FALSE(driver.view->showUseProp(10010)) << "a booster the board does not know";
+    EXPECT_EQ(controller->getCurrentInteraction(), controller->getInteraction(0));
+    EXPECT_TRUE(driver.view->showUseProp(10004));
+    EXPECT_EQ(controller->getCurrentInteraction(), controller->getInteraction(10004));
+}
+
 TEST_F(TouchInteractionTest, TapAloneQueuesNothing) {
     EXPECT_TRUE(driver.view->handleTouchBegin(world(pair[0])));
     driver.view->handleTouchEnd(world(pair[0]));
