@@ -1,0 +1,139 @@
+#include "view/BoardViewBlocker.h"
+
+#include <memory>
+#include <vector>
+
+#include "board/GameBoardActionDataSet.h"
+#include "board/TileConst.h"
+#include "board/TileZOrder.h"
+#include "sprites/TileSprite.h"
+#include "view/GameBoardView.h"
+#include "view/ItemView.h"
+
+namespace {
+
+using Animation = TileSprite::Animation;
+
+// The sprite of a layer of the record's first cell, only while the board draws.
+TileSprite* spriteOf(GameBoardView* view, const GameBoardActionDataSet* record, TileZOrder layer) {
+    return view && record && view->isDrawing() ? view->getTileSprite(record->from, layer) : nullptr;
+}
+
+TileSprite* takenOut(GameBoardView* view, const GameBoardActionDataSet* record, TileZOrder layer) {
+    return view && record && view->isDrawing() ? view->eraseTileSprite(record->from, layer) : nullptr;
+}
+
+// Keeps the model's pieces from rebuilding the cells' main sprites until the look ends.
+std::function<void()> holdDuringLook(GameBoardView* view, const std::vector<IntCoord>& cells) {
+    std::shared_ptr<int> hold = view->holdCellsForLook(cells);
+    return [hold]() mutable { hold.reset(); };
+}
+
+void playOnMain(GameBoardView* view, GameBoardActionDataSet* record,
+                void (TileSprite::*state)(const Animation&), Animation request) {
+    TileSprite* sprite = spriteOf(view, record, TileLayer::Main);
+    if (!sprite) return;
+    (sprite->*state)(request.setCallback(holdDuringLook(view, {record->from})));
+}
+
+}  // namespace
+
+void BoardViewBlocker::crystalChange(GameBoardView* view, GameBoardActionDataSet* record) {
+    playOnMain(view, record, &TileSprite::color, Animation().setColor(record->value));
+}
+
+void BoardViewBlocker::venomSpread(GameBoardView* view, GameBoardActionDataSet* record) {
+    playOnMain(view, record, &TileSprite::active,
+               Animation().setCoord({record->from, record->to}).setLogic(view));
+}
+
+void BoardViewBlocker::furballTransfer(GameBoardView* view, GameBoardActionDataSet* record) {
+    TileSprite* furball = view && view->isDrawing() ? record->sprite : nullptr;
+    ItemView* target = furball ? view->getItemView(record->to) : nullptr;
+    if (!target) return;
+    // The copy waits, hidden, in the target cell while the handed-over sprite jumps and goes.
+    TileSprite* copy = furball->clone();
+    record->sprite = nullptr;
+    if (copy) {
+        view->setTileSprite(record->to, TileLayer::Furball, copy, eng::Vec2());
+        copy->setVisible(false);
+        copy->retain();
+    }
+    furball->active(Animation().setCoord({record->from, record->to}).setLogic(view).setCleanup(true).setCallback(
+        [copy] {
+            if (!copy) return;
+            copy->setVisible(true);
+            copy->release();
+        }));
+}
+
+void BoardViewBlocker::spiderUpdate(GameBoardView* view, GameBoardActionDataSet* record) {
+    TileSprite* spider = spriteOf(view, record, TileLayer::Main);
+    if (!spider) return;
+    if (record->to.isnpos()) {
+        spider->recover(Animation().setCallback(holdDuringLook(view, {record->from})));
+        return;
+    }
+    view->eraseTileSprite(record->from, TileLayer::Main);
+    spider->setLocalZOrder(TileLayer::Flying);
+    spider->retain();
+    std::function<void()> release = holdDuringLook(view, {record->from, record->to});
+    const IntCoord to = record->to;
+    spider->active(Animation().setLogic(view).setCoord({record->from, record->to}).setCallback(
+        [view, spider, to, release]() mutable {
+            if (ItemView* target = view->getItemView(to)) {
+                target->replaceItemSprite(TileLayer::Main, spider, true);
+                spider->setLocalZOrder(TileLayer::Main + spider->getLocalZOrderOffset());
+            }
+            spider->release();
+            release();
+        }));
+}
+
+void BoardViewBlocker::tarotBreak(GameBoardView* view, GameBoardActionDataSet* record) {
+    if (TileSprite* tarot = takenOut(view, record, TileLayer::Tarot)) tarot->broken(Animation().setCleanup(true));
+}
+
+void BoardViewBlocker::dandelionReplace(GameBoardView* view, GameBoardActionDataSet* record) {
+    TileSprite* dandelion = spriteOf(view, record, TileLayer::Dandelion);
+    if (!dandelion) return;
+    dandelion->bomb();
+    dandelion->recover(Animation().setLogic(view).setAction(record));
+}
+
+void BoardViewBlocker::crystalBottleReplace(GameBoardView* view, GameBoardActionDataSet* record) {
+    // The bottle leaves its slot now: the model lets it go on the record's next step.
+    TileSprite* bottle = takenOut(view, record, TileLayer::CrystalBottle);
+    if (!bottle) return;
+    bottle->bomb();
+    bottle->recover(Animation().setLogic(view).setAction(record).setCleanup(true));
+}
+
+void BoardViewBlocker::mossInvade(GameBoardView* view, GameBoardActionDataSet* record) {
+    ItemView* target = view && view->isDrawing() ? view->getItemView(record->to) : nullptr;
+    TileSprite* moss = target ? target->buildTileItem(Tile::Moss, TileLayer::Moss) : nullptr;
+    if (!moss) return;
+    view->setTileSprite(record->to, TileLayer::Moss, moss, eng::Vec2());
+    moss->active(Animation().setCoord({record->from, record->to}).setLogic(view));
+}
+
+void BoardViewBlocker::batteryBomb(GameBoardView* view, GameBoardActionDataSet* record) {
+    playOnMain(view, record, &TileSprite::bomb, Animation().setLogic(view));
+}
+
+void BoardViewBlocker::magicLampRecover(GameBoardView* view, GameBoardActionDataSet* record) {
+    playOnMain(view, record, &TileSprite::recover, Animation().setLogic(view));
+}
+
+void BoardViewBlocker::gunBomb(GameBoardView* view, GameBoardActionDataSet* record) {
+    playOnMain(view, record, &TileSprite::bomb, Animation().setLogic(view));
+}
+
+void BoardViewBlocker::gunRotate(GameBoardView* view, GameBoardActionDataSet* record) {
+    playOnMain(view, record, &TileSprite::active, Animation().setLogic(view));
+}
+
+void BoardViewBlocker::bangerBomb(GameBoardView* view, GameBoardActionDataSet* record) {
+    if (TileSprite* banger = takenOut(view, record, TileLayer::Main))
+        banger->bomb(Animation().setAction(record).setCleanup(true));
+}
