@@ -137,3 +137,61 @@ void BoardViewBlocker::bangerBomb(GameBoardView* view, GameBoardActionDataSet* r
     if (TileSprite* banger = takenOut(view, record, TileLayer::Main))
         banger->bomb(Animation().setAction(record).setCleanup(true));
 }
+
+// ---- destroy list ----
+
+namespace {
+
+// A repeat count of 0 leaves the request's own.
+Animation repeated(const GameBoardActionDataSet* record) {
+    Animation request;
+    if (record->value != 0) request.setTimes(record->value);
+    return request;
+}
+
+}  // namespace
+
+void BoardViewBlocker::greyFurballBreak(GameBoardView* view, GameBoardActionDataSet* record) {
+    if (TileSprite* furball = takenOut(view, record, TileLayer::Furball)) furball->broken(Animation().setCleanup(true));
+}
+
+void BoardViewBlocker::rafflesiaBreak(GameBoardView* view, GameBoardActionDataSet* record) {
+    TileSprite* rafflesia =
+        record->broken ? takenOut(view, record, TileLayer::Main) : spriteOf(view, record, TileLayer::Main);
+    if (!rafflesia) return;
+    Animation request = repeated(record).setCleanup(record->broken);
+    if (!record->broken) request.setCallback(holdDuringLook(view, {record->from}));
+    rafflesia->broken(request);
+}
+
+void BoardViewBlocker::dandelionCharge(GameBoardView* view, GameBoardActionDataSet* record) {
+    if (TileSprite* dandelion = spriteOf(view, record, TileLayer::Dandelion)) dandelion->active(repeated(record));
+}
+
+void BoardViewBlocker::crystalBottleCharge(GameBoardView* view, GameBoardActionDataSet* record) {
+    if (TileSprite* bottle = spriteOf(view, record, TileLayer::CrystalBottle)) bottle->active(repeated(record));
+}
+
+void BoardViewBlocker::chestBreak(GameBoardView* view, GameBoardActionDataSet* record) {
+    // The crown inside is counted by the record's step, drawn or not.
+    TileSprite* chest =
+        record->broken ? takenOut(view, record, TileLayer::Chest) : spriteOf(view, record, TileLayer::Chest);
+    if (chest) chest->broken(repeated(record).setLogic(view).setCoord(record->from).setCleanup(record->broken));
+}
+
+void BoardViewBlocker::itemBreak(GameBoardView* view, GameBoardActionDataSet* record) {
+    if (!view || !view->isDrawing()) return;
+    TileSprite* sprite = record->sprite;
+    bool fromCell = !sprite;
+    if (fromCell) sprite = view->getTileSprite(record->from, TileLayer::Main);
+    if (!sprite) return;
+    Animation request = repeated(record).setCoord({record->from, record->to}).setLogic(view).setCleanup(record->broken);
+    if (record->broken) {
+        sprite->setLocalZOrder(sprite->getLocalZOrder() + 1);
+        // The piece plays on but no longer belongs to its cell.
+        if (fromCell) view->eraseTileSprite(record->from, TileLayer::Main);
+    } else if (fromCell) {
+        request.setCallback(holdDuringLook(view, {record->from}));
+    }
+    sprite->broken(request);
+}

@@ -21,4 +21,12 @@ public:
     static void gunBomb(GameBoardView* view, GameBoardActionDataSet* record);
     static void gunRotate(GameBoardView* view, GameBoardActionDataSet* record);
     static void bangerBomb(GameBoardView* view, GameBoardActionDataSet* record);
+
+    // --- destroy list: the break looks of hit blockers ---
+    static void greyFurballBreak(GameBoardView* view, GameBoardActionDataSet* record);
+    static void rafflesiaBreak(GameBoardView* view, GameBoardActionDataSet* record);
+    static void dandelionCharge(GameBoardView* view, GameBoardActionDataSet* record);
+    static void crystalBottleCharge(GameBoardView* view, GameBoardActionDataSet* record);
+    static void chestBreak(GameBoardView* view, GameBoardActionDataSet* record);
+    static void itemBreak(GameBoardView* view, GameBoardActionDataSet* record);
 };

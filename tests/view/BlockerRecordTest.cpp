@@ -4,6 +4,7 @@
 
 #include "board/GameItemData.h"
 #include "board/TileZOrder.h"
+#include "resolve/DestroyItemLogic.h"
 #include "sprites/TileSprite.h"
 #include "tests/support/BoardStage.h"
 #include "view/GameBoardView.h"
@@ -180,6 +181,69 @@ TEST(BlockerRecordLooks, LooksOnTheMainLayerKeepTheRecordsFrames) {
         }
         EXPECT_EQ(c.frames, n) << c.name;
     }
+}
+
+}  // namespace
+
+namespace {
+
+struct BreakCase {
+    const char* name;
+    const char* board;
+    GameItemActionType type;
+    TileZOrder layer;
+    bool broken;
+    // The grade the hit has already left in the model (0: none).
+    TileConst lowered = 0;
+};
+
+// The hit blocker's break look: a blocker gone for good plays out of its slot and
+// leaves the board when its look ends; one that stands keeps its slot.
+class DestroyListLooks : public ::testing::TestWithParam<BreakCase> {};
+
+TEST_P(DestroyListLooks, PlayTheBreakOnTheBlockersSprite) {
+    const BreakCase& c = GetParam();
+    DrawnStage stage(c.board);
+    Watched blocker(stage.view->getTileSprite(A, c.layer));
+    ASSERT_NE(nullptr, blocker.sprite);
+    GameBoardActionDataSet* record = stage.queue(GameBoardActionArray::Destroy, c.type, -1, A, B);
+    record->broken = c.broken;
+    if (c.lowered) stage.cell(0, 0)->property.tile = c.lowered;
+    // The destroy pass walks its list only while pieces are being destroyed: played here by hand.
+    DestroyItemLogic::runViewAction(stage.view, record);
+    m3test::BoardStage::frames(1);
+    EXPECT_EQ(!c.broken, stage.view->getTileSprite(A, c.layer) == blocker.sprite);
+    EXPECT_TRUE(blocker.onBoard());
+    m3test::BoardStage::frames(LOOK_FRAMES);
+    EXPECT_EQ(!c.broken, blocker.onBoard());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Blockers, DestroyListLooks,
+    ::testing::Values(BreakCase{"greyFurball", "1[fur1] 2\n2 3\n", T::GreyFurballDestroy, TileLayer::Furball, true},
+                      BreakCase{"chestOpened", "1[chest1] 2\n2 3\n", T::ChestBreak, TileLayer::Chest, true},
+                      BreakCase{"chestHit", "1[chest2] 2\n2 3\n", T::ChestBreak, TileLayer::Chest, false},
+                      BreakCase{"rockBroken", "rock1 2\n2 3\n", T::Break, TileLayer::Main, true},
+                      BreakCase{"rockHit", "rock2 2\n2 3\n", T::Break, TileLayer::Main, false, 250},
+                      BreakCase{"dandelionCharged", "1[dand] 2\n2 3\n", T::DandelionLevelup, TileLayer::Dandelion,
+                                false},
+                      BreakCase{"bottleCharged", "1[cbot] 2\n2 3\n", T::CrystalBottleLevelup,
+                                TileLayer::CrystalBottle, false}),
+    [](const ::testing::TestParamInfo<BreakCase>& info) { return std::string(info.param.name); });
+
+TEST(DestroyListLooks, ABreakPlaysTheSpriteTheRecordCarries) {
+    DrawnStage stage("1 2\n2 3\n");
+    Watched carried(stage.view->eraseTileSprite(A, TileLayer::Main));
+    ASSERT_NE(nullptr, carried.sprite);
+    TileSprite* other = stage.view->getTileSprite(B, TileLayer::Main);
+    GameBoardActionDataSet* record = stage.queue(GameBoardActionArray::Destroy, T::Break, -1, A, B);
+    record->broken = true;
+    record->kind = 1;
+    record->sprite = carried.sprite;
+    DestroyItemLogic::runViewAction(stage.view, record);
+    m3test::BoardStage::frames(LOOK_FRAMES);
+    EXPECT_FALSE(carried.onBoard());
+    EXPECT_EQ(other, stage.view->getTileSprite(B, TileLayer::Main));
 }
 
 }  // namespace
