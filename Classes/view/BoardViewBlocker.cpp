@@ -48,23 +48,9 @@ void BoardViewBlocker::venomSpread(GameBoardView* view, GameBoardActionDataSet* 
 }
 
 void BoardViewBlocker::furballTransfer(GameBoardView* view, GameBoardActionDataSet* record) {
+    // The handed-over sprite jumps and is itself what the record's step puts into the target cell.
     TileSprite* furball = view && view->isDrawing() ? record->sprite : nullptr;
-    ItemView* target = furball ? view->getItemView(record->to) : nullptr;
-    if (!target) return;
-    // The copy waits, hidden, in the target cell while the handed-over sprite jumps and goes.
-    TileSprite* copy = furball->clone();
-    record->sprite = nullptr;
-    if (copy) {
-        view->setTileSprite(record->to, TileLayer::Furball, copy, eng::Vec2());
-        copy->setVisible(false);
-        copy->retain();
-    }
-    furball->active(Animation().setCoord({record->from, record->to}).setLogic(view).setCleanup(true).setCallback(
-        [copy] {
-            if (!copy) return;
-            copy->setVisible(true);
-            copy->release();
-        }));
+    if (furball) furball->active(Animation().setCoord({record->from, record->to}).setLogic(view));
 }
 
 void BoardViewBlocker::spiderUpdate(GameBoardView* view, GameBoardActionDataSet* record) {

@@ -81,22 +81,16 @@ TEST(BlockerRecordLooks, TheTarotRecordEndsInItsFirstFrameWhileTheCardStillPlays
     EXPECT_TRUE(tarot.onBoard());
 }
 
-TEST(BlockerRecordLooks, TheFurballsCopyWaitsHiddenInTheTargetCellUntilTheJumpEnds) {
+TEST(BlockerRecordLooks, TheHandedOverFurballJumpsIntoTheTargetCell) {
     DrawnStage stage("1[fur1] 2\n2 3\n");
     Watched furball(stage.view->eraseTileSprite(A, TileLayer::Furball));
     ASSERT_NE(nullptr, furball.sprite);
     GameBoardActionDataSet* record = stage.play(T::FurballTransfer, A, B);
     record->sprite = furball.sprite;
-    m3test::BoardStage::frames(1);
-    EXPECT_EQ(nullptr, record->sprite) << "the handed-over sprite is the look's now";
-    TileSprite* copy = stage.view->getTileSprite(B, TileLayer::Furball);
-    ASSERT_NE(nullptr, copy);
-    EXPECT_NE(furball.sprite, copy);
-    EXPECT_FALSE(copy->isVisible());
     m3test::BoardStage::frames(LOOK_FRAMES);
-    EXPECT_TRUE(copy->isVisible());
-    EXPECT_EQ(copy, stage.view->getTileSprite(B, TileLayer::Furball));
-    EXPECT_FALSE(furball.onBoard());
+    EXPECT_EQ(furball.sprite, stage.view->getTileSprite(B, TileLayer::Furball));
+    EXPECT_EQ(nullptr, stage.view->getTileSprite(A, TileLayer::Furball));
+    EXPECT_TRUE(furball.onBoard());
 }
 
 TEST(BlockerRecordLooks, MossGrowsANewSpriteInTheInvadedCell) {
