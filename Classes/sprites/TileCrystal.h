@@ -2,7 +2,16 @@
 
 #include "sprites/TileSprite.h"
 
-// The sprite of the crystal piece. Until its looks are filled in it draws as the base
-// sprite does: its plain image, and requests that complete after a short wait.
+// The sprite of the colour-changing crystal. Its skeleton has a skin per colour, or, when it
+// refuses them, animations of each colour's own.
 class TileCrystal : public TileSprite {
+protected:
+    void initialize() override { spineNames.emplace(Animation::State::stand, "discolor"); }
+    void updateSkin() override;
+    void playAnimation() override;
+    void standAnimation() override;
+    void shineAnimation(int n) override;
+
+private:
+    bool playColor(const Animation& request);
 };

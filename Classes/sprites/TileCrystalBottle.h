@@ -2,7 +2,6 @@
 
 #include "sprites/TileDandelion.h"
 
-// The sprite of the crystal bottle. Until its looks are filled in it draws as the base
-// sprite does: its plain image, and requests that complete after a short wait.
+// The sprite of the crystal bottle: a dandelion of its own kind, and so of a lower full level.
 class TileCrystalBottle : public TileDandelion {
 };

@@ -2,7 +2,9 @@
 
 #include "sprites/TileSprite.h"
 
-// The sprite of an explore mode's flag. Until its looks are filled in it draws as the base
-// sprite does: its plain image, and requests that complete after a short wait.
+// The sprite of the start (224) or the goal (225) flag of an explore road.
 class TileExploreFlag : public TileSprite {
+protected:
+    void initialize() override { spineNames.emplace(Animation::State::stand, "path_sf"); }
+    void standAnimation() override;
 };

@@ -2,7 +2,9 @@
 
 #include "sprites/TileSprite.h"
 
-// The sprite of an explore mode's point. Until its looks are filled in it draws as the base
-// sprite does: its plain image, and requests that complete after a short wait.
+// The sprite of the start (222) or the goal (223) of an explore road.
 class TileExplorePoint : public TileSprite {
+protected:
+    void initialize() override { spineNames.emplace(Animation::State::stand, "path_sf"); }
+    void standAnimation() override;
 };

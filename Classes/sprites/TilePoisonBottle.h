@@ -2,7 +2,10 @@
 
 #include "sprites/TileSprite.h"
 
-// The sprite of the poison bottle. Until its looks are filled in it draws as the base
-// sprite does: its plain image, and requests that complete after a short wait.
+// The sprite of the venom bottle, which infects a neighbouring cell as venom does.
 class TilePoisonBottle : public TileSprite {
+protected:
+    void initialize() override { spineNames.emplace(Animation::State::stand, "infection"); }
+    bool initSpine() override;
+    void playAnimation() override;
 };

@@ -1,5 +1,7 @@
 #include "sprites/TileSprite.h"
 
+#include <cstdio>
+#include <memory>
 #include <set>
 #include <utility>
 
@@ -236,6 +238,32 @@ TileSprite::Animation* TileSprite::playFront() {
     return &front;
 }
 
+bool TileSprite::playOnce(int track, const std::string& name, const std::function<void()>& then) {
+    skel::TrackEntry* entry = spine ? spine->setAnimation(track, name, false) : nullptr;
+    if (!entry) return false;
+    spine->setTrackCompleteListener(entry, [then](skel::TrackEntry*) {
+        if (then) then();
+    });
+    return true;
+}
+
+std::function<void()> TileSprite::keptAlive(const std::function<void()>& call) {
+    retain();
+    std::shared_ptr<TileSprite> hold(this, [](TileSprite* sprite) { sprite->release(); });
+    return [hold, call] {
+        if (call) call();
+    };
+}
+
+void TileSprite::playOneState(int state, const std::function<void()>& look) {
+    Animation* front = playFront();
+    if (!front) return;
+    if (front->state == state)
+        look();
+    else
+        playAnimation();
+}
+
 void TileSprite::playAnimation() {
     if (Animation* front = playFront()) completeUnplayed(*front);
 }
@@ -257,11 +285,29 @@ void TileSprite::delayPlayAnimation(const std::function<void()>& before, float d
 }
 
 void TileSprite::performPlayAnimation() {
+    performLater([this] { playAnimation(); });
+}
+
+void TileSprite::performLater(const std::function<void()>& call) {
     retain();
-    eng::Director::getInstance()->getScheduler()->performFunctionInGameThread([this] {
-        playAnimation();
+    eng::Director::getInstance()->getScheduler()->performFunctionInGameThread([this, call] {
+        call();
         release();
     });
+}
+
+std::string TileSprite::numberedName(const char* pattern, int n) {
+    char name[128];
+    std::snprintf(name, sizeof name, pattern, n);
+    return name;
+}
+
+void TileSprite::reportFront() {
+    if (animations.empty()) return;
+    Animation& front = animations.front();
+    Animation report = front;
+    front.callbacks.clear();
+    report(0);
 }
 
 void TileSprite::pauseAnimation() {

@@ -234,6 +234,9 @@ public:
                                       const std::function<void()>& done);
     void addEffect(eng::Node* parent, eng::Node* effect, int z);
     void performRemoveParticleEffect(qz::ParticleGroup* group);
+    // The call, holding the sprite alive for as long as it is kept: for continuations that wait on
+    // nodes other than the sprite.
+    std::function<void()> keptAlive(const std::function<void()>& call);
     // A one-shot call on the node (the sprite when none), under a key of its own.
     void scheduleOnce(const std::function<void()>& call, float delay, eng::Node* on = nullptr);
     void playSound();
@@ -305,6 +308,23 @@ protected:
     virtual void playDestroyAnimation();
     virtual void onPauseAnimation() {}
     virtual void onResumeAnimation() {}
+
+    // Runs the call at the scheduler's next pass, out of the current call chain (a skeleton's own
+    // update, say); the sprite stays alive until then.
+    void performLater(const std::function<void()>& call);
+    // The name with the number in place of its "%d".
+    static std::string numberedName(const char* pattern, int n);
+    // The front request's callbacks with (state, 0), once: they are cleared, so the request's end
+    // does not call them again. For looks that report their moment before they end.
+    void reportFront();
+
+    // Plays the skeleton's animation once on the track and calls then when it completes (out of
+    // the skeleton's update). False, with nothing started, without a skeleton or that animation.
+    bool playOnce(int track, const std::string& name, const std::function<void()>& then);
+
+    // The playing protocol of a class that draws one state: its look for that state; a request of
+    // any other state completes at once.
+    void playOneState(int state, const std::function<void()>& look);
 
     // The front request after popAnimation said it is still to be played; null otherwise.
     Animation* playFront();

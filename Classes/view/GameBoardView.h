@@ -119,6 +119,8 @@ public:
     void followModelPieces();
     // While the record lives, a look of its own moves the main layers of these cells.
     void holdCells(const GameBoardActionDataSet* record, const std::vector<IntCoord>& cells);
+    // Holds the cells while the returned token lives (a sprite look that moves pieces).
+    std::shared_ptr<int> holdCellsForLook(const std::vector<IntCoord>& cells);
     bool isHeld(const IntCoord& c) const;
     // How many main layers followModelPieces had to build again.
     int getFollowedPieces() const { return _followedPieces; }
@@ -191,6 +193,7 @@ private:
     int _shineCounter = 0;
     int _followedPieces = 0;
     std::vector<std::pair<const GameBoardActionDataSet*, IntCoord>> _held;
+    std::vector<std::pair<std::weak_ptr<int>, IntCoord>> _lookHeld;
     HeadlessPlayer _headless{this};
     BaseInteraction::Property _select;
     bool _selectShown = false;

@@ -62,9 +62,18 @@ void GameBoardView::holdCells(const GameBoardActionDataSet* record, const std::v
     for (const IntCoord& c : cells) _held.emplace_back(record, c);
 }
 
+std::shared_ptr<int> GameBoardView::holdCellsForLook(const std::vector<IntCoord>& cells) {
+    auto token = std::make_shared<int>(0);
+    for (const IntCoord& c : cells) _lookHeld.emplace_back(token, c);
+    return token;
+}
+
 bool GameBoardView::isHeld(const IntCoord& c) const {
     for (const auto& held : _held) {
         if (held.second == c) return true;
+    }
+    for (const auto& held : _lookHeld) {
+        if (held.second == c && !held.first.expired()) return true;
     }
     return false;
 }
@@ -75,6 +84,9 @@ void GameBoardView::followModelPieces() {
     _held.erase(std::remove_if(_held.begin(), _held.end(),
                                [logic](const auto& held) { return !logic->actions.contains(held.first); }),
                 _held.end());
+    _lookHeld.erase(std::remove_if(_lookHeld.begin(), _lookHeld.end(),
+                                   [](const auto& held) { return held.first.expired(); }),
+                    _lookHeld.end());
     // Falling pieces are handed from cell to cell by their records.
     for (GameBoardActionDataSet* record : GameBoardActionArray::Pass(logic->actions, GameBoardActionArray::Falling))
         holdCells(record, {record->from, record->to});

@@ -1,6 +1,7 @@
 #include "board/GameBoardActionArray.h"
 #include "sprites/TileWormHole.h"
 #include "view/BoardViewAction.h"
+#include "view/BoardViewBlocker.h"
 #include "view/GameBoardView.h"
 #include "view/HeadlessSteps.h"
 #include "view/HeadlessTable.h"
@@ -19,6 +20,13 @@ constexpr int NEXT = 1;
 constexpr int CONVEYOR_TRANSFER = 60;
 constexpr int WORMHOLE_SWAP = GameBoardView::getActionFrames(2 * TileWormHole::HALF_SWAP_TIME);
 
+using B = BoardViewBlocker;
+
+// A blocker's look, started beside the record's first step; it writes no word.
+HeadlessTable::Step look(HeadlessTable::Effect play) {
+    return HeadlessTable::effect(0, std::move(play));
+}
+
 }  // namespace
 
 void HeadlessTable::addMainEntries(Map& map) {
@@ -29,13 +37,13 @@ void HeadlessTable::addMainEntries(Map& map) {
     put(T::AnimalSpreadBySpecialColor, E{S::NewThenZero, {}});
     put(T::Score, E{S::NewThenZero, {effect(0, &HeadlessSteps::refreshScore)}});
     put(T::PassRefreshItemFlying, E{S::New, {effect(0, &HeadlessSteps::reshuffleFlight)}});
-    put(T::CrystalChange, E{S::New, {}});
-    put(T::VenomSpread, E{S::New, {word(LOOK, "over")}});
-    put(T::FurballTransfer, E{S::New, {effect(NEXT, &HeadlessSteps::furballLands, "over")}});
+    put(T::CrystalChange, E{S::New, {look(&B::crystalChange)}});
+    put(T::VenomSpread, E{S::New, {look(&B::venomSpread), word(LOOK, "over")}});
+    put(T::FurballTransfer, E{S::New, {look(&B::furballTransfer), effect(NEXT, &HeadlessSteps::furballLands, "over")}});
     put(T::FurballHitBySpecial, E{S::LogicOnly, {}});
     put(T::FurballHitByMatch, E{S::LogicOnly, {}});
-    put(T::BlackCuteBallUpdate, E{S::New, {word(NEXT, "over")}});
-    put(T::DestroyArea, E{S::New, {effect(0, &HeadlessSteps::takeTarot, "over")}});
+    put(T::BlackCuteBallUpdate, E{S::New, {look(&B::spiderUpdate), word(NEXT, "over")}});
+    put(T::DestroyArea, E{S::New, {look(&B::tarotBreak), effect(0, &HeadlessSteps::takeTarot, "over")}});
     put(T::GoldFloorProduct, E{S::New, {word(NEXT, "over")}});
     put(T::DyeFloor, E{S::New, {word(LOOK, "over")}});
     put(T::CollectFloor, E{S::New, {effect(0, &HeadlessSteps::markCollected)}});
@@ -43,24 +51,24 @@ void HeadlessTable::addMainEntries(Map& map) {
                             {effect(0, &HeadlessSteps::conveyorStart), word(CONVEYOR_TRANSFER, "moveOver"),
                              word(NEXT, "over")}});
     put(T::FlipFloor, E{S::New, {word(LOOK, "over")}});
-    put(T::DandelionReplace, E{S::New, {word(NEXT, "over")}});
-    put(T::CrystalBottleReplace, E{S::New, {effect(NEXT, &HeadlessSteps::bottleLeaves, "over")}});
+    put(T::DandelionReplace, E{S::New, {look(&B::dandelionReplace), word(NEXT, "over")}});
+    put(T::CrystalBottleReplace, E{S::New, {look(&B::crystalBottleReplace), effect(NEXT, &HeadlessSteps::bottleLeaves, "over")}});
     put(T::CrownBreak, E{S::New, {effect(0, &HeadlessSteps::crownBreaks, "over")}});
-    put(T::MossInvade, E{S::New, {word(NEXT, "over")}});
+    put(T::MossInvade, E{S::New, {look(&B::mossInvade), word(NEXT, "over")}});
     // Without the hero's walk the step reports the hero standing, which ends the record.
     put(T::Explore, E{S::New, {word(LOOK, "stand")}});
     put(T::WormHoleSwap, E{S::New,
                            {effect(0, &BoardViewAction::runGameItemActionWormHoleSwap),
                             word(WORMHOLE_SWAP, "1"), word(0, "over")}});
-    put(T::BatteryBomb, E{S::New, {word(NEXT, "over")}});
-    put(T::MagicLampRecover, E{S::New, {}});
-    put(T::GunBomb, E{S::New, {word(0, "bomb"), wordAfterConsumed(LOOK, "over")}});
-    put(T::GunRotate, E{S::New, {word(LOOK, "over")}});
+    put(T::BatteryBomb, E{S::New, {look(&B::batteryBomb), word(NEXT, "over")}});
+    put(T::MagicLampRecover, E{S::New, {look(&B::magicLampRecover)}});
+    put(T::GunBomb, E{S::New, {look(&B::gunBomb), word(0, "bomb"), wordAfterConsumed(LOOK, "over")}});
+    put(T::GunRotate, E{S::New, {look(&B::gunRotate), word(LOOK, "over")}});
     put(T::ItemTransform, E{S::New, {effect(0, &HeadlessSteps::itemTransform, "step")}});
     put(T::AddStep, E{S::New, {effect(0, &HeadlessSteps::addStepFly)}});
     put(T::ItemColor, E{S::New, {word(0, "step"), wordAfterConsumed(LOOK, "over")}});
     put(T::Back, E{S::New, {word(0, "step")}});
     put(T::BoardBoost, E{S::New, {effect(0, &HeadlessSteps::boardScroll, "over")}});
-    put(T::Banger, E{S::New, {effect(0, &HeadlessSteps::bangerFuse)}});
+    put(T::Banger, E{S::New, {look(&B::bangerBomb), effect(0, &HeadlessSteps::bangerFuse)}});
     put(T::Lift, E{S::New, {effect(0, &HeadlessSteps::liftRide)}});
 }

@@ -153,8 +153,11 @@ TEST(DrawnPlayFixture, TheNarrowTallLevelScrollsAndShuffles) {
     EXPECT_TRUE(shuffled);
 }
 
-// A plain level, the portal level and a level that scrolls and shuffles.
-INSTANTIATE_TEST_SUITE_P(Levels, DrawnPlay, ::testing::Values(DrawnCase{1, 1}, DrawnCase{5, 2}, DrawnCase{0, 3}),
+// A plain level, the portal level, a level that scrolls and shuffles, the furball level and
+// the firecracker level.
+INSTANTIATE_TEST_SUITE_P(Levels, DrawnPlay,
+                         ::testing::Values(DrawnCase{1, 1}, DrawnCase{5, 2}, DrawnCase{0, 3}, DrawnCase{11, 1},
+                                           DrawnCase{14, 2}),
                          [](const ::testing::TestParamInfo<DrawnCase>& info) {
                              return "Level" + std::to_string(info.param.level) + "Seed" +
                                     std::to_string(info.param.seed);

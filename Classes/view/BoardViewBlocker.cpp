@@ -1,0 +1,183 @@
+#include "view/BoardViewBlocker.h"
+
+#include <memory>
+#include <vector>
+
+#include "board/GameBoardActionDataSet.h"
+#include "board/TileConst.h"
+#include "board/TileZOrder.h"
+#include "sprites/TileSprite.h"
+#include "view/GameBoardView.h"
+#include "view/ItemView.h"
+
+namespace {
+
+using Animation = TileSprite::Animation;
+
+// The sprite of a layer of the record's first cell, only while the board draws.
+TileSprite* spriteOf(GameBoardView* view, const GameBoardActionDataSet* record, TileZOrder layer) {
+    return view && record && view->isDrawing() ? view->getTileSprite(record->from, layer) : nullptr;
+}
+
+TileSprite* takenOut(GameBoardView* view, const GameBoardActionDataSet* record, TileZOrder layer) {
+    return view && record && view->isDrawing() ? view->eraseTileSprite(record->from, layer) : nullptr;
+}
+
+// Keeps the model's pieces from rebuilding the cells' main sprites until the look ends.
+std::function<void()> holdDuringLook(GameBoardView* view, const std::vector<IntCoord>& cells) {
+    std::shared_ptr<int> hold = view->holdCellsForLook(cells);
+    return [hold]() mutable { hold.reset(); };
+}
+
+void playOnMain(GameBoardView* view, GameBoardActionDataSet* record,
+                void (TileSprite::*state)(const Animation&), Animation request) {
+    TileSprite* sprite = spriteOf(view, record, TileLayer::Main);
+    if (!sprite) return;
+    (sprite->*state)(request.setCallback(holdDuringLook(view, {record->from})));
+}
+
+}  // namespace
+
+void BoardViewBlocker::crystalChange(GameBoardView* view, GameBoardActionDataSet* record) {
+    playOnMain(view, record, &TileSprite::color, Animation().setColor(record->value));
+}
+
+void BoardViewBlocker::venomSpread(GameBoardView* view, GameBoardActionDataSet* record) {
+    playOnMain(view, record, &TileSprite::active,
+               Animation().setCoord({record->from, record->to}).setLogic(view));
+}
+
+void BoardViewBlocker::furballTransfer(GameBoardView* view, GameBoardActionDataSet* record) {
+    // The handed-over sprite jumps and is itself what the record's step puts into the target cell.
+    TileSprite* furball = view && view->isDrawing() ? record->sprite : nullptr;
+    if (furball) furball->active(Animation().setCoord({record->from, record->to}).setLogic(view));
+}
+
+void BoardViewBlocker::spiderUpdate(GameBoardView* view, GameBoardActionDataSet* record) {
+    TileSprite* spider = spriteOf(view, record, TileLayer::Main);
+    if (!spider) return;
+    if (record->to.isnpos()) {
+        spider->recover(Animation().setCallback(holdDuringLook(view, {record->from})));
+        return;
+    }
+    view->eraseTileSprite(record->from, TileLayer::Main);
+    spider->setLocalZOrder(TileLayer::Flying);
+    spider->retain();
+    std::function<void()> release = holdDuringLook(view, {record->from, record->to});
+    const IntCoord to = record->to;
+    spider->active(Animation().setLogic(view).setCoord({record->from, record->to}).setCallback(
+        [view, spider, to, release]() mutable {
+            if (ItemView* target = view->getItemView(to)) {
+                target->replaceItemSprite(TileLayer::Main, spider, true);
+                spider->setLocalZOrder(TileLayer::Main + spider->getLocalZOrderOffset());
+            }
+            spider->release();
+            release();
+        }));
+}
+
+void BoardViewBlocker::tarotBreak(GameBoardView* view, GameBoardActionDataSet* record) {
+    if (TileSprite* tarot = takenOut(view, record, TileLayer::Tarot)) tarot->broken(Animation().setCleanup(true));
+}
+
+void BoardViewBlocker::dandelionReplace(GameBoardView* view, GameBoardActionDataSet* record) {
+    TileSprite* dandelion = spriteOf(view, record, TileLayer::Dandelion);
+    if (!dandelion) return;
+    dandelion->bomb();
+    dandelion->recover(Animation().setLogic(view).setAction(record));
+}
+
+void BoardViewBlocker::crystalBottleReplace(GameBoardView* view, GameBoardActionDataSet* record) {
+    // The bottle leaves its slot now: the model lets it go on the record's next step.
+    TileSprite* bottle = takenOut(view, record, TileLayer::CrystalBottle);
+    if (!bottle) return;
+    bottle->bomb();
+    bottle->recover(Animation().setLogic(view).setAction(record).setCleanup(true));
+}
+
+void BoardViewBlocker::mossInvade(GameBoardView* view, GameBoardActionDataSet* record) {
+    ItemView* target = view && view->isDrawing() ? view->getItemView(record->to) : nullptr;
+    TileSprite* moss = target ? target->buildTileItem(Tile::Moss, TileLayer::Moss) : nullptr;
+    if (!moss) return;
+    view->setTileSprite(record->to, TileLayer::Moss, moss, eng::Vec2());
+    moss->active(Animation().setCoord({record->from, record->to}).setLogic(view));
+}
+
+void BoardViewBlocker::batteryBomb(GameBoardView* view, GameBoardActionDataSet* record) {
+    playOnMain(view, record, &TileSprite::bomb, Animation().setLogic(view));
+}
+
+void BoardViewBlocker::magicLampRecover(GameBoardView* view, GameBoardActionDataSet* record) {
+    playOnMain(view, record, &TileSprite::recover, Animation().setLogic(view));
+}
+
+void BoardViewBlocker::gunBomb(GameBoardView* view, GameBoardActionDataSet* record) {
+    playOnMain(view, record, &TileSprite::bomb, Animation().setLogic(view));
+}
+
+void BoardViewBlocker::gunRotate(GameBoardView* view, GameBoardActionDataSet* record) {
+    playOnMain(view, record, &TileSprite::active, Animation().setLogic(view));
+}
+
+void BoardViewBlocker::bangerBomb(GameBoardView* view, GameBoardActionDataSet* record) {
+    if (TileSprite* banger = takenOut(view, record, TileLayer::Main))
+        banger->bomb(Animation().setAction(record).setCleanup(true));
+}
+
+// ---- destroy list ----
+
+namespace {
+
+// A repeat count of 0 leaves the request's own.
+Animation repeated(const GameBoardActionDataSet* record) {
+    Animation request;
+    if (record->value != 0) request.setTimes(record->value);
+    return request;
+}
+
+}  // namespace
+
+void BoardViewBlocker::greyFurballBreak(GameBoardView* view, GameBoardActionDataSet* record) {
+    if (TileSprite* furball = takenOut(view, record, TileLayer::Furball)) furball->broken(Animation().setCleanup(true));
+}
+
+void BoardViewBlocker::rafflesiaBreak(GameBoardView* view, GameBoardActionDataSet* record) {
+    TileSprite* rafflesia =
+        record->broken ? takenOut(view, record, TileLayer::Main) : spriteOf(view, record, TileLayer::Main);
+    if (!rafflesia) return;
+    Animation request = repeated(record).setCleanup(record->broken);
+    if (!record->broken) request.setCallback(holdDuringLook(view, {record->from}));
+    rafflesia->broken(request);
+}
+
+void BoardViewBlocker::dandelionCharge(GameBoardView* view, GameBoardActionDataSet* record) {
+    if (TileSprite* dandelion = spriteOf(view, record, TileLayer::Dandelion)) dandelion->active(repeated(record));
+}
+
+void BoardViewBlocker::crystalBottleCharge(GameBoardView* view, GameBoardActionDataSet* record) {
+    if (TileSprite* bottle = spriteOf(view, record, TileLayer::CrystalBottle)) bottle->active(repeated(record));
+}
+
+void BoardViewBlocker::chestBreak(GameBoardView* view, GameBoardActionDataSet* record) {
+    // The crown inside is counted by the record's step, drawn or not.
+    TileSprite* chest =
+        record->broken ? takenOut(view, record, TileLayer::Chest) : spriteOf(view, record, TileLayer::Chest);
+    if (chest) chest->broken(repeated(record).setLogic(view).setCoord(record->from).setCleanup(record->broken));
+}
+
+void BoardViewBlocker::itemBreak(GameBoardView* view, GameBoardActionDataSet* record) {
+    if (!view || !view->isDrawing()) return;
+    TileSprite* sprite = record->sprite;
+    bool fromCell = !sprite;
+    if (fromCell) sprite = view->getTileSprite(record->from, TileLayer::Main);
+    if (!sprite) return;
+    Animation request = repeated(record).setCoord({record->from, record->to}).setLogic(view).setCleanup(record->broken);
+    if (record->broken) {
+        sprite->setLocalZOrder(sprite->getLocalZOrder() + 1);
+        // The piece plays on but no longer belongs to its cell.
+        if (fromCell) view->eraseTileSprite(record->from, TileLayer::Main);
+    } else if (fromCell) {
+        request.setCallback(holdDuringLook(view, {record->from}));
+    }
+    sprite->broken(request);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+class GameBoardActionDataSet;
+class GameBoardView;
+
+// The drawn side of the blocker records: each plays the blocker sprite's look
+// beside the record's frame-counted step, which alone writes the status words
+// and changes the model. Without sprites (drawing off) each does nothing.
+class BoardViewBlocker {
+public:
+    static void crystalChange(GameBoardView* view, GameBoardActionDataSet* record);
+    static void venomSpread(GameBoardView* view, GameBoardActionDataSet* record);
+    static void furballTransfer(GameBoardView* view, GameBoardActionDataSet* record);
+    static void spiderUpdate(GameBoardView* view, GameBoardActionDataSet* record);
+    static void tarotBreak(GameBoardView* view, GameBoardActionDataSet* record);
+    static void dandelionReplace(GameBoardView* view, GameBoardActionDataSet* record);
+    static void crystalBottleReplace(GameBoardView* view, GameBoardActionDataSet* record);
+    static void mossInvade(GameBoardView* view, GameBoardActionDataSet* record);
+    static void batteryBomb(GameBoardView* view, GameBoardActionDataSet* record);
+    static void magicLampRecover(GameBoardView* view, GameBoardActionDataSet* record);
+    static void gunBomb(GameBoardView* view, GameBoardActionDataSet* record);
+    static void gunRotate(GameBoardView* view, GameBoardActionDataSet* record);
+    static void bangerBomb(GameBoardView* view, GameBoardActionDataSet* record);
+
+    // --- destroy list: the break looks of hit blockers ---
+    static void greyFurballBreak(GameBoardView* view, GameBoardActionDataSet* record);
+    static void rafflesiaBreak(GameBoardView* view, GameBoardActionDataSet* record);
+    static void dandelionCharge(GameBoardView* view, GameBoardActionDataSet* record);
+    static void crystalBottleCharge(GameBoardView* view, GameBoardActionDataSet* record);
+    static void chestBreak(GameBoardView* view, GameBoardActionDataSet* record);
+    static void itemBreak(GameBoardView* view, GameBoardActionDataSet* record);
+};

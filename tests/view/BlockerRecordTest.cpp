@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "board/GameItemData.h"
+#include "board/TileZOrder.h"
+#include "resolve/DestroyItemLogic.h"
+#include "sprites/TileSprite.h"
+#include "tests/support/BoardStage.h"
+#include "view/GameBoardView.h"
+#include "view/ItemView.h"
+
+namespace {
+
+using T = GameItemActionType;
+
+// A drawn board view on stage whose per-frame update runs; nothing but the test consumes records.
+class DrawnStage : public m3test::BoardStage {
+public:
+    explicit DrawnStage(const std::string& notation) : BoardStage(notation, drawn()) {}
+
+    static Options drawn() {
+        Options options = onStage(false);
+        options.drawing = true;
+        options.viewUpdates = true;
+        return options;
+    }
+
+    GameBoardActionDataSet* play(T type, const IntCoord& from, const IntCoord& to = IntCoord::NPOS) {
+        return queue(GameBoardActionArray::Main, type, -1, from, to);
+    }
+};
+
+// Keeps a sprite alive so that the test can see it leave the board.
+struct Watched {
+    explicit Watched(TileSprite* watched) : sprite(watched) {
+        if (sprite) sprite->retain();
+    }
+    ~Watched() {
+        if (sprite) sprite->release();
+    }
+    bool onBoard() const { return sprite && sprite->getParent(); }
+    TileSprite* sprite;
+};
+
+const IntCoord A{0, 0, 0};
+const IntCoord B{0, 1, 0};
+// More than any look without its artwork takes.
+constexpr int LOOK_FRAMES = 40;
+
+TEST(BlockerRecordLooks, TakenOutBlockersPlayOnTheBoardAndGoWhenTheirLookEnds) {
+    struct Case {
+        const char* name;
+        const char* board;
+        T type;
+        TileZOrder layer;
+    };
+    for (const Case& c : {Case{"tarot", "1[tarot1] 2\n2 3\n", T::DestroyArea, TileLayer::Tarot},
+                          Case{"firecracker", "bang1 2\n2 3\n", T::Banger, TileLayer::Main},
+                          Case{"crystal bottle", "1[cbot] 2\n2 3\n", T::CrystalBottleReplace,
+                               TileLayer::CrystalBottle}}) {
+        DrawnStage stage(c.board);
+        Watched blocker(stage.view->getTileSprite(A, c.layer));
+        ASSERT_NE(nullptr, blocker.sprite) << c.name;
+        // The bottle scatters copies of the piece it holds over these cells.
+        stage.play(c.type, A)->cells = {B};
+        m3test::BoardStage::frames(1);
+        EXPECT_NE(blocker.sprite, stage.view->getTileSprite(A, c.layer)) << c.name;
+        EXPECT_TRUE(blocker.onBoard()) << c.name << " plays out of its slot";
+        m3test::BoardStage::frames(LOOK_FRAMES * 2);
+        EXPECT_FALSE(blocker.onBoard()) << c.name;
+    }
+}
+
+TEST(BlockerRecordLooks, TheTarotRecordEndsInItsFirstFrameWhileTheCardStillPlays) {
+    DrawnStage stage("1[tarot1] 2\n2 3\n");
+    Watched tarot(stage.view->getTileSprite(A, TileLayer::Tarot));
+    GameBoardActionDataSet* record = stage.play(T::DestroyArea, A);
+    m3test::BoardStage::frames(1);
+    EXPECT_EQ("over", record->status);
+    EXPECT_TRUE(tarot.onBoard());
+}
+
+TEST(BlockerRecordLooks, TheHandedOverFurballJumpsIntoTheTargetCell) {
+    DrawnStage stage("1[fur1] 2\n2 3\n");
+    Watched furball(stage.view->eraseTileSprite(A, TileLayer::Furball));
+    ASSERT_NE(nullptr, furball.sprite);
+    GameBoardActionDataSet* record = stage.play(T::FurballTransfer, A, B);
+    record->sprite = furball.sprite;
+    m3test::BoardStage::frames(LOOK_FRAMES);
+    EXPECT_EQ(furball.sprite, stage.view->getTileSprite(B, TileLayer::Furball));
+    EXPECT_EQ(nullptr, stage.view->getTileSprite(A, TileLayer::Furball));
+    EXPECT_TRUE(furball.onBoard());
+}
+
+TEST(BlockerRecordLooks, MossGrowsANewSpriteInTheInvadedCell) {
+    DrawnStage stage("1[moss] 2\n2 3\n");
+    ASSERT_EQ(nullptr, stage.view->getTileSprite(B, TileLayer::Moss));
+    stage.play(T::MossInvade, A, B);
+    m3test::BoardStage::frames(1);
+    TileSprite* moss = stage.view->getTileSprite(B, TileLayer::Moss);
+    ASSERT_NE(nullptr, moss);
+    EXPECT_EQ(Tile::Moss, moss->getKind());
+    EXPECT_EQ(stage.view->getContainer(), moss->getParent());
+}
+
+TEST(BlockerRecordLooks, ASpiderWithNowhereToGoStaysInItsCell) {
+    DrawnStage stage("spid 2\n2 3\n");
+    TileSprite* spider = stage.view->getTileSprite(A, TileLayer::Main);
+    ASSERT_NE(nullptr, spider);
+    GameBoardActionDataSet* record = stage.play(T::BlackCuteBallUpdate, A);
+    m3test::BoardStage::frames(LOOK_FRAMES);
+    EXPECT_EQ("over", record->status);
+    EXPECT_EQ(spider, stage.view->getTileSprite(A, TileLayer::Main));
+}
+
+TEST(BlockerRecordLooks, AWalkingSpiderLandsInTheSecondCellAtItsOwnDepth) {
+    DrawnStage stage("spid 2\n2 3\n");
+    Watched spider(stage.view->getTileSprite(A, TileLayer::Main));
+    ASSERT_NE(nullptr, spider.sprite);
+    stage.play(T::BlackCuteBallUpdate, A, B);
+    m3test::BoardStage::frames(1);
+    EXPECT_EQ(TileLayer::Flying, spider.sprite->getLocalZOrder());
+    EXPECT_NE(spider.sprite, stage.view->getTileSprite(A, TileLayer::Main));
+    // The model moves the spider as the rules do once the record ends.
+    *stage.cell(0, 1) = *stage.cell(0, 0);
+    stage.cell(0, 1)->coord = B;
+    stage.cell(0, 0)->cleanAnimalLikeData();
+    bool landed = false;
+    for (int n = 0; n < LOOK_FRAMES * 4 && !landed; ++n) {
+        m3test::BoardStage::frames(1);
+        landed = stage.view->getTileSprite(B, TileLayer::Main) == spider.sprite;
+    }
+    EXPECT_TRUE(landed);
+    EXPECT_EQ(TileLayer::Main + spider.sprite->getLocalZOrderOffset(), spider.sprite->getLocalZOrder());
+}
+
+TEST(BlockerRecordLooks, ACellStaysAsItIsUntilItsLookEnds) {
+    DrawnStage stage("gun 2\n2 3\n");
+    TileSprite* gun = stage.view->getTileSprite(A, TileLayer::Main);
+    ASSERT_NE(nullptr, gun);
+    stage.play(T::GunRotate, A);
+    m3test::BoardStage::frames(1);
+    // The rules change the cell while the gun still turns.
+    stage.cell(0, 0)->kind = 1;
+    stage.cell(0, 0)->property.tile = 1;
+    stage.cell(0, 0)->property.color = 4;
+    m3test::BoardStage::frames(2);
+    EXPECT_EQ(gun, stage.view->getTileSprite(A, TileLayer::Main));
+    m3test::BoardStage::frames(LOOK_FRAMES);
+    TileSprite* piece = stage.view->getTileSprite(A, TileLayer::Main);
+    ASSERT_NE(nullptr, piece);
+    EXPECT_NE(gun, piece);
+}
+
+TEST(BlockerRecordLooks, LooksOnTheMainLayerKeepTheRecordsFrames) {
+    struct Case {
+        const char* name;
+        const char* board;
+        T type;
+        const char* word;
+        int frames;
+    };
+    for (const Case& c : {Case{"venom", "k36 2\n2 3\n", T::VenomSpread, "over", 13},
+                          Case{"battery", "bat(5) 2\n2 3\n", T::BatteryBomb, "over", 2},
+                          Case{"gun", "gun 2\n2 3\n", T::GunBomb, "bomb", 1},
+                          Case{"gun turning", "gun 2\n2 3\n", T::GunRotate, "over", 13}}) {
+        DrawnStage stage(c.board);
+        ASSERT_NE(nullptr, stage.view->getTileSprite(A, TileLayer::Main)) << c.name;
+        GameBoardActionDataSet* record = stage.play(c.type, A, B);
+        int n = 0;
+        while (n < 100 && record->status != c.word) {
+            m3test::BoardStage::frames(1);
+            ++n;
+        }
+        EXPECT_EQ(c.frames, n) << c.name;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+struct BreakCase {
+    const char* name;
+    const char* board;
+    GameItemActionType type;
+    TileZOrder layer;
+    bool broken;
+    // The grade the hit has already left in the model (0: none).
+    TileConst lowered = 0;
+};
+
+// The hit blocker's break look: a blocker gone for good plays out of its slot and
+// leaves the board when its look ends; one that stands keeps its slot.
+class DestroyListLooks : public ::testing::TestWithParam<BreakCase> {};
+
+TEST_P(DestroyListLooks, PlayTheBreakOnTheBlockersSprite) {
+    const BreakCase& c = GetParam();
+    DrawnStage stage(c.board);
+    Watched blocker(stage.view->getTileSprite(A, c.layer));
+    ASSERT_NE(nullptr, blocker.sprite);
+    GameBoardActionDataSet* record = stage.queue(GameBoardActionArray::Destroy, c.type, -1, A, B);
+    record->broken = c.broken;
+    if (c.lowered) stage.cell(0, 0)->property.tile = c.lowered;
+    // The destroy pass walks its list only while pieces are being destroyed: played here by hand.
+    DestroyItemLogic::runViewAction(stage.view, record);
+    m3test::BoardStage::frames(1);
+    EXPECT_EQ(!c.broken, stage.view->getTileSprite(A, c.layer) == blocker.sprite);
+    EXPECT_TRUE(blocker.onBoard());
+    m3test::BoardStage::frames(LOOK_FRAMES);
+    EXPECT_EQ(!c.broken, blocker.onBoard());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Blockers, DestroyListLooks,
+    ::testing::Values(BreakCase{"greyFurball", "1[fur1] 2\n2 3\n", T::GreyFurballDestroy, TileLayer::Furball, true},
+                      BreakCase{"chestOpened", "1[chest1] 2\n2 3\n", T::ChestBreak, TileLayer::Chest, true},
+                      BreakCase{"chestHit", "1[chest2] 2\n2 3\n", T::ChestBreak, TileLayer::Chest, false},
+                      BreakCase{"rockBroken", "rock1 2\n2 3\n", T::Break, TileLayer::Main, true},
+                      BreakCase{"rockHit", "rock2 2\n2 3\n", T::Break, TileLayer::Main, false, 250},
+                      BreakCase{"dandelionCharged", "1[dand] 2\n2 3\n", T::DandelionLevelup, TileLayer::Dandelion,
+                                false},
+                      BreakCase{"bottleCharged", "1[cbot] 2\n2 3\n", T::CrystalBottleLevelup,
+                                TileLayer::CrystalBottle, false}),
+    [](const ::testing::TestParamInfo<BreakCase>& info) { return std::string(info.param.name); });
+
+TEST(DestroyListLooks, ABreakPlaysTheSpriteTheRecordCarries) {
+    DrawnStage stage("1 2\n2 3\n");
+    Watched carried(stage.view->eraseTileSprite(A, TileLayer::Main));
+    ASSERT_NE(nullptr, carried.sprite);
+    TileSprite* other = stage.view->getTileSprite(B, TileLayer::Main);
+    GameBoardActionDataSet* record = stage.queue(GameBoardActionArray::Destroy, T::Break, -1, A, B);
+    record->broken = true;
+    record->kind = 1;
+    record->sprite = carried.sprite;
+    DestroyItemLogic::runViewAction(stage.view, record);
+    m3test::BoardStage::frames(LOOK_FRAMES);
+    EXPECT_FALSE(carried.onBoard());
+    EXPECT_EQ(other, stage.view->getTileSprite(B, TileLayer::Main));
+}
+
+}  // namespace
