@@ -22,7 +22,10 @@
 #include "online/DcUtil.h"
 #include "os/ProcessRegistry.h"
 #include "os/Seam.h"
-#include "java/ScriptedJava.h"
+#include "java/JavaSide.h"
+#include "online/ADs.h"
+#include "online/Http.h"
+#include "online/QuarvSDK.h"
 #include "player/ChangeSkinManager.h"
 #include "player/GameData.h"
 #include "player/RDTeachData.h"
@@ -75,8 +78,17 @@ const std::vector<Lasting>& everyKind() {
          [] { return !GamePlayConfig::props[0] && GamePlayConfig::GameFailureTimes == 0; }},
         {"colouring cap", [] { GameMapInitialLogic::colorAttemptLimit = 3; },
          [] { return GameMapInitialLogic::colorAttemptLimit == GameMapInitialLogic::COLOR_ATTEMPTS; }},
-        {"level statistics", [] { DcUtil::levelInfo.props1 = 2; },
-         [] { return DcUtil::levelInfo.props1 == 0; }},
+        {"level statistics",
+         [] {
+             DcUtil::levelInfo.props1 = 2;
+             DcUtil::appid = "app";
+         },
+         [] { return DcUtil::levelInfo.props1 == 0 && DcUtil::appid.empty(); }},
+        {"bridge slots", [] { QuarvSDK::onPaymentResultCallback = [](int, int) {}; },
+         [] { return !QuarvSDK::onPaymentResultCallback; }},
+        {"wanted request tags", [] { Http::_tags.insert("pullUserData"); }, [] { return Http::_tags.empty(); }},
+        {"ad timing", [] { ADs::getInstance()->enterBackground(); },
+         [] { return !ADs::getInstance()->isInBackground(); }},
         {"board scale", [] { GameBoardView::GameBoardView_ScaleX = 2.0f; },
          [] { return GameBoardView::GameBoardView_ScaleX == 1.0f; }},
         {"falling speeds", [] { FallingSpeedConfig::topSpeed = 1.0f; },
@@ -86,8 +98,14 @@ const std::vector<Lasting>& everyKind() {
         {"skins", [] { ChangeSkinManager::getInstance()->chosenSkin = 2; },
          [] { return !ChangeSkinManager::hasInstance(); }},
         {"Java side",
-         [] { jni::ScriptedJava::setStringMethod("c", "m", "()V", [](int) { return std::string(); }); },
-         [] { return !jni::ScriptedJava::hasStaticMethod("c", "m", "()V"); }},
+         [] {
+             jvm::JavaSide::get()->defineMethod("c", "m", "()V", [](const std::vector<jvm::Value>&) { return jvm::Value(); });
+             jvm::JavaSide::get()->removeMethod("com/android/client/Quarv", "pay", "(I)V");
+         },
+         [] {
+             return jvm::JavaSide::get()->methodId("c", "m", "()V") < 0 &&
+                    jvm::JavaSide::get()->methodId("com/android/client/Quarv", "pay", "(I)V") >= 0;
+         }},
         {"player's profile", [] { UserManager::getInstance()->setTopLevelId(8); },
          [] { return UserManager::getInstance()->getUserRef()->getTopLevelId() == 1; }},
         {"director", [] { eng::Director::getInstance()->runWithScene(eng::Scene::create()); },
