@@ -135,3 +135,43 @@ TEST_F(TilePropsSprite, ATipOnAnOrdinaryOrAnOffBoardCellGetsTheOrdinaryParticle)
 }
 
 }  // namespace
+
+namespace {
+
+struct PowerfulCase {
+    const char* name;
+    int state;
+    const char* playing;  // with the skeleton, while the request plays
+    const char* after;    // once it is done
+    int doneFrame;
+};
+
+// "003_use" and "001_tips" last 0.25 s (15 frames); the others wait 0.2 s.
+const PowerfulCase POWERFUL_CASES[] = {
+    {"ShowWaits", State::show, "002_stand", "002_stand", 12},
+    {"BrokenIsUsed", State::broken, "003_use", "002_stand", 15},
+    {"ActiveSuggests", State::active, "001_tips", "002_stand", 15},
+    {"FlyKeepsItsFlyingLook", State::fly, "004_fly", "004_fly", 12},
+};
+
+class TilePropsPowerful : public TilePropsSprite, public ::testing::WithParamInterface<PowerfulCase> {};
+
+TEST_P(TilePropsPowerful, PlaysItsStateAndStandsAfterwards) {
+    const PowerfulCase& c = GetParam();
+    ASSERT_TRUE(m3test::useSkeletons(m3test::skeletonSource(
+        "allpowerfulball",
+        {{"002_stand", 0.5f, {}}, {"003_use", 0.25f, {}}, {"001_tips", 0.25f, {}}, {"004_fly", 0.5f, {}}})));
+    TileSprite* ball = onBoard(10037);
+    ASSERT_NE(nullptr, ball->getSpine());
+    ball->addAnimation(c.state, calls.request());
+    EXPECT_EQ(c.playing, ball->getSpine()->getCurrentAnimationName());
+    calls.run(40);
+    ASSERT_EQ((std::vector<int>{0}), calls.values());
+    EXPECT_EQ(c.doneFrame, calls.seen[0].frame);
+    EXPECT_EQ(c.after, ball->getSpine()->getCurrentAnimationName());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TilePropsPowerful, ::testing::ValuesIn(POWERFUL_CASES),
+                         [](const ::testing::TestParamInfo<PowerfulCase>& info) { return info.param.name; });
+
+}  // namespace
