@@ -77,15 +77,10 @@ void TileAnimal::playTransform() {
 }
 
 bool TileAnimal::mergeAnimation(const Animation& request) {
-    if (animations.empty() || animations.front().state != Animation::State::show) return false;
-    stopActionByTag(SHOW_ACTION_TAG);
-    setScale(1.0f);
-    Animation& front = animations.front();
-    front(0);
-    front.callbacks.clear();
-    animations.push_back(request);
-    playAnimation();
-    return true;
+    return cutShortShow(request, [this] {
+        stopActionByTag(SHOW_ACTION_TAG);
+        setScale(1.0f);
+    });
 }
 
 void TileAnimal::shineAnimation(int) {

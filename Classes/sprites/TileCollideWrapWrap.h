@@ -2,7 +2,14 @@
 
 #include "sprites/TileSprite.h"
 
-// The sprite of the look of two wraps meeting. Until its looks are filled in it draws as the base
-// sprite does: its plain image, and requests that complete after a short wait.
+// The large explosion of two wraps swapped together: an active request plays the skeleton's
+// release, or waits for its standing particle group, and always the big bomb sound. Without
+// either it still completes after the short wait, so that its record goes on.
 class TileCollideWrapWrap : public TileSprite {
+protected:
+    void initialize() override;
+    void playAnimation() override;
+
+private:
+    void playRelease();
 };

@@ -2,7 +2,8 @@
 
 #include "sprites/TileLine.h"
 
-// The sprite of the column special. Until its looks are filled in it draws as the base
-// sprite does: its plain image, and requests that complete after a short wait.
+// The column special (kind 55): the line's looks with its own skeleton and particle group.
 class TileColumn : public TileLine {
+protected:
+    void initialize() override;
 };

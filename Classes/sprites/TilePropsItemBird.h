@@ -2,7 +2,8 @@
 
 #include "sprites/TilePropsItem.h"
 
-// The sprite of the colour bomb booster's effect. Until its looks are filled in it draws as the base
-// sprite does: its plain image, and requests that complete after a short wait.
+// The colour bomb booster's use on a cell.
 class TilePropsItemBird : public TilePropsItem {
+protected:
+    void initialize() override;
 };

@@ -2,7 +2,8 @@
 
 #include "sprites/TilePropsItem.h"
 
-// The sprite of the cross booster's effect. Until its looks are filled in it draws as the base
-// sprite does: its plain image, and requests that complete after a short wait.
+// The cross booster's use on a cell.
 class TilePropsItemCross : public TilePropsItem {
+protected:
+    void initialize() override;
 };

@@ -2,7 +2,9 @@
 
 #include "sprites/TilePropsItem.h"
 
-// The sprite of the hammer's effect. Until its looks are filled in it draws as the base
-// sprite does: its plain image, and requests that complete after a short wait.
+// The hammer's use on a cell: the teaching skeleton where the artwork has it, else the skill one;
+// it takes effect at its hit event.
 class TilePropsItemHammer : public TilePropsItem {
+protected:
+    void initialize() override;
 };

@@ -2,7 +2,8 @@
 
 #include "sprites/TilePropsItem.h"
 
-// The sprite of the random cross hammer's effect. Until its looks are filled in it draws as the base
-// sprite does: its plain image, and requests that complete after a short wait.
+// The random cross hammer's use; it takes effect at its hit event.
 class TilePropsItemRandomCrossHammer : public TilePropsItem {
+protected:
+    void initialize() override;
 };

@@ -2,7 +2,8 @@
 
 #include "sprites/TilePropsItem.h"
 
-// The sprite of the random missiles' effect. Until its looks are filled in it draws as the base
-// sprite does: its plain image, and requests that complete after a short wait.
+// The random missiles' use; it takes effect at its hit event.
 class TilePropsItemRandomGenerateMissle : public TilePropsItem {
+protected:
+    void initialize() override;
 };

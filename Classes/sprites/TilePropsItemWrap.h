@@ -2,7 +2,15 @@
 
 #include "sprites/TilePropsItem.h"
 
-// The sprite of the wrap booster's effect. Until its looks are filled in it draws as the base
-// sprite does: its plain image, and requests that complete after a short wait.
+// The wrap booster's use: drawn unscaled over the whole board, its blast comes from the side of the
+// screen away from the aimed cell.
 class TilePropsItemWrap : public TilePropsItem {
+public:
+    void refreshWithLogic(GameBoardLogic* logic, GameItemData* cell) override;
+    // 1 when the cell lies left of the screen's centre, 2 right of it, either when on it.
+    static int sideOf(float cellX, float centreX);
+
+protected:
+    void initialize() override;
+    bool initSpine() override;
 };

@@ -2,7 +2,9 @@
 
 #include "sprites/TileSprite.h"
 
-// The sprite of the booster aim's marker. Until its looks are filled in it draws as the base
-// sprite does: its plain image, and requests that complete after a short wait.
+// The marker of a booster's aimed cell: the skeleton "xuanqu_mubiao" looping its mark.
 class TilePropsSelect : public TileSprite {
+protected:
+    void initialize() override;
+    void standAnimation() override;
 };

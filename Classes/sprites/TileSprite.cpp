@@ -275,6 +275,24 @@ void TileSprite::completeUnplayed(const Animation& front) {
     delayPlayAnimation(UNPLAYED_DELAY);
 }
 
+void TileSprite::playAnimationAfter(float delay, int tag) {
+    eng::Action* wait =
+        eng::Sequence::create({eng::DelayTime::create(delay), eng::CallFunc::create([this] { playAnimation(); })});
+    wait->setTag(tag);
+    runAction(wait);
+}
+
+bool TileSprite::cutShortShow(const Animation& request, const std::function<void()>& stop) {
+    if (animations.empty() || animations.front().state != Animation::State::show) return false;
+    stop();
+    Animation& front = animations.front();
+    front(0);
+    front.callbacks.clear();
+    animations.push_back(request);
+    playAnimation();
+    return true;
+}
+
 void TileSprite::delayPlayAnimation(const std::function<void()>& before, float delay) {
     scheduleOnce(
         [this, before] {

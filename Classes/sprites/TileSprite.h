@@ -331,6 +331,12 @@ protected:
     // For a state the class draws nothing for: the request completes after a short wait
     // (logged once per kind and state), so that requests behind it and its caller go on.
     void completeUnplayed(const Animation& front);
+    // The stand-in of a look without artwork: playAnimation after the delay, as an action under
+    // the tag, so that a request cutting it short can stop it.
+    void playAnimationAfter(float delay, int tag);
+    // A request arriving during a show at the front cuts it short: stop ends the show's look, the
+    // show reports 0 once and the request plays next. False (nothing done) when no show is in front.
+    bool cutShortShow(const Animation& request, const std::function<void()>& stop);
 
     bool fitToCell = true;
     Property property;

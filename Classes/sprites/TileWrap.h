@@ -2,7 +2,8 @@
 
 #include "sprites/TileLine.h"
 
-// The sprite of the wrap special. Until its looks are filled in it draws as the base
-// sprite does: its plain image, and requests that complete after a short wait.
+// The wrap special (kind 56): the line's looks with its own skeleton, particle group and sound.
 class TileWrap : public TileLine {
+protected:
+    void initialize() override;
 };
