@@ -311,6 +311,13 @@ protected:
     // For a state the class draws nothing for: the request completes after a short wait
     // (logged once per kind and state), so that requests behind it and its caller go on.
     void completeUnplayed(const Animation& front);
+    // Plays the skeleton's animation once on track 0, then goes on with the queue; false, with
+    // nothing played, without a skeleton or that animation.
+    bool playOnceThenNext(const std::string& animation);
+    // Loops the animation on track 0 when the skeleton has it.
+    void loopAnimation(const std::string& animation);
+    // "dead_0" and 3 give "dead_03".
+    static std::string numberedName(const std::string& prefix, int n) { return prefix + std::to_string(n); }
 
     bool fitToCell = true;
     Property property;
