@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, or says how to.
 set -euo pipefail
-M3_PACKAGES=(g++ make cmake rapidjson-dev libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev zlib1g-dev libpng-dev libtinyxml2-dev libturbojpeg0-dev pkg-config)
+M3_PACKAGES=(g++ make cmake rapidjson-dev libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev zlib1g-dev libpng-dev libtinyxml2-dev libturbojpeg0-dev pkg-config libcurl4-openssl-dev libcpp-httplib-dev)
 
 missing=()
 for p in "${M3_PACKAGES[@]}"; do

@@ -2,11 +2,24 @@
 
 #include <map>
 
+#include "online/HttpSend.h"
+#include "online/FormValue.h"
+#include "online/OnlineConfig.h"
+#include "online/QuarvSDK.h"
 #include "os/ProcessRegistry.h"
 
 LevelInfo DcUtil::levelInfo;
-static const bool levelInfoEnlisted =
-    sys::ProcessRegistry::enlistValue("DcUtil::levelInfo", [] { DcUtil::levelInfo = LevelInfo(); });
+std::string DcUtil::dotUrl;
+std::string DcUtil::appid;
+std::string DcUtil::uid;
+std::string DcUtil::version;
+static const bool levelInfoEnlisted = sys::ProcessRegistry::enlistValue("DcUtil", [] {
+    DcUtil::levelInfo = LevelInfo();
+    DcUtil::dotUrl.clear();
+    DcUtil::appid.clear();
+    DcUtil::uid.clear();
+    DcUtil::version.clear();
+});
 
 int* DcUtil::counterOf(GamePropsType type) {
     static const std::map<GamePropsType, int LevelInfo::*> COUNTERS = {
@@ -22,4 +35,26 @@ int* DcUtil::counterOf(GamePropsType type) {
 
 void DcUtil::usePropInLevel(GamePropsType type) {
     if (int* counter = counterOf(type)) ++*counter;
+}
+
+void DcUtil::uploadLevelInfo(LevelInfo& info) {
+    if (info.result == LevelInfo::LOST) ++info.lostCount;
+    else if (info.result == LevelInfo::WON) ++info.wonCount;
+    else if (info.result == LevelInfo::LEFT) ++info.leftCount;
+    const std::string json = info.convertToLevelInfoString();
+    if (appid.empty()) appid = QuarvSDK::getConfig(1);
+    if (uid.empty()) uid = QuarvSDK::getConfig(11);
+    if (version.empty()) version = QuarvSDK::getConfig(9);
+    if (appid.empty() || uid.empty() || version.empty()) return;
+    if (dotUrl.empty()) dotUrl = OnlineConfig::getInstance()->statisticsBase;
+    const std::string body = "&appid=" + FormValue::encode(appid) + "&uid=" + FormValue::encode(uid) +
+                             "&version=" + FormValue::encode(version) +
+                             "&sub_version=" + FormValue::encode(info.subVersion) +
+                             "&levelInfo=" + FormValue::encode(json);
+    send(dotUrl + PATH, body);
+}
+
+void DcUtil::send(const std::string& url, const std::string& body) {
+    HttpSend::send(eng::network::HttpRequest::Type::POST, url, body, 0,
+                   [](eng::network::HttpClient*, eng::network::HttpResponse*) {});
 }

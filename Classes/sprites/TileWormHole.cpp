@@ -4,6 +4,7 @@
 #include "engine/actions/Actions.h"
 #include "view/GameBoardView.h"
 #include "view/ItemView.h"
+#include "zubCore/component/animation/Spine.h"
 
 namespace {
 
@@ -21,6 +22,10 @@ void TileWormHole::initialize() {
     spineNames.emplace(Animation::State::stand, "black_hole");
 }
 
+void TileWormHole::standAnimation() {
+    if (spine) spine->setAnimation(0, "stand", true);
+}
+
 void TileWormHole::playAnimation() {
     Animation* front = playFront();
     if (!front) return;
@@ -31,7 +36,12 @@ void TileWormHole::playAnimation() {
     }
     const IntCoord own = front->coord;
     const IntCoord partner = front->coord2;
-    const float d = HALF_SWAP_TIME;
+    float d = HALF_SWAP_TIME;
+    if (spine) {
+        // The hole's own look does not move the queue on; the swap's end does.
+        spine->setAnimation(0, "show", false);
+        d = spine->getAnimationDuration("show") * 0.5f;
+    }
     runAction(eng::Sequence::create({createAction(view, own, 0, d), eng::CallFunc::create([this, view, own] {
                                          detach(view, own);
                                      }),

@@ -25,6 +25,7 @@ public:
 protected:
     void initialize() override;
     void playAnimation() override;
+    void standAnimation() override;
 
 private:
     std::vector<TileSprite*> collect(GameBoardView* view, const IntCoord& cell) const;

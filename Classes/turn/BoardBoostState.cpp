@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "board/GameBoardLogic.h"
+#include "board/GameItemData.h"
+#include "board/GameMapInitialLogic.h"
 #include "resolve/TargetLogic.h"
 
 void BoardBoostState::onEnter() {
@@ -40,4 +42,20 @@ int BoardBoostState::play() {
     record->callback = completion();
     logic->actions.append(GameBoardActionArray::Main, record);
     return 1;
+}
+
+int BoardBoostState::scrollPage(GameBoardLogic* logic, int requested) {
+    if (!logic || requested <= 0) return 0;
+    GameItemBook& book = logic->book;
+    const IntCoord origin = book.view.origin;
+    const int height = book.view.size.height;
+    int rows = std::min(requested, std::max(book.size.height - (origin.row + height), 0));
+    if (rows <= 0) return 0;
+    book.make_view(origin + IntCoord{rows, 0, 0});
+    GameMapInitialLogic::randomSetColor(logic);
+    const int firstNewRow = origin.row + height;
+    for (GameItemData* cell : book.view.items) {
+        if (cell && cell->coord.row >= firstNewRow) logic->matchCheckQueue.push_back(cell->coord);
+    }
+    return rows;
 }

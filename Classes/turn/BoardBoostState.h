@@ -10,4 +10,8 @@ public:
     void onExit() override;
     // Queues the records of this turn and answers how many.
     int play();
+    // What the scroll record changes in the model: the page moves down by up to that many rows
+    // (never past the book's last row), the cells that come in get their colours and are
+    // checked for matches. Answers the rows it moved; needs no board view.
+    static int scrollPage(GameBoardLogic* logic, int rows);
 };

@@ -15,9 +15,9 @@
 namespace {
 
 // The arc takes 0.9166667 s; the blinking jump scales for 0.825 s.
-constexpr int ARC_FLIGHT_FRAMES = 55;
-constexpr int BLINK_FLIGHT_FRAMES = 50;
 constexpr float ARC_FLIGHT_TIME = 0.9166667f;
+constexpr int ARC_FLIGHT_FRAMES = GameBoardView::getActionFrames(ARC_FLIGHT_TIME);
+constexpr int BLINK_FLIGHT_FRAMES = 50;
 constexpr float ARC_HEIGHT_SHARE = 0.4f;
 // The flight's look, stopped when the piece lands on its frame.
 constexpr int FLIGHT_TAG = 43043;

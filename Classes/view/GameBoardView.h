@@ -67,6 +67,9 @@ public:
     // The cell under a world point; it may lie outside the board.
     IntCoord touchAt(const eng::Vec2& world) const;
     static float getActionTime(int frames);
+    // The frames a look of that many seconds spans, to the nearest frame: what a record waits
+    // for when the look plays without artwork, or not at all.
+    static constexpr int getActionFrames(double seconds) { return static_cast<int>(seconds * 60.0 + 0.5); }
     void autoFit();
 
     // Set from touch began to touch ended or cancelled.

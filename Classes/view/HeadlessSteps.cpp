@@ -4,11 +4,11 @@
 
 #include "board/GameBoardActionDataSet.h"
 #include "board/GameBoardLogic.h"
-#include "board/GameMapInitialLogic.h"
 #include "board/GamePlayConfig.h"
 #include "engine/nodes/Node.h"
 #include "screens/UIFormGame.h"
 #include "sprites/TileSprite.h"
+#include "turn/BoardBoostState.h"
 #include "view/BoardViewAction.h"
 #include "view/GameBoardView.h"
 
@@ -122,26 +122,24 @@ void HeadlessSteps::addStepFly(GameBoardView* view, GameBoardActionDataSet* reco
 
 void HeadlessSteps::boardScroll(GameBoardView* view, GameBoardActionDataSet* record) {
     GameBoardLogic* logic = view->getLogic();
-    if (!logic || record->value <= 0) return;
+    if (!logic) return;
     const IntCoord origin = logic->book.view.origin;
     const int height = logic->book.view.size.height;
-    // The page never moves past the last row of the book.
-    int rows = std::min(record->value, std::max(logic->book.size.height - (origin.row + height), 0));
+    std::vector<IntCoord> leaving;
+    for (GameItemData* cell : logic->book.view.items)
+        if (cell) leaving.push_back(cell->coord);
+    int rows = BoardBoostState::scrollPage(logic, record->value);
     if (rows <= 0) return;
-    for (GameItemData* cell : logic->book.view.items) {
-        ItemView* item = cell ? view->getItemView(cell->coord) : nullptr;
-        if (item && cell->coord.row < origin.row + rows) item->hide();
+    // The cells of the rows that left fade out, those of the rows that came in are built.
+    for (const IntCoord& c : leaving) {
+        ItemView* item = view->getItemView(c);
+        if (item && c.row < origin.row + rows) item->hide();
     }
-    logic->book.make_view(origin + IntCoord{rows, 0, 0});
-    GameMapInitialLogic::randomSetColor(logic);
-    const int firstNewRow = origin.row + height;
     for (GameItemData* cell : logic->book.view.items) {
-        if (!cell || cell->coord.row < firstNewRow) continue;
-        logic->matchCheckQueue.push_back(cell->coord);
-        if (ItemView* item = view->getItemView(cell->coord)) {
-            item->initView(cell);
-            item->show();
-        }
+        ItemView* item = cell && cell->coord.row >= origin.row + height ? view->getItemView(cell->coord) : nullptr;
+        if (!item) continue;
+        item->initView(cell);
+        item->show();
     }
     view->refreshItemView();
     view->setContentOffset(view->getContentOffset() + eng::Vec2(0.0f, rows * GameBoardView::CELL), true);

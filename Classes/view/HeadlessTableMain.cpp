@@ -1,5 +1,7 @@
 #include "board/GameBoardActionArray.h"
+#include "sprites/TileWormHole.h"
 #include "view/BoardViewAction.h"
+#include "view/GameBoardView.h"
 #include "view/HeadlessSteps.h"
 #include "view/HeadlessTable.h"
 
@@ -15,7 +17,7 @@ using S = HeadlessTable::Start;
 constexpr int LOOK = 12;
 constexpr int NEXT = 1;
 constexpr int CONVEYOR_TRANSFER = 60;
-constexpr int WORMHOLE_SWAP = 72;
+constexpr int WORMHOLE_SWAP = GameBoardView::getActionFrames(2 * TileWormHole::HALF_SWAP_TIME);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "board/GameBoardLogic.h"
 #include "board/GameItemData.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/FadeIn.h"
@@ -42,8 +43,13 @@ void ItemView::init(GameBoardView* board, GameItemData* cell) {
     if (board && cell) _position = board->getGameItemPosInView(cell->coord);
 }
 
-void ItemView::refreshWithLogic(GameBoardLogic* /*logic*/) {
-    // Board sprites redraw from their neighbours; plain nodes have nothing to refresh.
+void ItemView::refreshWithLogic(GameBoardLogic* logic) {
+    GameItemData* cell = logic ? logic->book.get(_coord) : nullptr;
+    if (!cell) return;
+    // Board sprites redraw from their cell and its neighbours; plain nodes have nothing to refresh.
+    for (eng::Node* node : _layers) {
+        if (auto* sprite = dynamic_cast<TileSprite*>(node)) sprite->refreshWithLogic(logic, cell);
+    }
 }
 
 void ItemView::show() {
@@ -111,7 +117,8 @@ eng::Node* ItemView::getItemSprite(TileZOrder layer) const {
 }
 
 TileSprite* ItemView::getTileSprite(TileZOrder layer) const {
-    return dynamic_cast<TileSprite*>(getItemSprite(layer));
+    // The portal layers hold plain nodes inside their clips: a look-up makes no clip.
+    return isLayer(layer) ? dynamic_cast<TileSprite*>(_layers[layer]) : nullptr;
 }
 
 eng::Node* ItemView::replaceItemSprite(TileZOrder layer, eng::Node* node, bool cleanup) {

@@ -1,5 +1,8 @@
 #include "zubCore/Tools.h"
 
+#include "engine/nodes/Director.h"
+#include "engine/nodes/Scheduler.h"
+
 #include <climits>
 #include <cfloat>
 #include <locale>
@@ -37,6 +40,10 @@ int Tools::toInt(const std::string& text) {
     if (value > INT_MAX) return INT_MAX;
     if (value < INT_MIN) return INT_MIN;
     return static_cast<int>(value);
+}
+
+void Tools::pushFunctionToQuarvThread(std::function<void()> function) {
+    eng::Director::getInstance()->getScheduler()->performFunctionInGameThread(std::move(function));
 }
 
 }  // namespace qz

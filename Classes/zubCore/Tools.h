@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ public:
     static float toFloat(const std::string& text);
     // The leading decimal integer of the text, clamped to the int range; 0 when there is none.
     static int toInt(const std::string& text);
+    // Posts the function to the engine's run-on-game-thread queue; safe from any thread.
+    static void pushFunctionToQuarvThread(std::function<void()> function);
 };
 
 }  // namespace qz

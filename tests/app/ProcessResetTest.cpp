@@ -22,7 +22,7 @@
 #include "online/DcUtil.h"
 #include "os/ProcessRegistry.h"
 #include "os/Seam.h"
-#include "java/ScriptedJava.h"
+#include "java/JavaSide.h"
 #include "player/ChangeSkinManager.h"
 #include "player/GameData.h"
 #include "player/RDTeachData.h"
@@ -86,8 +86,14 @@ const std::vector<Lasting>& everyKind() {
         {"skins", [] { ChangeSkinManager::getInstance()->chosenSkin = 2; },
          [] { return !ChangeSkinManager::hasInstance(); }},
         {"Java side",
-         [] { jni::ScriptedJava::setStringMethod("c", "m", "()V", [](int) { return std::string(); }); },
-         [] { return !jni::ScriptedJava::hasStaticMethod("c", "m", "()V"); }},
+         [] {
+             jvm::JavaSide::get()->defineMethod("c", "m", "()V", [](const std::vector<jvm::Value>&) { return jvm::Value(); });
+             jvm::JavaSide::get()->removeMethod("com/android/client/Quarv", "pay", "(I)V");
+         },
+         [] {
+             return jvm::JavaSide::get()->methodId("c", "m", "()V") < 0 &&
+                    jvm::JavaSide::get()->methodId("com/android/client/Quarv", "pay", "(I)V") >= 0;
+         }},
         {"player's profile", [] { UserManager::getInstance()->setTopLevelId(8); },
          [] { return UserManager::getInstance()->getUserRef()->getTopLevelId() == 1; }},
         {"director", [] { eng::Director::getInstance()->runWithScene(eng::Scene::create()); },

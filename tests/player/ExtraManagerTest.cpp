@@ -16,7 +16,7 @@
 #include "engine/network/ScriptedTransport.h"
 #include "engine/nodes/Director.h"
 #include "engine/nodes/Scheduler.h"
-#include "java/ScriptedJava.h"
+#include "java/ScriptedQuarv.h"
 #include "online/QuarvSDK.h"
 #include "os/Seam.h"
 #include "player/DayNumber.h"
@@ -77,7 +77,7 @@ protected:
     }
     void TearDown() override {
         qz::SingletonT<StartupConfig>::getInstance()->setOffersServer("", {});
-        jni::ScriptedJava::clear();
+        jvm::ScriptedQuarv::get()->reset();
         std::error_code error;
         for (const std::string& file : written) fs::remove(writable() + file, error);
     }
@@ -117,11 +117,9 @@ protected:
 // ---- the request ----
 
 TEST_F(ExtraManagerTest, TheRequestBodyIsPercentEncoded) {
-    jni::ScriptedJava::setStringMethod(QuarvSDK::JAVA_CLASS, "getConfig", "(I)Ljava/lang/String;",
-                                       [](int n) -> std::optional<std::string> {
-                                           if (n == 1) return std::string("app&lid=9");
-                                           return std::nullopt;
-                                       });
+    jvm::ScriptedQuarv::Settings settings;
+    settings.config = {{1, std::string("app&lid=9")}, {9, std::nullopt}};
+    jvm::ScriptedQuarv::get()->apply(settings);
     GameData::getInstance()->version = "1.2 beta";
     extra()->loadPaymentData();
     ASSERT_EQ(transport->sent().size(), 1u);

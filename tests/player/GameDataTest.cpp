@@ -6,7 +6,8 @@
 #include "engine/nodes/Director.h"
 #include "engine/nodes/Node.h"
 #include "engine/nodes/Scene.h"
-#include "java/ScriptedJava.h"
+#include "java/JavaSide.h"
+#include "java/ScriptedQuarv.h"
 #include "online/QuarvSDK.h"
 #include "player/GameData.h"
 #include "player/UserManager.h"
@@ -16,8 +17,8 @@
 namespace {
 
 void answerJava(const char* name, const char* signature, std::optional<std::string> answer) {
-    jni::ScriptedJava::setStringMethod(QuarvSDK::JAVA_CLASS, name, signature,
-                                       [answer](int) { return answer; });
+    jvm::JavaSide::get()->defineMethod(QuarvSDK::SDK_CLASS_NAME_, name, signature,
+                                       [answer](const std::vector<jvm::Value>&) { return jvm::Value(answer); });
 }
 
 void answerPayments(const std::string& json) {
@@ -47,12 +48,16 @@ TEST(GameData, TheTimerCountsSecondsOfTheScheduler) {
 TEST(GameData, TheVersionComesFromTheJavaSideWhenItGivesOne) {
     GameData* data = GameData::getInstance();
     data->loadVersion();
+    EXPECT_EQ(data->version, "");  // no configuration
+    jvm::JavaSide::get()->removeMethod(QuarvSDK::SDK_CLASS_NAME_, "getConfig", "(I)Ljava/lang/String;");
+    data->loadVersion();
     EXPECT_EQ(data->version, "");  // no Java method
     answerJava("getConfig", "(I)Ljava/lang/String;", std::nullopt);
     data->loadVersion();
     EXPECT_EQ(data->version, "");
-    jni::ScriptedJava::setStringMethod(QuarvSDK::JAVA_CLASS, "getConfig", "(I)Ljava/lang/String;",
-                                       [](int n) { return n == 9 ? std::string("2.4.1") : std::string("x"); });
+    jvm::ScriptedQuarv::Settings settings;
+    settings.config = {{9, "2.4.1"}, {1, "x"}, {11, "x"}};
+    jvm::ScriptedQuarv::get()->apply(settings);
     data->loadVersion();
     EXPECT_EQ(data->version, "2.4.1");
     answerJava("getConfig", "(I)Ljava/lang/String;", std::string());
@@ -78,7 +83,7 @@ TEST(GameData, LocalPricesFromThePaymentData) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        jni::ScriptedJava::clear();
+        jvm::ScriptedQuarv::get()->reset();
         GameData::resetInstance();
         if (c.json != nullptr) answerPayments(c.json);
         GameData::getInstance()->readLocalPayInfo();

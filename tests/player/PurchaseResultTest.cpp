@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/files/SettingsStore.h"
+#include "online/PaymentLogic.h"
+#include "online/QuarvSDK.h"
 #include "player/BankManager.h"
 #include "player/ExtraManager.h"
 #include "player/FirstValueGiftManager.h"
@@ -17,35 +19,10 @@
 namespace m3test {
 namespace {
 
-// Plays one successful purchase result the way the purchase logic does: an offer of the server
-// first (no money recorded for it), then the bank and the first gift with their fixed goods.
+// One successful purchase result as the Java side's answer reaches the payment slot.
 void playPurchase(int payId) {
-    UserManager* user = UserManager::getInstance();
-    ExtraManager* extra = ExtraManager::getInstance();
-    if (const ExtraManager::PayInfo* offer = extra->getPayInfoById(payId)) {
-        qz::UIManager::getInstance()->callUIRefreshFunctionsWithName("ExtraPayAbout", true);
-        for (const RewardInfo& goods : offer->goods) user->addItem(goods.goodsId, goods.goodsNum);
-        extra->buyCompleteFunc(offer->key);
-        qz::UIManager::getInstance()->popUpFormByName("tips_pay", false);
-        return;
-    }
-    float price = 0.0f;
-    if (payId == BankManager::kPayId) {
-        user->addItem(0, BankManager::getInstance()->getPigGlodNum());
-        BankManager::getInstance()->resettingTimmerAndData(true);
-        price = 2.99f;
-    } else if (payId == FirstValueGiftManager::kPayId) {
-        user->addItem(0, 9);
-        for (int booster : {5, 6, 13, 14}) user->addItem(booster, 1);
-        user->addItem(11, 120);
-        FirstValueGiftManager::getInstance()->closeFirstValue();
-        const auto* shop = zub::RunDataManager::getInstance()->find<zub::RDShop>();
-        const zub::ShopItem* item = shop ? shop->getItemById(payId) : nullptr;
-        if (!item) return;
-        price = std::stof(item->price);
-    }
-    user->addPayCash(price);
-    UserTagManager::getInstance()->addPayCash(payId, price);
+    PaymentLogic::init();
+    QuarvSDK::onPaymentResultCallback(0, payId);
 }
 
 class PurchaseResultTest : public OfferFormsTest {

@@ -10,7 +10,8 @@
 #include "app/Tools.h"
 #include "engine/files/FileUtils.h"
 #include "engine/files/SettingsStore.h"
-#include "java/ScriptedJava.h"
+#include "java/JavaSide.h"
+#include "java/ScriptedQuarv.h"
 #include "online/QuarvSDK.h"
 #include "player/UserProperties.h"
 
@@ -40,7 +41,7 @@ protected:
         std::error_code error;
         fs::remove_all(folder, error);
         UserProperties::destroyInstance();
-        jni::ScriptedJava::clear();
+        jvm::ScriptedQuarv::get()->reset();
     }
 
     void fallback(const std::string& tag, const std::string& text) {
@@ -48,12 +49,9 @@ protected:
     }
 
     static void remote(std::map<std::string, std::string> values) {
-        jni::ScriptedJava::setTextMethod(QuarvSDK::JAVA_CLASS, kRemoteMethod, kRemoteSignature,
-                                         [values](const std::string& key) -> std::optional<std::string> {
-                                             auto it = values.find(key);
-                                             if (it == values.end()) return std::nullopt;
-                                             return it->second;
-                                         });
+        jvm::ScriptedQuarv::Settings settings;
+        for (const auto& [key, value] : values) settings.remote[key] = value;
+        jvm::ScriptedQuarv::get()->apply(settings);
     }
 
     static UserProperties* loaded() {
@@ -146,7 +144,7 @@ TEST_F(UserPropertiesTest, NonJsonLeavesTheOpenRuleAsItWasButResetsAPair) {
 
 TEST_F(UserPropertiesTest, AMissingJavaMethodAnswersAnEmptyObject) {
     fallback("show_homecustom", R"({"show": true, "times": 30})");
-    jni::ScriptedJava::markMissing(QuarvSDK::JAVA_CLASS, kRemoteMethod, kRemoteSignature);
+    jvm::JavaSide::get()->removeMethod(QuarvSDK::SDK_CLASS_NAME_, kRemoteMethod, kRemoteSignature);
     EXPECT_EQ(QuarvSDK::getRemoteConfigString("show_homecustom", "fallback"), "{}");
     EXPECT_EQ(loaded()->homecustom, UserProperties::Rule(false, 0));
 }

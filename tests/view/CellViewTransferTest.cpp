@@ -59,6 +59,10 @@ TEST(CellViewSlots, RemovingAndExchangingLayers) {
 TEST(CellViewSlots, APortalLayerAnswersItsClipMadeOnFirstUse) {
     m3test::BoardStage stage("3 1\n", drawnStage());
     ItemView* item = viewAt(stage, 0, 0);
+    // Asking for a board sprite there makes no clip.
+    size_t children = stage.view->getContainer()->getChildrenCount();
+    EXPECT_EQ(nullptr, stage.view->getTileSprite(IntCoord{0, 0, 0}, TileLayer::FallIn));
+    EXPECT_EQ(children, stage.view->getContainer()->getChildrenCount());
     auto* clip = dynamic_cast<eng::ClippingNode*>(item->getItemSprite(TileLayer::FallIn));
     ASSERT_NE(nullptr, clip);
     EXPECT_EQ(stage.view->getContainer(), clip->getParent());

@@ -9,6 +9,7 @@
 #include "ParticlesCommand.h"
 #include "PlayCommand.h"
 #include "ProfileCommand.h"
+#include "SdkCommand.h"
 #include "engine/files/FileUtils.h"
 #include "os/ProcessRegistry.h"
 
@@ -35,6 +36,7 @@ const Command COMMANDS[] = {
      "profile [--reset]          show the player's profile from the writable folder's settings file "
      "(--reset first keeps the file aside as settings.json.reset-N)",
      &ProfileCommand::run},
+    {"sdk", "sdk [--java FILE] CALL...   drive the SDK bridge over the scripted Java side (CALL: pay:5)", &SdkCommand::run},
 };
 
 int usage(FILE* out) {

@@ -5,22 +5,21 @@
 #include <thread>
 #include <vector>
 
+#include "engine/network/CurlTransport.h"
 #include "engine/network/HttpClient.h"
 #include "engine/network/HttpRequest.h"
 #include "engine/network/HttpResponse.h"
 #include "engine/network/NoNetworkTransport.h"
-#include "engine/network/ScriptedTransport.h"
 #include "engine/nodes/Director.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Scheduler.h"
+#include "tests/support/LoopbackServer.h"
 
 using eng::Director;
+using eng::network::CurlTransport;
 using eng::network::HttpClient;
-using eng::network::HttpReply;
 using eng::network::HttpRequest;
 using eng::network::HttpResponse;
-using eng::network::HttpTransport;
-using eng::network::ScriptedTransport;
 
 namespace {
 
@@ -33,6 +32,8 @@ struct Answer {
     std::string error;
     std::string url;
     std::thread::id thread;
+    int connectTimeout;
+    int readTimeout;
 };
 
 class HttpClientTest : public ::testing::Test {
@@ -43,11 +44,8 @@ protected:
         Director::getInstance()->reset();
     }
 
-    ScriptedTransport* installScripted() {
-        auto transport = std::make_unique<ScriptedTransport>();
-        ScriptedTransport* raw = transport.get();
-        HttpClient::getInstance()->setTransport(std::move(transport));
-        return raw;
+    void installCurl(CurlTransport::Policy policy = {}) {
+        HttpClient::getInstance()->setTransport(std::make_unique<CurlTransport>(policy));
     }
 
     // Sends the way a caller does: build, send, release.
@@ -59,10 +57,11 @@ protected:
         request->setRequestData(body.data(), body.size());
         request->setMaxResponseSize(cap);
         request->setResponseCallback([this](HttpClient*, HttpResponse* response) {
+            const HttpRequest* sent = response->getHttpRequest();
             answers.push_back({Director::getInstance()->getTotalFrames(), response->isSucceed(),
                                response->getResponseCode(), response->getResponseText(),
-                               response->getErrorBuffer(), response->getHttpRequest()->getUrl(),
-                               std::this_thread::get_id()});
+                               response->getErrorBuffer(), sent->getUrl(), std::this_thread::get_id(),
+                               sent->getConnectTimeout(), sent->getReadTimeout()});
         });
         HttpClient::getInstance()->send(request);
         request->release();
@@ -82,6 +81,11 @@ protected:
         return frame;
     }
 
+    bool answered(size_t count) {
+        return m3test::runFramesUntil([&] { return answers.size() >= count; });
+    }
+
+    m3test::LoopbackServer server;
     std::vector<Answer> answers;
 };
 
@@ -101,24 +105,18 @@ TEST_F(HttpClientTest, WithoutNetworkEveryRequestFailsWithCodeZeroInTheNextFrame
 TEST_F(HttpClientTest, AnAnswerGivenAtOnceNeverArrivesInTheFrameOfTheSend) {
     struct Case {
         const char* name;
-        bool scripted;
+        bool curl;
         std::string url;
     };
     const Case cases[] = {
         {"no network", false, "https://a.example/"},
-        {"scripted answer at send", true, "https://a.example/"},
-        {"refused: no URL", false, ""},
+        {"refused by the real client at send", true, "https://a.example/"},
+        {"refused: no URL", true, ""},
     };
     for (const Case& c : cases) {
         answers.clear();
-        if (c.scripted) {
-            installScripted()->setResponder([](const ScriptedTransport::Sent&, HttpReply& reply) {
-                reply = ScriptedTransport::ok("{}");
-                return true;
-            });
-        } else {
-            HttpClient::getInstance()->setTransport(nullptr);
-        }
+        if (c.curl) installCurl();
+        else HttpClient::getInstance()->setTransport(nullptr);
         uint64_t sentIn = sendInsideNextFrame(c.url);
         EXPECT_TRUE(answers.empty()) << c.name;
         Director::getInstance()->runFrames(3);
@@ -128,61 +126,72 @@ TEST_F(HttpClientTest, AnAnswerGivenAtOnceNeverArrivesInTheFrameOfTheSend) {
 }
 
 TEST_F(HttpClientTest, ARequestWithoutUrlIsRefusedWithoutReachingTheTransport) {
-    ScriptedTransport* transport = installScripted();
+    installCurl();
     send("");
     Director::getInstance()->runFrames(1);
-    EXPECT_TRUE(transport->sent().empty());
+    EXPECT_TRUE(server.received().empty());
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_FALSE(answers[0].succeed);
     EXPECT_EQ(answers[0].error, HttpClient::kNoUrlError);
 }
 
-TEST_F(HttpClientTest, TheScriptedTransportRecordsEachRequestAsSent) {
-    ScriptedTransport* transport = installScripted();
+TEST_F(HttpClientTest, RoundTripsReachTheServerAsSentAndAnswerAFrameLater) {
+    installCurl();
+    server.reply("POST", "/post", 200, std::string("ok\0post", 7));
+    server.reply("GET", "/pic.png", 201, "picture");
     HttpClient::getInstance()->setTimeoutForConnect(5);
     const std::string body("&appid=a%26b&lid=3\0tail", 23);
-    send("https://a.example/post", body, 100);
+    const uint64_t before = Director::getInstance()->getTotalFrames();
+    send(server.url("/post"), body, 100);
     HttpClient::getInstance()->setTimeoutForConnect(10);
-    send("https://a.example/pic.png", "", 0, HttpRequest::Type::GET);
+    ASSERT_TRUE(answered(1));
+    send(server.url("/pic.png?size=2"), "", 0, HttpRequest::Type::GET);
+    ASSERT_TRUE(answered(2));
 
-    ASSERT_EQ(transport->sent().size(), 2u);
-    const auto& post = transport->sent()[0];
-    EXPECT_EQ(post.type, HttpRequest::Type::POST);
-    EXPECT_EQ(post.url, "https://a.example/post");
-    EXPECT_EQ(post.bodyText(), body) << "bytes unchanged, NUL included";
-    EXPECT_EQ(post.connectTimeout, 5) << "the time-out in force at its send";
-    EXPECT_EQ(post.maxResponseSize, 100u);
-    const auto& get = transport->sent()[1];
-    EXPECT_EQ(get.type, HttpRequest::Type::GET);
-    EXPECT_TRUE(get.body.empty());
-    EXPECT_EQ(get.connectTimeout, 10);
-    EXPECT_EQ(get.readTimeout, HttpClient::kDefaultReadTimeout);
-    EXPECT_EQ(transport->unanswered(), 2u);
+    const auto got = server.received();
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0].method, "POST");
+    EXPECT_EQ(got[0].path, "/post");
+    EXPECT_EQ(got[0].body, body) << "bytes unchanged, NUL included";
+    EXPECT_EQ(got[0].headers.count("Expect"), 0u);
+    EXPECT_EQ(got[1].method, "GET");
+    EXPECT_EQ(got[1].query, "size=2");
+    EXPECT_TRUE(got[1].body.empty());
+
+    EXPECT_GT(answers[0].frame, before) << "a later frame";
+    EXPECT_TRUE(answers[0].succeed);
+    EXPECT_EQ(answers[0].code, 200);
+    EXPECT_EQ(answers[0].body, std::string("ok\0post", 7));
+    EXPECT_EQ(answers[0].connectTimeout, 5) << "the time-out in force at its send";
+    EXPECT_EQ(answers[1].code, 201);
+    EXPECT_EQ(answers[1].body, "picture");
+    EXPECT_EQ(answers[1].connectTimeout, 10);
+    EXPECT_EQ(answers[1].readTimeout, HttpClient::kDefaultReadTimeout);
 }
 
-TEST_F(HttpClientTest, ScriptedAnswersArriveInTheOrderTheTestGivesThem) {
-    ScriptedTransport* transport = installScripted();
-    send("https://a.example/1");
-    send("https://a.example/2");
-    send("https://a.example/never");
-    Director::getInstance()->runFrames(5);
-    EXPECT_TRUE(answers.empty()) << "nothing answers by itself";
-
-    ASSERT_TRUE(transport->answer(1, ScriptedTransport::ok("second", 200)));
-    EXPECT_FALSE(transport->answer(1, ScriptedTransport::ok("again"))) << "one answer per request";
-    Director::getInstance()->runFrames(1);
-    ASSERT_TRUE(transport->answerOldest(ScriptedTransport::failed("timed out", 0)));
+TEST_F(HttpClientTest, AnswersArriveInTheOrderTheServerGivesThem) {
+    installCurl();
+    const int first = server.hold("POST", "/1", 200, "first");
+    server.close("POST", "/2");
+    const int never = server.hold("POST", "/never", 200, "never");
+    send(server.url("/1"));
+    ASSERT_TRUE(server.waitHeld(first));
+    send(server.url("/never"));
+    ASSERT_TRUE(server.waitHeld(never));
+    send(server.url("/2"));
+    ASSERT_TRUE(answered(1)) << "the closed one answers at once";
+    server.release(first);
+    ASSERT_TRUE(answered(2));
     Director::getInstance()->runFrames(10);
 
     ASSERT_EQ(answers.size(), 2u);
-    EXPECT_EQ(answers[0].url, "https://a.example/2");
-    EXPECT_TRUE(answers[0].succeed);
-    EXPECT_EQ(answers[0].body, "second");
-    EXPECT_EQ(answers[1].url, "https://a.example/1");
-    EXPECT_FALSE(answers[1].succeed);
-    EXPECT_EQ(answers[1].error, "timed out");
-    EXPECT_EQ(transport->unanswered(), 1u);
-    EXPECT_FALSE(transport->answer(7, ScriptedTransport::ok("")));
+    EXPECT_EQ(answers[0].url, server.url("/2"));
+    EXPECT_FALSE(answers[0].succeed) << "a connection closed mid-answer fails";
+    EXPECT_FALSE(answers[0].error.empty());
+    EXPECT_EQ(answers[1].url, server.url("/1"));
+    EXPECT_TRUE(answers[1].succeed);
+    EXPECT_EQ(answers[1].body, "first");
+    server.release(never);
 }
 
 TEST_F(HttpClientTest, AReplyOverTheSizeCapFailsTheTransfer) {
@@ -191,59 +200,107 @@ TEST_F(HttpClientTest, AReplyOverTheSizeCapFailsTheTransfer) {
         size_t bodySize;
         bool succeed;
     };
-    const Case cases[] = {{0, 5000, true}, {10, 10, true}, {10, 11, false}, {10, 0, true}};
+    const Case cases[] = {{0, 5000, true}, {10, 10, true}, {10, 11, false}, {10, 0, true}, {100, 300000, false}};
+    installCurl();
     for (const Case& c : cases) {
         answers.clear();
-        installScripted()->setResponder([&c](const ScriptedTransport::Sent&, HttpReply& reply) {
-            reply = ScriptedTransport::ok(std::string(c.bodySize, 'x'), 200);
-            return true;
-        });
-        send("https://a.example/big", "", c.cap);
-        Director::getInstance()->runFrames(1);
-        ASSERT_EQ(answers.size(), 1u);
+        server.reply("GET", "/big", 200, std::string(c.bodySize, 'x'));
+        send(server.url("/big"), "", c.cap, HttpRequest::Type::GET);
+        ASSERT_TRUE(answered(1));
         EXPECT_EQ(answers[0].succeed, c.succeed) << c.cap << " " << c.bodySize;
         EXPECT_EQ(answers[0].body.size(), c.succeed ? c.bodySize : 0u);
         EXPECT_EQ(answers[0].error.empty(), c.succeed);
-        EXPECT_EQ(answers[0].code, 200);
     }
 }
 
-// Answers from a worker thread, as a real client does.
-class ThreadedTransport : public HttpTransport {
-public:
-    ~ThreadedTransport() override {
-        for (auto& t : threads) t.join();
-    }
-    void start(const eng::network::HttpRequest&, Done done) override {
-        threads.emplace_back([done]() { done(ScriptedTransport::ok("from a worker")); });
-    }
-    std::vector<std::thread> threads;
-};
-
-TEST_F(HttpClientTest, AnAnswerFromAnotherThreadRunsItsCallbackOnTheGameThread) {
-    auto transport = std::make_unique<ThreadedTransport>();
-    ThreadedTransport* raw = transport.get();
-    HttpClient::getInstance()->setTransport(std::move(transport));
-    send("https://a.example/");
-    for (auto& t : raw->threads) t.join();
-    raw->threads.clear();
-    EXPECT_TRUE(answers.empty());
-    Director::getInstance()->runFrames(1);
-    ASSERT_EQ(answers.size(), 1u);
+TEST_F(HttpClientTest, TheWorkersAnswerRunsItsCallbackOnTheGameThread) {
+    installCurl();
+    server.reply("GET", "/", 200, "from a worker");
+    send(server.url("/"), "", 0, HttpRequest::Type::GET);
+    ASSERT_TRUE(answered(1));
     EXPECT_EQ(answers[0].body, "from a worker");
     EXPECT_EQ(answers[0].thread, std::this_thread::get_id());
 }
 
-TEST_F(HttpClientTest, ReplacingTheTransportDropsItsUnansweredRequests) {
-    installScripted();
-    send("https://a.example/pending");
-    HttpClient::getInstance()->setTransport(nullptr);
+TEST_F(HttpClientTest, ReplacingTheTransportMidRequestDropsItsCallback) {
+    installCurl();
+    const int held = server.hold("POST", "/pending", 200, "late");
+    send(server.url("/pending"));
+    ASSERT_TRUE(server.waitHeld(held));
+    HttpClient::getInstance()->setTransport(nullptr);  // joins the worker
+    server.release(held);
     Director::getInstance()->runFrames(5);
     EXPECT_TRUE(answers.empty());
     send("https://a.example/after");
     Director::getInstance()->runFrames(1);
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0].url, "https://a.example/after");
+}
+
+TEST_F(HttpClientTest, FailuresEndInOneFailedCallback) {
+    installCurl();
+    server.reply("GET", "/moved", 302, "", {{"Location", server.url("/elsewhere")}});
+    server.reply("GET", "/elsewhere", 200, "followed");
+    HttpClient::getInstance()->setTimeoutForRead(1);
+    const int held = server.hold("GET", "/slow", 200, "too late");
+    std::string refusedPort;
+    {
+        m3test::LoopbackServer gone;
+        refusedPort = gone.url("/x");
+    }  // nothing listens there now
+
+    const struct {
+        std::string url;
+        bool succeed;
+        long code;
+    } cases[] = {
+        {refusedPort, false, 0},
+        {server.url("/moved"), true, 302},
+        {server.url("/slow"), false, 0},
+    };
+    for (const auto& c : cases) {
+        answers.clear();
+        send(c.url, "", 0, HttpRequest::Type::GET);
+        ASSERT_TRUE(answered(1)) << c.url;
+        Director::getInstance()->runFrames(3);
+        EXPECT_EQ(answers.size(), 1u) << c.url;
+        EXPECT_EQ(answers[0].succeed, c.succeed) << c.url;
+        EXPECT_EQ(answers[0].code, c.code) << c.url;
+    }
+    server.release(held);
+    for (const auto& r : server.received()) EXPECT_NE(r.path, "/elsewhere") << "no redirect is followed";
+}
+
+TEST_F(HttpClientTest, ThePolicyRefusesBeforeAnyConnection) {
+    const struct {
+        const char* url;
+        bool allowOutside;
+        const char* refusal;
+    } cases[] = {
+        {"http://127.0.0.1:9/a", false, ""},
+        {"http://localhost:9/a", false, ""},
+        {"http://[::1]:9/a", false, ""},
+        {"http://127.9.8.7/a", false, ""},
+        {"https://example.com/a", false, CurlTransport::kRefusedHost},
+        {"https://127.0.0.1.example.com/a", false, CurlTransport::kRefusedHost},
+        {"http://10.0.0.1/a", false, CurlTransport::kRefusedHost},
+        {"https://example.com/a", true, ""},
+        {"http://example.com/a", true, CurlTransport::kRefusedPlainHttp},
+        {"ftp://127.0.0.1/a", false, CurlTransport::kRefusedScheme},
+        {"file:///etc/passwd", true, CurlTransport::kRefusedScheme},
+        {"not a url", false, CurlTransport::kRefusedScheme},
+    };
+    for (const auto& c : cases) {
+        CurlTransport::Policy policy;
+        policy.allowOutsideHosts = c.allowOutside;
+        EXPECT_EQ(CurlTransport::refusal(c.url, policy), c.refusal) << c.url;
+    }
+    installCurl();
+    send("https://example.com/a");
+    Director::getInstance()->runFrames(1);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_FALSE(answers[0].succeed);
+    EXPECT_EQ(answers[0].error, CurlTransport::kRefusedHost);
 }
 
 }  // namespace
