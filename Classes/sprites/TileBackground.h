@@ -2,7 +2,14 @@
 
 #include "sprites/TileSprite.h"
 
-// The sprite of the background square of a cell and the board's outline. Until its looks are filled in it draws as the base
-// sprite does: its plain image, and requests that complete after a short wait.
+// The tile under every used cell, in two alternating shades (level 0 or 1), with the board's
+// outline drawn as strokes where the neighbours are not board.
 class TileBackground : public TileSprite {
+public:
+    void refreshWithLogic(GameBoardLogic* logic, GameItemData* cell) override;
+    bool hasBrotherAt(const IntCoord& c, GameBoardLogic* logic) override;
+
+protected:
+    void initialize() override;
+    bool initSprite() override;
 };

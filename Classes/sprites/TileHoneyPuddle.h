@@ -2,7 +2,10 @@
 
 #include "sprites/TileSprite.h"
 
-// The sprite of honey on a cell. Until its looks are filled in it draws as the base
-// sprite does: its plain image, and requests that complete after a short wait.
+// The honey puddle under a cell's piece: it shows, breaks and otherwise only loops its stand.
 class TileHoneyPuddle : public TileSprite {
+protected:
+    void initialize() override;
+    void playAnimation() override;
+    void standAnimation() override;
 };

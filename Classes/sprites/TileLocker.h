@@ -2,7 +2,10 @@
 
 #include "sprites/TileSprite.h"
 
-// The sprite of the locker over a piece. Until its looks are filled in it draws as the base
-// sprite does: its plain image, and requests that complete after a short wait.
+// The chain over a locked piece: it shows and breaks, one grade.
 class TileLocker : public TileSprite {
+protected:
+    void initialize() override;
+    void playAnimation() override;
+    void standAnimation() override;
 };

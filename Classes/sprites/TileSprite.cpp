@@ -293,6 +293,21 @@ bool TileSprite::cutShortShow(const Animation& request, const std::function<void
     return true;
 }
 
+bool TileSprite::playOnceThenNext(const std::string& animation) {
+    if (!spine || !spine->findAnimation(animation)) return false;
+    spine->setAnimation(0, animation, false);
+    // Posted: the queue moves on outside the skeleton's own update.
+    spine->setCompleteListener([](skel::TrackEntry*) {}, [this](skel::TrackEntry*) {
+        spine->setCompleteListener(nullptr, nullptr);
+        playAnimation();
+    });
+    return true;
+}
+
+void TileSprite::loopAnimation(const std::string& animation) {
+    if (spine && spine->findAnimation(animation)) spine->setAnimation(0, animation, true);
+}
+
 void TileSprite::delayPlayAnimation(const std::function<void()>& before, float delay) {
     scheduleOnce(
         [this, before] {

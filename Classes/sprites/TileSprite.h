@@ -337,6 +337,11 @@ protected:
     // A request arriving during a show at the front cuts it short: stop ends the show's look, the
     // show reports 0 once and the request plays next. False (nothing done) when no show is in front.
     bool cutShortShow(const Animation& request, const std::function<void()>& stop);
+    // Plays the skeleton's animation once on track 0, then goes on with the queue; false, with
+    // nothing played, without a skeleton or that animation.
+    bool playOnceThenNext(const std::string& animation);
+    // Loops the animation on track 0 when the skeleton has it.
+    void loopAnimation(const std::string& animation);
 
     bool fitToCell = true;
     Property property;

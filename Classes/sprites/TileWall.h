@@ -2,7 +2,10 @@
 
 #include "sprites/TileSprite.h"
 
-// The sprite of a wall on one side of a cell. Until its looks are filled in it draws as the base
-// sprite does: its plain image, and requests that complete after a short wait.
+// A wall on one edge of a cell (top 25, bottom 26, left 27, right 28); it is never broken.
 class TileWall : public TileSprite {
+protected:
+    void initialize() override;
+    void layout() override;
+    void standAnimation() override;
 };
