@@ -268,6 +268,7 @@ TEST_F(FloorCoverSprites, ANewGoldFloorRedrawsItsEightNeighbours) {
     BoardStage::Options options = BoardStage::onStage(false);
     options.drawing = true;
     BoardStage stage("1[gold] 1[gold] 1[gold]\n1[gold] 1 1[gold]\n1[gold] 1[gold] 1[gold]\n", options);
+    scene = stage.scene;  // the stage replaced the fixture's scene
     const IntCoord centre{1, 1, 0};
     std::vector<IntCoord> around = centre.arround();
     std::vector<std::set<eng::SpriteFrame*>> before;

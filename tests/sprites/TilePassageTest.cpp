@@ -4,6 +4,7 @@
 
 #include "board/GameItemData.h"
 #include "board/TileZOrder.h"
+#include "engine/base/AutoreleasePool.h"
 #include "sprites/TileConveyorFloor.h"
 #include "sprites/TileConveyorPortal.h"
 #include "sprites/TilePortal.h"
@@ -33,6 +34,7 @@ TEST(ConveyorPortalTurns, ByBeltPieceAndEnd) {
         ASSERT_NE(nullptr, portal) << c.portal;
         EXPECT_EQ(c.degrees, portal->getRotationWithConveyorFloor(c.floor)) << c.portal << " on " << c.floor;
     }
+    eng::AutoreleasePool::current().clear();
 }
 
 TileConveyorPortal* portalAt(m3test::BoardStage& stage, int row, int column, TileZOrder layer) {
