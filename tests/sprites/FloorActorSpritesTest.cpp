@@ -7,6 +7,7 @@
 #include "board/GameItemActionType.h"
 #include "board/TileZOrder.h"
 #include "engine/base/AutoreleasePool.h"
+#include "sprites/TileFlipFloor.h"
 #include "sprites/TileLift.h"
 #include "sprites/TileSprite.h"
 #include "tests/sprites/SpriteLooks.h"
@@ -113,6 +114,153 @@ TEST_F(FloorActorSprites, ALiftCarriesItsListedLayersAlongThePathAndLandsThemAtI
     EXPECT_EQ(gold, view->getTileSprite(from, TileLayer::GoldFloor));
     EXPECT_EQ(nullptr, view->getTileSprite(from, TileLayer::Main));
     EXPECT_TRUE(lift->getTargets().empty());
+}
+
+// ---- flip floor ----
+
+// The flip floor's skeleton: counts, faces and turns; the turns say when shown contents go and
+// hidden ones come. With slot false the contents have no slot to ride in.
+std::string flipSkeleton(bool slot) {
+    std::vector<m3test::FixtureAnimation> animations =
+        spritetest::plain({"stand_01", "stand_02", "tip_01", "tip_02", "tip_03"});
+    animations.push_back({"show_01", 0.25f, {{0.1f, "yuansu"}}});
+    animations.push_back({"show_02", 0.25f, {{0.1f, "yuansu2"}}});
+    std::string source = m3test::skeletonSource("flip", animations);
+    if (!slot)
+        for (const std::string from : {R"({"name": "yuansu", "bone")", R"({"yuansu": {"body")"}) {
+            std::string to = from;
+            to.replace(to.find("yuansu"), 6, "plate");
+            source.replace(source.find(from), from.size(), to);
+        }
+    return source;
+}
+
+class FlipFloorSprites : public FloorActorSprites {
+protected:
+    void build(const std::string& board) {
+        stage = std::make_unique<BoardStage>(board, drawn());
+        floor = dynamic_cast<TileFlipFloor*>(stage->view->getTileSprite(at, TileLayer::FlipFloor));
+        ASSERT_NE(nullptr, floor);
+        piece = stage->view->getTileSprite(at, TileLayer::Main);
+        ASSERT_NE(nullptr, piece);
+    }
+    void activate(int n, std::vector<int>* values) {
+        for (int i = 0; i < n; ++i) floor->active(counted(values).setCoord(at).setLogic(stage->logic));
+    }
+    std::string countShown() const {
+        skel::TrackEntry* entry = floor->getSpine()->getCurrent(1);
+        return entry && entry->animation ? entry->animation->getName() : "";
+    }
+    // In the cell view and drawn there.
+    bool pieceShownInCell() const {
+        return stage->view->getTileSprite(at, TileLayer::Main) == piece && piece->isVisible();
+    }
+    bool pieceInSlot() const {
+        for (eng::Node* node : floor->getSlotChildren())
+            if (node == piece) return true;
+        return false;
+    }
+    void TearDown() override {
+        stage.reset();
+        FloorActorSprites::TearDown();
+    }
+
+    const IntCoord at{0, 0, 0};
+    std::unique_ptr<BoardStage> stage;
+    TileFlipFloor* floor = nullptr;
+    TileSprite* piece = nullptr;
+};
+
+TEST_F(FlipFloorSprites, ItsCountShowsTheActivationsSinceTheLastTurn) {
+    ASSERT_TRUE(m3test::useSkeletons(flipSkeleton(true)));
+    build("1[flip2] 2\n");
+    ASSERT_NE(nullptr, floor->getSpine());
+    EXPECT_EQ("stand_01", currentAnimation(floor));
+    std::vector<int> values;
+    for (const char* tip : {"tip_01", "tip_02", "tip_03"}) {
+        EXPECT_EQ(tip, countShown());
+        activate(1, &values);
+    }
+    EXPECT_EQ("show_01", currentAnimation(floor));
+    EXPECT_EQ("", countShown());
+    // The first two activations complete at once; the third with the turn.
+    EXPECT_EQ((std::vector<int>{0, 0}), values);
+}
+
+TEST_F(FlipFloorSprites, WithTheSlotTheContentsRideTheTurnAndStayHiddenUnderTheClosedFace) {
+    ASSERT_TRUE(m3test::useSkeletons(flipSkeleton(true)));
+    build("1[flip2] 2\n");
+    std::vector<int> values;
+    activate(3, &values);
+    EXPECT_TRUE(pieceInSlot());
+    EXPECT_EQ(nullptr, stage->view->getTileSprite(at, TileLayer::Main));
+    BoardStage::frames(25);
+    EXPECT_EQ((std::vector<int>{0, 0, 0}), values);
+    EXPECT_EQ(150, floor->getKind());
+    EXPECT_EQ(0, floor->getCount());
+    EXPECT_EQ("stand_02", currentAnimation(floor));
+    EXPECT_TRUE(pieceInSlot());
+
+    activate(3, &values);
+    EXPECT_EQ("show_02", currentAnimation(floor));
+    BoardStage::frames(25);
+    EXPECT_EQ(151, floor->getKind());
+    EXPECT_FALSE(pieceInSlot());
+    EXPECT_TRUE(pieceShownInCell());
+}
+
+TEST_F(FlipFloorSprites, WithoutTheSlotTheSkeletonsEventsHideAndShowTheContentsInPlace) {
+    ASSERT_TRUE(m3test::useSkeletons(flipSkeleton(false)));
+    build("1[flip2] 2\n");
+    std::vector<int> values;
+    activate(3, &values);
+    EXPECT_EQ("show_01", currentAnimation(floor));
+    // Hidden at once: there is no slot to carry them.
+    EXPECT_FALSE(piece->isVisible());
+    BoardStage::frames(25);
+    EXPECT_EQ(150, floor->getKind());
+    EXPECT_EQ(piece, stage->view->getTileSprite(at, TileLayer::Main));
+    EXPECT_FALSE(piece->isVisible());
+
+    activate(3, &values);
+    BoardStage::frames(3);
+    EXPECT_FALSE(piece->isVisible());
+    BoardStage::frames(6);  // past "yuansu2"
+    EXPECT_TRUE(piece->isVisible());
+    BoardStage::frames(16);
+    EXPECT_EQ(151, floor->getKind());
+    EXPECT_EQ(6u, values.size());
+}
+
+TEST_F(FlipFloorSprites, WithoutASkeletonTheThirdActivationTurnsInPlaceAndGoesOn) {
+    build("1[flip2] 2\n");
+    ASSERT_EQ(nullptr, floor->getSpine());
+    std::vector<int> values;
+    activate(3, &values);
+    EXPECT_EQ(150, floor->getKind());
+    EXPECT_EQ(0, floor->getCount());
+    EXPECT_FALSE(piece->isVisible());
+    BoardStage::frames(14);
+    EXPECT_EQ((std::vector<int>{0, 0, 0}), values);
+    EXPECT_TRUE(floor->getAnimations().empty());
+
+    activate(3, &values);
+    EXPECT_EQ(151, floor->getKind());
+    EXPECT_TRUE(pieceShownInCell());
+}
+
+TEST_F(FlipFloorSprites, AClosedFloorHidesItsContentsWhenDrawn) {
+    build("1[flip1] 2\n");
+    EXPECT_EQ(150, floor->getKind());
+    EXPECT_FALSE(piece->isVisible());
+}
+
+TEST_F(FlipFloorSprites, ACellOffThePageHasNothingToTurn) {
+    build("1[flip2] 2\n");
+    const IntCoord off{40, 40, 0};
+    floor->flip(true, stage->logic, off);
+    EXPECT_FALSE(floor->swapToSlot(true, stage->logic, off));
+    EXPECT_TRUE(pieceShownInCell());
 }
 
 }  // namespace

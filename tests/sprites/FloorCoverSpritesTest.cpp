@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "board/GameItemData.h"
@@ -17,6 +18,7 @@
 #include "sprites/TileBackground.h"
 #include "sprites/TileGoldFloor.h"
 #include "sprites/TileIce.h"
+#include "sprites/TileMoss.h"
 #include "sprites/TileSprite.h"
 #include "tests/support/BoardStage.h"
 #include "tests/support/ProcessState.h"
@@ -285,6 +287,139 @@ TEST_F(FloorCoverSprites, ANewGoldFloorRedrawsItsEightNeighbours) {
     for (size_t i = 0; i < around.size(); ++i)
         EXPECT_NE(before[i], pieces(stage.view->getTileSprite(around[i], TileLayer::GoldFloor))) << i;
     EXPECT_EQ(std::vector<std::string>{"battle_gold_generate.mp3"}, playedSounds());
+}
+
+// ---- moss ----
+
+class MossSprites : public FloorCoverSprites {
+protected:
+    void TearDown() override {
+        stage.reset();
+        FloorCoverSprites::TearDown();
+    }
+    // Moss all around the centre but for the cell on its left.
+    void build() {
+        BoardStage::Options options = BoardStage::onStage(false);
+        options.drawing = true;
+        stage = std::make_unique<BoardStage>("1[moss] 1[moss] 1[moss]\n1 1 1[moss]\n1[moss] 1[moss] 1[moss]\n", options);
+        BoardStage::frames(1);
+        for (const IntCoord& n : centre.arround())
+            if (TileSprite* moss = mossAt(n)) moss->refreshWithLogic(stage->logic, stage->cell(n.row, n.column));
+    }
+    TileSprite* mossAt(const IntCoord& c) const { return stage->view->getTileSprite(c, TileLayer::Moss); }
+    // The images a moss sprite's border pieces show (a sprite hands out a fresh frame object on
+    // every call, so the texture and rectangle stand for the image).
+    static std::vector<std::tuple<eng::Texture2D*, float, float>> imagesOf(TileSprite* moss) {
+        std::vector<std::tuple<eng::Texture2D*, float, float>> images;
+        for (eng::Node* child : moss->getChildren())
+            if (auto* piece = dynamic_cast<eng::Sprite*>(child))
+                images.emplace_back(piece->getTexture(), piece->getTextureRect().origin.x,
+                                    piece->getTextureRect().origin.y);
+        return images;
+    }
+    // What the neighbours of the centre draw now.
+    std::vector<std::vector<std::tuple<eng::Texture2D*, float, float>>> neighbourPieces() const {
+        std::vector<std::vector<std::tuple<eng::Texture2D*, float, float>>> drawn;
+        for (const IntCoord& n : centre.arround())
+            if (TileSprite* moss = mossAt(n)) drawn.push_back(imagesOf(moss));
+        return drawn;
+    }
+
+    const IntCoord centre{1, 1, 0};
+    std::unique_ptr<BoardStage> stage;
+};
+
+struct MossSkeletonCase {
+    std::vector<std::string> animations;
+    int decision;
+};
+class MossSkeletonDecision : public MossSprites, public ::testing::WithParamInterface<MossSkeletonCase> {};
+
+// Each case starts a fresh run: the decision is reset with the process state after every test.
+TEST_P(MossSkeletonDecision, TheFirstSkeletonDecidesForEveryMossOfTheRun) {
+    const MossSkeletonCase& c = GetParam();
+    EXPECT_EQ(-1, TileMoss::usingspine);
+    ASSERT_TRUE(m3test::useSkeletons(m3test::skeletonSource("infected_floor", plain(c.animations))));
+    TileSprite* first = make(Tile::Moss);
+    EXPECT_EQ(c.decision, TileMoss::usingspine);
+    EXPECT_EQ(c.decision == 1, first->getSpine() != nullptr);
+    EXPECT_EQ(c.decision == 1, make(Tile::Moss)->getSpine() != nullptr);
+    EXPECT_EQ(c.decision == 1 ? "stand" : "", currentAnimation(first));
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutStand, MossSkeletonDecision,
+                         ::testing::Values(MossSkeletonCase{{"stand", "show", "dead"}, 1},
+                                           MossSkeletonCase{{"show", "dead"}, 0}));
+
+TEST_F(MossSprites, OnItsOwnSkeletonMossPlaysItsSpreadAndItsClearing) {
+    ASSERT_TRUE(m3test::useSkeletons(m3test::skeletonSource("infected_floor", plain({"stand", "show", "dead"}))));
+    TileSprite* moss = make(Tile::Moss);
+    for (const char* look : {"show", "dead"}) {
+        if (std::string(look) == "show")
+            moss->active(counted());
+        else
+            moss->broken(counted());
+        EXPECT_EQ(look, currentAnimation(moss));
+        BoardStage::frames(20);
+    }
+    EXPECT_EQ(2, completions);
+    moss->show(counted());
+    EXPECT_EQ(3, completions);
+}
+
+TEST_F(MossSprites, NewMossHidesUntilItsEffectEndsAndThenItsNeighboursJoinIt) {
+    ASSERT_TRUE(m3test::useSkeletons(m3test::skeletonSource("infected_floor", plain({"show", "dead"}))));
+    build();
+    const auto before = neighbourPieces();
+    ASSERT_EQ(7u, before.size());
+    TileSprite* moss = TileSprite::create(Tile::Moss);
+    stage->view->getContainer()->addChild(moss, TileLayer::Moss);
+    ASSERT_EQ(nullptr, moss->getSpine());
+    moss->active(counted().setCoord(std::vector<IntCoord>{{1, 2, 0}, centre}).setLogic(stage->logic));
+    EXPECT_FALSE(moss->isVisible());
+    EXPECT_EQ(before, neighbourPieces());
+    BoardStage::frames(20);
+    EXPECT_EQ(1, completions);
+    EXPECT_TRUE(moss->isVisible());
+    // The neighbours count the new cell as moss now.
+    EXPECT_NE(before, neighbourPieces());
+}
+
+TEST_F(MossSprites, ClearedMossHasItsNeighboursRedrawnOnlyAfterItsEffect) {
+    ASSERT_TRUE(m3test::useSkeletons(m3test::skeletonSource("infected_floor", plain({"show", "dead"}))));
+    build();
+    TileSprite* right = mossAt({1, 2, 0});
+    ASSERT_NE(nullptr, right);
+    // The model no longer has the moss it clears.
+    stage->cell(1, 2)->eraseAny({Tile::Moss});
+    TileSprite* corner = mossAt({0, 2, 0});
+    const auto before = imagesOf(corner);
+    right->broken(counted().setCoord(IntCoord{1, 2, 0}).setLogic(stage->logic));
+    EXPECT_TRUE(right->isVisible());
+    BoardStage::frames(5);
+    EXPECT_EQ(before, imagesOf(corner));
+    BoardStage::frames(20);
+    EXPECT_EQ(1, completions);
+    EXPECT_NE(before, imagesOf(corner));
+}
+
+TEST_F(MossSprites, WithoutAnyArtworkTheSpreadCompletesAfterTheShortWait) {
+    build();
+    TileSprite* moss = make(Tile::Moss);
+    moss->active(counted().setCoord(std::vector<IntCoord>{{1, 2, 0}, centre}).setLogic(stage->logic));
+    EXPECT_EQ(-1, TileMoss::usingspine);
+    BoardStage::frames(8);
+    EXPECT_EQ(1, completions);
+    EXPECT_TRUE(moss->isVisible());
+}
+
+TEST_F(MossSprites, TheBoardsEdgeCountsAsNoMoss) {
+    build();
+    TileSprite* moss = mossAt({0, 0, 0});
+    EXPECT_TRUE(moss->hasBrotherAt({0, 1, 0}, stage->logic));
+    EXPECT_FALSE(moss->hasBrotherAt({1, 0, 0}, stage->logic));
+    EXPECT_FALSE(moss->hasBrotherAt({-1, 0, 0}, stage->logic));
+    EXPECT_FALSE(moss->hasBrotherAt({0, -1, 0}, stage->logic));
 }
 
 }  // namespace
