@@ -241,7 +241,6 @@ TEST_F(HttpClientTest, FailuresEndInOneFailedCallback) {
     installCurl();
     server.reply("GET", "/moved", 302, "", {{"Location", server.url("/elsewhere")}});
     server.reply("GET", "/elsewhere", 200, "followed");
-    HttpClient::getInstance()->setTimeoutForRead(1);
     const int held = server.hold("GET", "/slow", 200, "too late");
     std::string refusedPort;
     {
@@ -253,13 +252,15 @@ TEST_F(HttpClientTest, FailuresEndInOneFailedCallback) {
         std::string url;
         bool succeed;
         long code;
+        int readTimeout;  // short only where the time-out is the point, so a busy machine cannot fail the rest
     } cases[] = {
-        {refusedPort, false, 0},
-        {server.url("/moved"), true, 302},
-        {server.url("/slow"), false, 0},
+        {refusedPort, false, 0, HttpClient::kDefaultReadTimeout},
+        {server.url("/moved"), true, 302, HttpClient::kDefaultReadTimeout},
+        {server.url("/slow"), false, 0, 1},
     };
     for (const auto& c : cases) {
         answers.clear();
+        HttpClient::getInstance()->setTimeoutForRead(c.readTimeout);
         send(c.url, "", 0, HttpRequest::Type::GET);
         ASSERT_TRUE(answered(1)) << c.url;
         Director::getInstance()->runFrames(3);
