@@ -11,6 +11,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/images/Texture2D.h"
+#include "engine/nodes/Director.h"
 #include "engine/nodes/Scene.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/sprites/SpriteFrame.h"
@@ -58,6 +59,8 @@ protected:
 
     // A sprite of the kind standing in the scene, with a counter of its request's completions.
     TileSprite* make(TileConst kind, const std::vector<int>& params = {}) {
+        // A board stage built by the test replaces the fixture's scene: use the running one.
+        scene = eng::Director::getInstance()->getRunningScene();
         TileSprite* sprite = TileSprite::create(kind, params);
         if (sprite) scene->addChild(sprite);
         return sprite;
@@ -270,7 +273,6 @@ TEST_F(FloorCoverSprites, ANewGoldFloorRedrawsItsEightNeighbours) {
     BoardStage::Options options = BoardStage::onStage(false);
     options.drawing = true;
     BoardStage stage("1[gold] 1[gold] 1[gold]\n1[gold] 1 1[gold]\n1[gold] 1[gold] 1[gold]\n", options);
-    scene = stage.scene;  // the stage replaced the fixture's scene
     const IntCoord centre{1, 1, 0};
     std::vector<IntCoord> around = centre.arround();
     std::vector<std::set<eng::SpriteFrame*>> before;
