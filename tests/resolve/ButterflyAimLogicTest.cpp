@@ -10,6 +10,7 @@
 #include "board/GameItemData.h"
 #include "board/GameTarget.h"
 #include "resolve/ButterflyAimLogic.h"
+#include "resolve/DestructionPlanLogic.h"
 #include "tests/support/BoardStage.h"
 
 namespace {
@@ -168,6 +169,23 @@ TEST(ButterflyAim, TakingAimWritesTheTargetIntoTheRecord) {
     std::unique_ptr<Record> none(Record::create(GameItemActionType::BombSpecialButterfly, 1));
     EXPECT_EQ(ButterflyAimLogic::takeAim(stage->logic, none.get()), nullptr);
     EXPECT_TRUE(none->to.isnpos());
+}
+
+}  // namespace
+
+namespace {
+
+// Without a board view the butterfly still picks its target and breaks it, on the next pass.
+TEST(ButterflyAim, WithoutAViewTheButterflyStillBreaksItsTarget) {
+    auto stage = board("_ _ coin");
+    auto* record = stage->queue(GameBoardActionArray::Special, GameItemActionType::BombSpecialButterfly, 3000,
+                                IntCoord::NPOS);
+    record->value = Tile::Butterfly;
+    for (int pass = 0; pass < 3 && stage->logic->actions.contains(record); ++pass)
+        DestructionPlanLogic::update(stage->logic);
+    EXPECT_FALSE(stage->logic->actions.contains(record));
+    EXPECT_NE(Tile::Coin, stage->cell(0, 2)->property.tile) << "the coin took the hit";
+    EXPECT_EQ(0, stage->cell(0, 2)->spreadCount);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "sprites/TileSprite.h"
 #include "tests/support/BoardStage.h"
 #include "tests/support/RecordingForm.h"
+#include "resolve/DestructionPlanLogic.h"
 #include "view/BoardViewSpecial.h"
 #include "view/GameBoardView.h"
 #include "view/ItemView.h"
@@ -180,6 +181,79 @@ TEST_F(ColourBombBeam, WithoutABirdSpriteThereIsNoBeamButItEndsOnce) {
     EXPECT_EQ(1, done);
     EXPECT_EQ(1, view->getDarkLayerCount());
     EXPECT_EQ(0, view->getTileSprite(A, TileLayer::Main)->getNumberOfRunningActions());
+}
+
+}  // namespace
+
+namespace {
+
+// The sprites on the board's content of that kind, with their depths.
+std::vector<int> depthsOf(GameBoardView* view, TileConst kind) {
+    std::vector<int> depths;
+    for (eng::Node* child : view->getContainer()->getChildren()) {
+        auto* sprite = dynamic_cast<TileSprite*>(child);
+        if (sprite && sprite->getKind() == kind) depths.push_back(sprite->getLocalZOrder());
+    }
+    return depths;
+}
+
+TEST(SpecialListSteps, EachRecordPlaysItsSpriteAtItsDepth) {
+    struct Case {
+        const char* name;
+        const char* board;
+        T type;
+        AnimalTypeConfig color;
+        TileConst kind;            // the sprite that plays
+        std::vector<int> depths;   // of the sprites of that kind on the board once the step ran
+        bool cellKeepsItsSprite;
+    };
+    const Case cases[] = {
+        {"a line fires from its cell", "3L 2\n", T::BombSpecialLine, 3, 54, {38}, false},
+        {"a line set off elsewhere is made", "3 2\n", T::BombSpecialLine, 3, 54, {38}, true},
+        {"a column fires from its cell", "3C 2\n", T::BombSpecialColumn, 3, 55, {38}, false},
+        {"a wrap fires from its cell", "3W 2\n", T::BombSpecialWrap, 3, 56, {38}, false},
+        {"a wrap over another piece with a colour is made", "3 2\n", T::BombSpecialWrap, 3, 56, {38}, true},
+        {"a wrap over another piece without a colour is not", "3 2\n", T::BombSpecialWrap, 0, 56, {}, true},
+        {"two wraps meet", "3W 3W\n", T::BombSpecialWrapWrap, 3, 10013, {39}, true},
+        {"two specials collide, taking their pieces", "3L 3W\n", T::BombSpecialCollide, 0, 10010, {38}, false},
+        {"a bird starts its colour", "0B 2\n", T::BombSpecialColor, 0, 57, {42}, true},
+    };
+    for (const Case& c : cases) {
+        m3test::BoardStage stage(c.board, staged(true, false));
+        Record* record = stage.queue(GameBoardActionArray::Special, c.type, 30, A, B);
+        record->color = c.color;
+        DestructionPlanLogic::runViewAction(stage.view, record);
+        EXPECT_EQ(Record::Running, record->state) << c.name;
+        EXPECT_EQ(c.depths, depthsOf(stage.view, c.kind)) << c.name;
+        EXPECT_EQ(c.cellKeepsItsSprite, stage.view->getTileSprite(A, TileLayer::Main) != nullptr) << c.name;
+    }
+}
+
+TEST(SpecialListSteps, TwoBirdsMeetHalfwayAndOneOfThemGoes) {
+    m3test::BoardStage stage("0B 0B 2\n", staged(true, false));
+    Watched second(stage.view->getTileSprite(B, TileLayer::Main));
+    Record* record = stage.queue(GameBoardActionArray::Special, T::BombBirdBird, Record::NO_TIMEOUT, A, B);
+    DestructionPlanLogic::runViewAction(stage.view, record);
+    EXPECT_EQ(nullptr, second.sprite->getParent());
+    std::vector<int> birds = depthsOf(stage.view, 57);
+    ASSERT_EQ(std::vector<int>{38}, birds);
+    const eng::Vec2 half = (stage.view->getGameItemPosInView(A) + stage.view->getGameItemPosInView(B)) * 0.5f;
+    for (eng::Node* child : stage.view->getContainer()->getChildren()) {
+        auto* sprite = dynamic_cast<TileSprite*>(child);
+        if (sprite && sprite->getKind() == 57) EXPECT_NEAR(half.x, sprite->getPosition().x, 0.01f);
+    }
+    EXPECT_TRUE(record->isStatus("step"));
+}
+
+TEST(SpecialListSteps, AButterflyWithoutACellTakesOffFromItsPointTowardsTheRulesTarget) {
+    m3test::BoardStage stage("3 2\n", staged(true, false));
+    Record* record = stage.queue(GameBoardActionArray::Special, T::BombSpecialButterfly, 3000, IntCoord::NPOS);
+    record->color = 2;
+    record->point = eng::Vec2(100, 50);
+    DestructionPlanLogic::runViewAction(stage.view, record);
+    EXPECT_FALSE(record->to.isnpos());
+    EXPECT_EQ(std::vector<int>{38}, depthsOf(stage.view, 23));
+    EXPECT_EQ(1, stage.logic->book.get(record->to)->spreadCount);
 }
 
 }  // namespace
