@@ -107,6 +107,8 @@ std::string specialPairsLevel(int variant) {
         pair(6, 1, wrap, wrap2);
         pair(6, 5, fly, fly2);
         pair(8, 1, fly, wrap);
+    } else if (variant == 3) {
+        pair(4, 4, bird, line);
     } else {
         pair(2, 1, wrap, wrap2);
         pair(4, 5, fly, wrap);
@@ -198,6 +200,41 @@ TEST(DrawnPlayFixture, TheSpecialPairsLevelsPlayTheirCombinations) {
             EXPECT_TRUE(seen) << "level " << c.level << " " << type;
         }
     }
+}
+
+// Once a colour bomb and a line swapped together start their combination, both cells show
+// what the model holds: nothing has to exchange their sprites again.
+TEST(DrawnPlayFixture, ABirdAndLineSwapShowsTheModelsPiecesWhenTheCombinationStarts) {
+    m3test::resetProcessState();
+    m3test::startFreshScene();
+    Level level(specialPairsLevel(3));
+    HeadlessPlay game;
+    game.setDrawing(true);
+    GameBoardView::loadSheets();
+    const IntCoord bird{4, 4, 0}, line{4, 5, 0};
+    std::string seen;
+    bool started = false;
+    game.setFrameObserver([&](int) {
+        if (started) return;
+        for (GameBoardActionDataSet* record : game.logic()->actions.list(GameBoardActionArray::Special)) {
+            if (record->type != GameItemActionType::BombSpecialColorSpreadLine) continue;
+            started = true;
+            for (const IntCoord& c : {bird, line}) {
+                TileSprite::Property wanted =
+                    TileSprite::propertyFor(game.logic()->book.get(c), TileLayer::Main, false);
+                TileSprite* shown = game.view()->getTileSprite(c, TileLayer::Main);
+                seen += std::string(c) + " wants " + std::to_string(wanted.kind) + "/" + std::to_string(wanted.color) +
+                        " shows " + (shown ? std::to_string(shown->getKind()) + "/" + std::to_string(shown->getColor()) : "none") + "; ";
+            }
+        }
+    });
+    ASSERT_TRUE(game.start(&level, 1) && game.settle());
+    ASSERT_TRUE(game.playSwap({bird, line}));
+    ASSERT_TRUE(game.settle());
+    ASSERT_TRUE(started);
+    const std::string b = std::string(bird), l = std::string(line);
+    // The bird and the line exchanged cells with the swap, sprites and model alike.
+    EXPECT_EQ(b + " wants 54/1 shows 54/1; " + l + " wants 57/0 shows 57/0; ", seen);
 }
 
 TEST(DrawnPlayFixture, TheNarrowTallLevelScrollsAndShuffles) {
