@@ -39,13 +39,18 @@ HeadlessTable::Step look(HeadlessTable::Effect play) {
 }
 
 // The special that fires: the one the rules handed over, the cell's own of that kind, or a new one.
-TileSprite* firing(GameBoardView* view, GameBoardActionDataSet* record, TileConst kind, bool reuseAny) {
+TileSprite* firing(GameBoardView* view, GameBoardActionDataSet* record, TileConst kind, bool reuseAny,
+                   bool& fromCell) {
+    fromCell = false;
     if (TileSprite* handed = record->sprite) {
         record->sprite = nullptr;
         return handed;
     }
     TileSprite* own = view->getTileSprite(record->from, TileLayer::Main);
-    if (own && own->getKind() == kind) return view->eraseTileSprite(record->from, TileLayer::Main);
+    if (own && own->getKind() == kind) {
+        fromCell = true;
+        return view->eraseTileSprite(record->from, TileLayer::Main);
+    }
     if (own && !reuseAny && own->getKind() != 83 && own->getKind() != Tile::Battery && record->color == 0)
         return nullptr;
     TileSprite* made = TileSprite::create(kind, record->color);
@@ -57,9 +62,11 @@ TileSprite* firing(GameBoardView* view, GameBoardActionDataSet* record, TileCons
 
 void fire(GameBoardView* view, GameBoardActionDataSet* record, TileConst kind, bool reuseAny) {
     if (!drawing(view)) return;
-    TileSprite* sprite = firing(view, record, kind, reuseAny);
+    bool fromCell = false;
+    TileSprite* sprite = firing(view, record, kind, reuseAny, fromCell);
     if (!sprite) return;
-    if (kind != Tile::Column || sprite->getLocalZOrder() != SPECIAL_Z) sprite->setLocalZOrder(SPECIAL_Z);
+    // A column taken from its cell keeps its depth; every other firing special rises above the board.
+    if (kind != Tile::Column || !fromCell) sprite->setLocalZOrder(SPECIAL_Z);
     sprite->broken(Animation().setCoord(record->from).setLogic(view).setCleanup(true));
 }
 

@@ -210,7 +210,8 @@ TEST(SpecialListSteps, EachRecordPlaysItsSpriteAtItsDepth) {
     const Case cases[] = {
         {"a line fires from its cell", "3L 2\n", T::BombSpecialLine, 3, 54, {38}, false},
         {"a line set off elsewhere is made", "3 2\n", T::BombSpecialLine, 3, 54, {38}, true},
-        {"a column fires from its cell", "3C 2\n", T::BombSpecialColumn, 3, 55, {38}, false},
+        {"a column fires from its cell at its own depth", "3C 2\n", T::BombSpecialColumn, 3, 55, {18}, false},
+        {"a column set off elsewhere is made", "3 2\n", T::BombSpecialColumn, 3, 55, {38}, true},
         {"a wrap fires from its cell", "3W 2\n", T::BombSpecialWrap, 3, 56, {38}, false},
         {"a wrap over another piece with a colour is made", "3 2\n", T::BombSpecialWrap, 3, 56, {38}, true},
         {"a wrap over another piece without a colour is not", "3 2\n", T::BombSpecialWrap, 0, 56, {}, true},
