@@ -89,7 +89,13 @@ std::string narrowTallLevel() {
            rows + "]}}";
 }
 
-Trace trace(int number, unsigned seed, bool drawing) {
+// A booster the player uses before a move.
+struct BoosterTurn {
+    GamePropsType type;
+    std::vector<IntCoord> cells;
+};
+
+Trace trace(int number, unsigned seed, bool drawing, const std::vector<BoosterTurn>& boosters = {}) {
     m3test::resetProcessState();
     m3test::startFreshScene();
     Trace run;
@@ -112,8 +118,12 @@ Trace trace(int number, unsigned seed, bool drawing) {
     if (!game.start(&level, seed) || !game.settle()) return run;
     run.sprites = countSprites(game.view(), game.logic());
     HeadlessPlay::Swap swap;
-    for (int move = 0; move < MOVES && game.playing() && game.autoMove(swap); ++move) {
-        if (!game.settle()) break;
+    for (int move = 0; move < MOVES && game.playing(); ++move) {
+        if (static_cast<size_t>(move) < boosters.size()) {
+            game.playBooster(boosters[move].type, boosters[move].cells);
+            if (!game.settle() || !game.playing()) break;
+        }
+        if (!game.autoMove(swap) || !game.settle()) break;
         if (drawing) run.strays.push_back(strayText(game.view(), game.logic()));
     }
     return run;
@@ -141,6 +151,35 @@ TEST_P(DrawnPlay, PlaysAsTheUndrawnLevelFrameForFrame) {
     // Once still, the drawn board shows the model's pieces and nothing else.
     for (size_t move = 0; move < on.strays.size(); ++move) EXPECT_EQ("", on.strays[move]) << "after move " << move + 1;
 }
+
+// Every booster that shows a sprite of its own, aimed the player's way, one before each move.
+const std::vector<BoosterTurn> BOOSTER_TURNS = {
+    {10004, {{4, 4}}},  {10005, {{3, 3}}}, {10006, {{5, 5}}}, {10007, {{2, 2}}},
+    {10002, {{6, 3}, {6, 4}}}, {10040, {}}, {10050, {}}, {10080, {}},
+    {10090, {{4, 4}}}, {10100, {{4, 4}}}, {10004, {{0, 0}}}, {10006, {{8, 8}}},
+};
+
+class DrawnPlayWithBoosters : public ::testing::TestWithParam<DrawnCase> {};
+
+TEST_P(DrawnPlayWithBoosters, PlaysAsTheUndrawnLevelFrameForFrame) {
+    const DrawnCase& c = GetParam();
+    Trace off = trace(c.level, c.seed, false, BOOSTER_TURNS);
+    Trace on = trace(c.level, c.seed, true, BOOSTER_TURNS);
+    ASSERT_FALSE(off.frames.empty());
+    bool boosted = false;
+    for (const std::string& frame : off.frames) boosted = boosted || frame.find("type 8,") != std::string::npos;
+    EXPECT_TRUE(boosted) << "the wrap booster's record was played";
+    for (size_t i = 0; i < off.frames.size() && i < on.frames.size(); ++i)
+        ASSERT_EQ(off.frames[i], on.frames[i]) << "frame " << i + 1;
+    EXPECT_EQ(off.frames.size(), on.frames.size());
+    for (size_t move = 0; move < on.strays.size(); ++move) EXPECT_EQ("", on.strays[move]) << "after move " << move + 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, DrawnPlayWithBoosters, ::testing::Values(DrawnCase{1, 1}, DrawnCase{14, 2}),
+                         [](const ::testing::TestParamInfo<DrawnCase>& info) {
+                             return "Level" + std::to_string(info.param.level) + "Seed" +
+                                    std::to_string(info.param.seed);
+                         });
 
 TEST(DrawnPlayFixture, TheNarrowTallLevelScrollsAndShuffles) {
     Trace off = trace(0, 3, false);
