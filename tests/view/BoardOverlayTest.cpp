@@ -226,6 +226,19 @@ TEST_F(DrawnBoard, ASuggestionWithoutTipsCallsBackAtOnce) {
     EXPECT_EQ(stage.form->count("playPowerfulSuggestFlyEffect"), 0);
 }
 
+// ---- refusal text ----
+
+TEST_F(DrawnBoard, TheRefusalRisesFromItsCellAndGoes) {
+    stage.view->showCellLabel(IntCoord{1, 2}, BaseInteraction::CANNOT_USE_HERE);
+    eng::Node* label = stage.view->getContainer()->getChildByName(GameBoardView::CELL_LABEL_NAME);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getPosition(), stage.view->getGameItemPosInView(IntCoord{1, 2}));
+    EXPECT_EQ(stage.view->getCellLabel().text, "Can't use it here");
+    m3test::BoardStage::frames(SECOND);
+    EXPECT_EQ(stage.view->getContainer()->getChildByName(GameBoardView::CELL_LABEL_NAME), nullptr);
+    EXPECT_EQ(stage.view->getCellLabel().shown, 1) << "what it showed stays readable";
+}
+
 // ---- booster layer ----
 
 class BoosterLayer : public DrawnBoard {
