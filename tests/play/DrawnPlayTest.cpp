@@ -89,11 +89,42 @@ std::string narrowTallLevel() {
            rows + "]}}";
 }
 
-// A booster the player uses before a move.
+// A booster the player uses before a move: on no cell, on one cell, or on a cell and its right
+// neighbour, the first cell in reading order that takes it.
 struct BoosterTurn {
     GamePropsType type;
-    std::vector<IntCoord> cells;
+    int cells;
 };
+
+void useBooster(HeadlessPlay& game, const BoosterTurn& turn) {
+    if (turn.cells == 0) {
+        game.playBooster(turn.type, {});
+        return;
+    }
+    for (int row = 0; row < 9; ++row) {
+        for (int column = 0; column + 1 < 9; ++column) {
+            std::vector<IntCoord> cells = {IntCoord{row, column}};
+            if (turn.cells == 2) cells.push_back(IntCoord{row, column + 1});
+            if (game.playBooster(turn.type, cells).result == HeadlessPlay::BoosterUse::Result::Applied) return;
+        }
+    }
+}
+
+// Level -1: a full 9 x 9 board of six colours fed from the top row, whose goal never shows on it,
+// so boosters and moves never end it.
+std::string openLevel() {
+    std::string rows;
+    for (int row = 0; row < 9; ++row) {
+        std::string cells;
+        const char* tile = row == 0 ? "\"274877906946\"" : "\"2\"";
+        for (int column = 0; column < 9; ++column) cells += std::string(column ? "," : "") + tile;
+        rows += std::string(row ? "," : "") + "[" + cells + "]";
+    }
+    return R"({"totalLevel": 900, "gameData": {"gameModeName": "Order", "randomSeed": 0, "levelDiff": 1,
+        "moveLimit": 40, "numberOfColours": 6, "orderList": [{"k": "1_7", "v": 5}],
+        "scoreTargets": [1000, 3000, 6000], "tileMap": [)" +
+           rows + "]}}";
+}
 
 Trace trace(int number, unsigned seed, bool drawing, const std::vector<BoosterTurn>& boosters = {}) {
     m3test::resetProcessState();
@@ -102,7 +133,7 @@ Trace trace(int number, unsigned seed, bool drawing, const std::vector<BoosterTu
     std::vector<std::string>& frames = run.frames;
     Level* record = number > 0 ? m3test::bundledLevels().get(number) : nullptr;
     if (number > 0 && !record) return run;
-    Level level = record ? Level(*record) : Level(narrowTallLevel());
+    Level level = record ? Level(*record) : Level(number == 0 ? narrowTallLevel() : openLevel());
     HeadlessPlay game;
     game.setDrawing(drawing);
     // Drawn as the pictures draw it: the placeholder art, the renderer visiting the board.
@@ -120,7 +151,7 @@ Trace trace(int number, unsigned seed, bool drawing, const std::vector<BoosterTu
     HeadlessPlay::Swap swap;
     for (int move = 0; move < MOVES && game.playing(); ++move) {
         if (static_cast<size_t>(move) < boosters.size()) {
-            game.playBooster(boosters[move].type, boosters[move].cells);
+            useBooster(game, boosters[move]);
             if (!game.settle() || !game.playing()) break;
         }
         if (!game.autoMove(swap) || !game.settle()) break;
@@ -152,11 +183,11 @@ TEST_P(DrawnPlay, PlaysAsTheUndrawnLevelFrameForFrame) {
     for (size_t move = 0; move < on.strays.size(); ++move) EXPECT_EQ("", on.strays[move]) << "after move " << move + 1;
 }
 
-// Every booster that shows a sprite of its own, aimed the player's way, one before each move.
+// Every booster that shows a sprite of its own and the powerful one with its suggestion, aimed
+// the player's way, one before each move.
 const std::vector<BoosterTurn> BOOSTER_TURNS = {
-    {10004, {{4, 4}}},  {10005, {{3, 3}}}, {10006, {{5, 5}}}, {10007, {{2, 2}}},
-    {10002, {{6, 3}, {6, 4}}}, {10040, {}}, {10050, {}}, {10080, {}},
-    {10090, {{4, 4}}}, {10100, {{4, 4}}}, {10004, {{0, 0}}}, {10006, {{8, 8}}},
+    {10004, 1}, {10005, 1}, {10006, 1}, {10007, 1}, {10002, 2}, {10040, 0},
+    {10050, 0}, {10080, 0}, {10090, 1}, {10100, 1}, {10009, 1}, {10004, 1},
 };
 
 class DrawnPlayWithBoosters : public ::testing::TestWithParam<DrawnCase> {};
@@ -166,19 +197,22 @@ TEST_P(DrawnPlayWithBoosters, PlaysAsTheUndrawnLevelFrameForFrame) {
     Trace off = trace(c.level, c.seed, false, BOOSTER_TURNS);
     Trace on = trace(c.level, c.seed, true, BOOSTER_TURNS);
     ASSERT_FALSE(off.frames.empty());
-    bool boosted = false;
-    for (const std::string& frame : off.frames) boosted = boosted || frame.find("type 8,") != std::string::npos;
-    EXPECT_TRUE(boosted) << "the wrap booster's record was played";
+    // Every booster's record was played (89: the powerful booster's colour change).
+    for (const char* type : {"type 5,", "type 6,", "type 7,", "type 8,", "type 9,", "type 12,", "type 13,",
+                             "type 14,", "type 15,", "type 16,", "type 89,"}) {
+        bool played = false;
+        for (const std::string& frame : off.frames) played = played || frame.find(type) != std::string::npos;
+        EXPECT_TRUE(played) << type;
+    }
     for (size_t i = 0; i < off.frames.size() && i < on.frames.size(); ++i)
         ASSERT_EQ(off.frames[i], on.frames[i]) << "frame " << i + 1;
     EXPECT_EQ(off.frames.size(), on.frames.size());
     for (size_t move = 0; move < on.strays.size(); ++move) EXPECT_EQ("", on.strays[move]) << "after move " << move + 1;
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, DrawnPlayWithBoosters, ::testing::Values(DrawnCase{1, 1}, DrawnCase{14, 2}),
+INSTANTIATE_TEST_SUITE_P(Levels, DrawnPlayWithBoosters, ::testing::Values(DrawnCase{-1, 1}, DrawnCase{-1, 4}),
                          [](const ::testing::TestParamInfo<DrawnCase>& info) {
-                             return "Level" + std::to_string(info.param.level) + "Seed" +
-                                    std::to_string(info.param.seed);
+                             return "OpenLevelSeed" + std::to_string(info.param.seed);
                          });
 
 TEST(DrawnPlayFixture, TheNarrowTallLevelScrollsAndShuffles) {
