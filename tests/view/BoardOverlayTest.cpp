@@ -275,10 +275,25 @@ TEST_F(BoosterLayer, DarkensAllButTheCellsHintsTheSwapAndShowsOnlyTheBooster) {
     EXPECT_TRUE(bar->isShown(RETREAT));
     EXPECT_FALSE(bar->isShown(10004));
     EXPECT_EQ(bar->getSuggestEffects(RETREAT), 1);
-    EXPECT_NE(bar->getPosition(), eng::Vec2()) << "a default spot, with no bar on the form";
+    const eng::Size window = eng::Director::getInstance()->getWinSize();
+    EXPECT_EQ(bar->convertToWorldSpace(eng::Vec2()),
+              eng::Vec2(window.width / 2, PropsChoiceLayer::BAR_DEFAULT_Y))
+        << "a default spot, with no bar on the form";
 
     stage.view->showPropsLayer(10004, recorder(), {});
     EXPECT_EQ(layersOnForm(), 1) << "a second offer while one is shown is ignored";
+}
+
+TEST_F(BoosterLayer, TheBarStandsOverTheFormsOwnBar) {
+    eng::Node* holder = eng::Node::create();
+    holder->setPosition(eng::Vec2(40.0f, 300.0f));
+    eng::Node* formBar = eng::Node::create();
+    formBar->setPosition(eng::Vec2(260.0f, 20.0f));
+    holder->addChild(formBar);
+    stage.form->addChild(holder);
+    stage.form->propItemPanelNode = formBar;
+    stage.view->showPropsLayer(RETREAT, recorder(), {IntCoord{0, 0}, IntCoord{0, 1}});
+    EXPECT_EQ(layer()->getBar()->convertToWorldSpace(eng::Vec2()), eng::Vec2(300.0f, 320.0f));
 }
 
 TEST_F(BoosterLayer, UnansweredItShowsTheFormsTipAndDeclinesOnce) {
