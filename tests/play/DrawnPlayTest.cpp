@@ -70,14 +70,14 @@ std::string strayText(GameBoardView* view, GameBoardLogic* logic) {
     return text;
 }
 
-// Level 0: three columns, twelve rows and six colours, so the board scrolls down under a page of
-// nine rows and often has no move left and is shuffled; its goal never shows on the board.
-std::string narrowTallLevel() {
+// A level of the given rows of nine columns, fed from its top row, whose goal never shows on the
+// board; a column the rows leave out has no cells.
+std::string fedLevel(int rowCount, int firstColumn, int lastColumn) {
     std::string rows;
-    for (int row = 0; row < 12; ++row) {
+    for (int row = 0; row < rowCount; ++row) {
         std::string cells;
         for (int column = 0; column < 9; ++column) {
-            bool used = column >= 3 && column <= 5;
+            bool used = column >= firstColumn && column <= lastColumn;
             const char* tile = !used ? "0" : row == 0 ? "274877906946" : "2";
             cells += std::string(column ? "," : "") + "\"" + tile + "\"";
         }
@@ -87,6 +87,17 @@ std::string narrowTallLevel() {
         "moveLimit": 40, "numberOfColours": 6, "orderList": [{"k": "1_7", "v": 5}],
         "scoreTargets": [1000, 3000, 6000], "tileMap": [)" +
            rows + "]}}";
+}
+
+// Level 0: three columns, twelve rows and six colours, so the board scrolls down under a page of
+// nine rows and often has no move left and is shuffled.
+std::string narrowTallLevel() {
+    return fedLevel(12, 3, 5);
+}
+
+// Level -1: a full 9 x 9 board that boosters and moves never end.
+std::string openLevel() {
+    return fedLevel(9, 0, 8);
 }
 
 // A booster the player uses before a move: on no cell, on one cell, or on a cell and its right
@@ -108,22 +119,6 @@ void useBooster(HeadlessPlay& game, const BoosterTurn& turn) {
             if (game.playBooster(turn.type, cells).result == HeadlessPlay::BoosterUse::Result::Applied) return;
         }
     }
-}
-
-// Level -1: a full 9 x 9 board of six colours fed from the top row, whose goal never shows on it,
-// so boosters and moves never end it.
-std::string openLevel() {
-    std::string rows;
-    for (int row = 0; row < 9; ++row) {
-        std::string cells;
-        const char* tile = row == 0 ? "\"274877906946\"" : "\"2\"";
-        for (int column = 0; column < 9; ++column) cells += std::string(column ? "," : "") + tile;
-        rows += std::string(row ? "," : "") + "[" + cells + "]";
-    }
-    return R"({"totalLevel": 900, "gameData": {"gameModeName": "Order", "randomSeed": 0, "levelDiff": 1,
-        "moveLimit": 40, "numberOfColours": 6, "orderList": [{"k": "1_7", "v": 5}],
-        "scoreTargets": [1000, 3000, 6000], "tileMap": [)" +
-           rows + "]}}";
 }
 
 Trace trace(int number, unsigned seed, bool drawing, const std::vector<BoosterTurn>& boosters = {}) {
