@@ -284,6 +284,22 @@ TEST_F(BoosterLayer, DarkensAllButTheCellsHintsTheSwapAndShowsOnlyTheBooster) {
     EXPECT_EQ(layersOnForm(), 1) << "a second offer while one is shown is ignored";
 }
 
+TEST_F(BoosterLayer, HolesFallOnTheirCellsOfAScrolledAndZoomedBoard) {
+    stage.view->setZoomScale(0.8f);
+    stage.view->setContentOffset(stage.view->getContentOffset() + eng::Vec2(35.0f, -20.0f), false);
+    const IntCoord cell{2, 1};
+    stage.view->showPropsLayer(RETREAT, recorder(), {cell});
+    m3test::BoardStage::frames(30);  // the holes have shrunk onto the cells
+    qz::ClippingNode* dark = layer()->getDarkLayer();
+    eng::Node* hole = dark->getStencil()->getChildren().front();
+    // The stencil draws in the clip's space.
+    const eng::Vec2 seen = dark->convertToWorldSpace(hole->getPosition());
+    const eng::Vec2 wanted = stage.view->convertToWorld(stage.view->getGameItemPosInView(cell));
+    EXPECT_NEAR(seen.x, wanted.x, 0.01f);
+    EXPECT_NEAR(seen.y, wanted.y, 0.01f);
+    EXPECT_NEAR(hole->getScale() * dark->getScaleX(), 0.8f, 0.001f);
+}
+
 TEST_F(BoosterLayer, TheBarStandsOverTheFormsOwnBar) {
     eng::Node* holder = eng::Node::create();
     holder->setPosition(eng::Vec2(40.0f, 300.0f));
