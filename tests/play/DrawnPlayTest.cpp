@@ -70,14 +70,14 @@ std::string strayText(GameBoardView* view, GameBoardLogic* logic) {
     return text;
 }
 
-// Level 0: three columns, twelve rows and six colours, so the board scrolls down under a page of
-// nine rows and often has no move left and is shuffled; its goal never shows on the board.
-std::string narrowTallLevel() {
+// A level of the given rows of nine columns, fed from its top row, whose goal never shows on the
+// board; a column the rows leave out has no cells.
+std::string fedLevel(int rowCount, int firstColumn, int lastColumn) {
     std::string rows;
-    for (int row = 0; row < 12; ++row) {
+    for (int row = 0; row < rowCount; ++row) {
         std::string cells;
         for (int column = 0; column < 9; ++column) {
-            bool used = column >= 3 && column <= 5;
+            bool used = column >= firstColumn && column <= lastColumn;
             const char* tile = !used ? "0" : row == 0 ? "274877906946" : "2";
             cells += std::string(column ? "," : "") + "\"" + tile + "\"";
         }
@@ -130,14 +130,47 @@ std::string specialPairsLevel(int variant) {
            tiles + R"(], "specialAnimalMap": [)" + map + "]}}";
 }
 
-Trace trace(int number, unsigned seed, bool drawing) {
+// Level 0: three columns, twelve rows and six colours, so the board scrolls down under a page of
+// nine rows and often has no move left and is shuffled.
+std::string narrowTallLevel() {
+    return fedLevel(12, 3, 5);
+}
+
+// Level -9: a full 9 x 9 board that boosters and moves never end.
+std::string openLevel() {
+    return fedLevel(9, 0, 8);
+}
+
+// A booster the player uses before a move: on no cell, on one cell, or on a cell and its right
+// neighbour, the first cell in reading order that takes it.
+struct BoosterTurn {
+    GamePropsType type;
+    int cells;
+};
+
+void useBooster(HeadlessPlay& game, const BoosterTurn& turn) {
+    if (turn.cells == 0) {
+        game.playBooster(turn.type, {});
+        return;
+    }
+    for (int row = 0; row < 9; ++row) {
+        for (int column = 0; column + 1 < 9; ++column) {
+            std::vector<IntCoord> cells = {IntCoord{row, column}};
+            if (turn.cells == 2) cells.push_back(IntCoord{row, column + 1});
+            if (game.playBooster(turn.type, cells).result == HeadlessPlay::BoosterUse::Result::Applied) return;
+        }
+    }
+}
+
+Trace trace(int number, unsigned seed, bool drawing, const std::vector<BoosterTurn>& boosters = {}) {
     m3test::resetProcessState();
     m3test::startFreshScene();
     Trace run;
     std::vector<std::string>& frames = run.frames;
     Level* record = number > 0 ? m3test::bundledLevels().get(number) : nullptr;
     if (number > 0 && !record) return run;
-    Level level = record ? Level(*record) : Level(number == 0 ? narrowTallLevel() : specialPairsLevel(-number));
+    Level level = record ? Level(*record)
+                         : Level(number == 0 ? narrowTallLevel() : number == -9 ? openLevel() : specialPairsLevel(-number));
     HeadlessPlay game;
     game.setDrawing(drawing);
     // Drawn as the pictures draw it: the placeholder art, the renderer visiting the board.
@@ -153,8 +186,12 @@ Trace trace(int number, unsigned seed, bool drawing) {
     if (!game.start(&level, seed) || !game.settle()) return run;
     run.sprites = countSprites(game.view(), game.logic());
     HeadlessPlay::Swap swap;
-    for (int move = 0; move < MOVES && game.playing() && game.autoMove(swap); ++move) {
-        if (!game.settle()) break;
+    for (int move = 0; move < MOVES && game.playing(); ++move) {
+        if (static_cast<size_t>(move) < boosters.size()) {
+            useBooster(game, boosters[move]);
+            if (!game.settle() || !game.playing()) break;
+        }
+        if (!game.autoMove(swap) || !game.settle()) break;
         if (drawing) run.strays.push_back(strayText(game.view(), game.logic()));
     }
     return run;
@@ -236,6 +273,38 @@ TEST(DrawnPlayFixture, ABirdAndLineSwapShowsTheModelsPiecesWhenTheCombinationSta
     // The bird and the line exchanged cells with the swap, sprites and model alike.
     EXPECT_EQ(b + " wants 54/1 shows 54/1; " + l + " wants 57/0 shows 57/0; ", seen);
 }
+
+// Every booster that shows a sprite of its own and the powerful one with its suggestion, aimed
+// the player's way, one before each move.
+const std::vector<BoosterTurn> BOOSTER_TURNS = {
+    {10004, 1}, {10005, 1}, {10006, 1}, {10007, 1}, {10002, 2}, {10040, 0},
+    {10050, 0}, {10080, 0}, {10090, 1}, {10100, 1}, {10009, 1}, {10004, 1},
+};
+
+class DrawnPlayWithBoosters : public ::testing::TestWithParam<DrawnCase> {};
+
+TEST_P(DrawnPlayWithBoosters, PlaysAsTheUndrawnLevelFrameForFrame) {
+    const DrawnCase& c = GetParam();
+    Trace off = trace(c.level, c.seed, false, BOOSTER_TURNS);
+    Trace on = trace(c.level, c.seed, true, BOOSTER_TURNS);
+    ASSERT_FALSE(off.frames.empty());
+    // Every booster's record was played (89: the powerful booster's colour change).
+    for (const char* type : {"type 5,", "type 6,", "type 7,", "type 8,", "type 9,", "type 12,", "type 13,",
+                             "type 14,", "type 15,", "type 16,", "type 89,"}) {
+        bool played = false;
+        for (const std::string& frame : off.frames) played = played || frame.find(type) != std::string::npos;
+        EXPECT_TRUE(played) << type;
+    }
+    for (size_t i = 0; i < off.frames.size() && i < on.frames.size(); ++i)
+        ASSERT_EQ(off.frames[i], on.frames[i]) << "frame " << i + 1;
+    EXPECT_EQ(off.frames.size(), on.frames.size());
+    for (size_t move = 0; move < on.strays.size(); ++move) EXPECT_EQ("", on.strays[move]) << "after move " << move + 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, DrawnPlayWithBoosters, ::testing::Values(DrawnCase{-9, 1}, DrawnCase{-9, 4}),
+                         [](const ::testing::TestParamInfo<DrawnCase>& info) {
+                             return "OpenLevelSeed" + std::to_string(info.param.seed);
+                         });
 
 TEST(DrawnPlayFixture, TheNarrowTallLevelScrollsAndShuffles) {
     Trace off = trace(0, 3, false);
