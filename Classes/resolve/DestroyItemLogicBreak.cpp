@@ -185,6 +185,8 @@ void DestroyItemLogic::runGameItemBreak(GameBoardLogic* logic, GameBoardActionDa
         GameItemData* cell = logic->book.get(record->from);
         // The butterfly has left its cell for its flight.
         if (cell && record->kind == Tile::Butterfly) empty(logic, cell);
+        // A power gem sets off for the hero: one step more, and the hero waits for it.
+        if (record->kind == Tile::ExplorePower) logic->explore.powerCollected(logic);
         return;
     }
     if (takeOver(record)) breakOnOver(logic, record);

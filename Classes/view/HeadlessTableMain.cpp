@@ -55,8 +55,7 @@ void HeadlessTable::addMainEntries(Map& map) {
     put(T::CrystalBottleReplace, E{S::New, {look(&B::crystalBottleReplace), effect(NEXT, &HeadlessSteps::bottleLeaves, "over")}});
     put(T::CrownBreak, E{S::New, {effect(0, &HeadlessSteps::crownBreaks, "over")}});
     put(T::MossInvade, E{S::New, {look(&B::mossInvade), word(NEXT, "over")}});
-    // Without the hero's walk the step reports the hero standing, which ends the record.
-    put(T::Explore, E{S::New, {word(LOOK, "stand")}});
+    put(T::Explore, E{S::New, {effect(0, &B::explore)}});
     put(T::WormHoleSwap, E{S::New,
                            {effect(0, &BoardViewAction::runGameItemActionWormHoleSwap),
                             word(WORMHOLE_SWAP, "1"), word(0, "over")}});
