@@ -128,6 +128,10 @@ void BoardViewBlocker::bangerBomb(GameBoardView* view, GameBoardActionDataSet* r
         banger->bomb(Animation().setAction(record).setCleanup(true));
 }
 
+void BoardViewBlocker::crownTakenOut(GameBoardView* view, GameBoardActionDataSet* record) {
+    if (ItemView* item = view->getItemView(record->from)) item->removeItemSprite(TileLayer::Main, true);
+}
+
 // ---- explore ----
 
 namespace {

@@ -1,4 +1,5 @@
 #include "board/GameBoardActionArray.h"
+#include "board/GameBoardActionRunner.h"
 #include "sprites/TileWormHole.h"
 #include "view/BoardViewAction.h"
 #include "view/BoardViewBlocker.h"
@@ -52,8 +53,10 @@ void HeadlessTable::addMainEntries(Map& map) {
                              word(NEXT, "over")}});
     put(T::FlipFloor, E{S::New, {word(LOOK, "over")}});
     put(T::DandelionReplace, E{S::New, {look(&B::dandelionReplace), word(NEXT, "over")}});
-    put(T::CrystalBottleReplace, E{S::New, {look(&B::crystalBottleReplace), effect(NEXT, &HeadlessSteps::bottleLeaves, "over")}});
-    put(T::CrownBreak, E{S::New, {effect(0, &HeadlessSteps::crownBreaks, "over")}});
+    put(T::CrystalBottleReplace,
+        E{S::New, {look(&B::crystalBottleReplace), rule(NEXT, &GameBoardActionRunner::crystalBottleLeaves, "over")}});
+    put(T::CrownBreak,
+        E{S::New, {effect(0, &B::crownTakenOut), rule(0, &GameBoardActionRunner::crownCounts, "over")}});
     put(T::MossInvade, E{S::New, {look(&B::mossInvade), word(NEXT, "over")}});
     put(T::Explore, E{S::New, {effect(0, &B::explore)}});
     put(T::WormHoleSwap, E{S::New,
