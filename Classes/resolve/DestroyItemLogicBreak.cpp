@@ -221,7 +221,8 @@ void DestroyItemLogic::breakOnOver(GameBoardLogic* logic, GameBoardActionDataSet
         empty(l, cell);
     };
     static const Handler explorePower = [](GameBoardLogic* l, GameBoardActionDataSet* r, GameItemData* cell) {
-        if (!r->sprite) cell->cleanAnimalLikeData();
+        // A gem whose cell a special took keeps the special.
+        if (!r->flagA) cell->cleanAnimalLikeData();
         dirty(l);
     };
     static const Handler brokenOrCalm = [](GameBoardLogic* l, GameBoardActionDataSet* r, GameItemData* cell) {

@@ -64,17 +64,16 @@ void BoardViewBlocker::spiderUpdate(GameBoardView* view, GameBoardActionDataSet*
         spider->recover(Animation().setCallback(holdDuringLook(view, {record->from})));
         return;
     }
+    // The spider belongs to its new cell from the start, as in the model a frame later: what
+    // moves that cell's piece meanwhile (a fall) moves the spider, and no other look lands there.
     view->eraseTileSprite(record->from, TileLayer::Main);
+    if (ItemView* target = view->getItemView(record->to)) target->replaceItemSprite(TileLayer::Main, spider, true);
     spider->setLocalZOrder(TileLayer::Flying);
     spider->retain();
     std::function<void()> release = holdDuringLook(view, {record->from, record->to});
-    const IntCoord to = record->to;
     spider->active(Animation().setLogic(view).setCoord({record->from, record->to}).setCallback(
-        [view, spider, to, release]() mutable {
-            if (ItemView* target = view->getItemView(to)) {
-                target->replaceItemSprite(TileLayer::Main, spider, true);
-                spider->setLocalZOrder(TileLayer::Main + spider->getLocalZOrderOffset());
-            }
+        [spider, release]() mutable {
+            spider->setLocalZOrder(TileLayer::Main + spider->getLocalZOrderOffset());
             spider->release();
             release();
         }));

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -89,14 +92,34 @@ std::string narrowTallLevel() {
            rows + "]}}";
 }
 
+// The fixture levels of tests/data/levels, "level-N-name.json", numbered from 901.
+constexpr int FIRST_FIXTURE = 901;
+
+std::string fixtureLevel(int number) {
+    const std::string prefix = "level-" + std::to_string(number) + "-";
+    for (const auto& entry : std::filesystem::directory_iterator(M3_TEST_DATA "/levels")) {
+        if (entry.path().filename().string().rfind(prefix, 0) != 0) continue;
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    return "";
+}
+
+Level levelFor(int number) {
+    if (number >= FIRST_FIXTURE) return Level(fixtureLevel(number));
+    Level* record = number > 0 ? m3test::bundledLevels().get(number) : nullptr;
+    return record ? Level(*record) : Level(narrowTallLevel());
+}
+
 Trace trace(int number, unsigned seed, bool drawing) {
     m3test::resetProcessState();
     m3test::startFreshScene();
     Trace run;
     std::vector<std::string>& frames = run.frames;
-    Level* record = number > 0 ? m3test::bundledLevels().get(number) : nullptr;
-    if (number > 0 && !record) return run;
-    Level level = record ? Level(*record) : Level(narrowTallLevel());
+    if (number > 0 && number < FIRST_FIXTURE && !m3test::bundledLevels().get(number)) return run;
+    Level level = levelFor(number);
     HeadlessPlay game;
     game.setDrawing(drawing);
     // Drawn as the pictures draw it: the placeholder art, the renderer visiting the board.
@@ -142,6 +165,24 @@ TEST_P(DrawnPlay, PlaysAsTheUndrawnLevelFrameForFrame) {
     for (size_t move = 0; move < on.strays.size(); ++move) EXPECT_EQ("", on.strays[move]) << "after move " << move + 1;
 }
 
+TEST(DrawnPlayFixture, TheExploreFixtureWalksItsHeroAndTheBlockerFixturePlaysItsBlockers) {
+    struct Case {
+        int level;
+        unsigned seed;
+        std::vector<const char*> types;
+    };
+    // Explore; tarot and moss; spiders.
+    for (const Case& c : {Case{902, 3, {"type 81,"}}, Case{901, 1, {"type 57,", "type 78,"}},
+                          Case{903, 2, {"type 55,"}}}) {
+        Trace off = trace(c.level, c.seed, false);
+        for (const char* type : c.types) {
+            bool seen = false;
+            for (const std::string& frame : off.frames) seen = seen || frame.find(type) != std::string::npos;
+            EXPECT_TRUE(seen) << "level " << c.level << ": " << type;
+        }
+    }
+}
+
 TEST(DrawnPlayFixture, TheNarrowTallLevelScrollsAndShuffles) {
     Trace off = trace(0, 3, false);
     bool scrolled = false, shuffled = false;
@@ -153,11 +194,13 @@ TEST(DrawnPlayFixture, TheNarrowTallLevelScrollsAndShuffles) {
     EXPECT_TRUE(shuffled);
 }
 
-// A plain level, the portal level, a level that scrolls and shuffles, the furball level and
-// the firecracker level.
+// A plain level, the portal level, a level that scrolls and shuffles, the furball level, the
+// firecracker level, and the fixtures: every blocker, an explore road with a chest, a lock,
+// power gems and the goal, and spiders among locks and chests.
 INSTANTIATE_TEST_SUITE_P(Levels, DrawnPlay,
                          ::testing::Values(DrawnCase{1, 1}, DrawnCase{5, 2}, DrawnCase{0, 3}, DrawnCase{11, 1},
-                                           DrawnCase{14, 2}),
+                                           DrawnCase{14, 2}, DrawnCase{901, 1}, DrawnCase{902, 3},
+                                           DrawnCase{903, 2}),
                          [](const ::testing::TestParamInfo<DrawnCase>& info) {
                              return "Level" + std::to_string(info.param.level) + "Seed" +
                                     std::to_string(info.param.seed);
