@@ -66,8 +66,10 @@ std::string strayText(GameBoardView* view, GameBoardLogic* logic) {
     }
     for (eng::Node* child : view->getContainer()->getChildren()) {
         auto* sprite = dynamic_cast<TileSprite*>(child);
-        // A sprite that still plays its way out (a cell that left the page fades) is no stray.
-        if (sprite && !held.count(sprite) && sprite->getNumberOfRunningActions() == 0)
+        // A sprite that still plays its way out (a cell that left the page fades, a broken chest's
+        // look without artwork) is no stray.
+        if (sprite && !held.count(sprite) && sprite->getNumberOfRunningActions() == 0 &&
+            sprite->getAnimations().empty())
             text += " stray " + std::to_string(sprite->getKind());
     }
     return text;
@@ -199,7 +201,7 @@ TEST(DrawnPlayFixture, TheNarrowTallLevelScrollsAndShuffles) {
 // power gems and the goal, and spiders among locks and chests.
 INSTANTIATE_TEST_SUITE_P(Levels, DrawnPlay,
                          ::testing::Values(DrawnCase{1, 1}, DrawnCase{5, 2}, DrawnCase{0, 3}, DrawnCase{11, 1},
-                                           DrawnCase{14, 2}, DrawnCase{901, 1}, DrawnCase{902, 3},
+                                           DrawnCase{14, 2}, DrawnCase{901, 1}, DrawnCase{902, 2}, DrawnCase{902, 3},
                                            DrawnCase{903, 2}),
                          [](const ::testing::TestParamInfo<DrawnCase>& info) {
                              return "Level" + std::to_string(info.param.level) + "Seed" +
