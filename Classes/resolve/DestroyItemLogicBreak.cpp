@@ -9,6 +9,7 @@
 #include "engine/ui/MessageBox.h"
 #include "resolve/BombFrames.h"
 #include "resolve/BombItemLogic.h"
+#include "resolve/ButterflyAimLogic.h"
 #include "resolve/DestroyItemLogic.h"
 #include "resolve/SpecialCoverLogic.h"
 
@@ -373,6 +374,7 @@ void DestroyItemLogic::breakWithoutView(GameBoardLogic* logic, GameBoardActionDa
     if (cell && record->broken && record->type == T::IceDec) count(logic, record->from, Tile::Ice);
     countCrownInChest(logic, record);
     if (record->type == T::Break) {
+        if (record->kind == Tile::Butterfly) ButterflyAimLogic::takeAim(logic, record);
         record->status = "step";
         return;
     }

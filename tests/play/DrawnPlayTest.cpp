@@ -94,6 +94,47 @@ std::string narrowTallLevel() {
            rows + "]}}";
 }
 
+// Levels -1 and -2: 9 x 9 boards with pairs of specials side by side, so the automatic player
+// swaps them together (it takes the bird's pairs first, and their sweep sets most others off).
+std::string specialPairsLevel(int variant) {
+    // Animal definitions: bit 7 line, 9 wrap, 10 bird, 11 butterfly, the low bits the colour.
+    const int line = 0x82, wrap = 0x210, wrap2 = 0x204, bird = 0x400, fly = 0x804, fly2 = 0x820;
+    int specials[9][9] = {};
+    auto pair = [&specials](int row, int column, int a, int b) {
+        specials[row][column] = a;
+        specials[row][column + 1] = b;
+    };
+    if (variant == 1) {
+        pair(2, 1, bird, line);
+        pair(2, 5, bird, wrap);
+        pair(4, 1, bird, fly);
+        pair(4, 5, line, wrap);
+        pair(6, 1, wrap, wrap2);
+        pair(6, 5, fly, fly2);
+        pair(8, 1, fly, wrap);
+    } else if (variant == 3) {
+        pair(4, 4, bird, line);
+    } else {
+        pair(2, 1, wrap, wrap2);
+        pair(4, 5, fly, wrap);
+        pair(6, 1, fly2, line);
+    }
+    std::string tiles, map;
+    for (int row = 0; row < 9; ++row) {
+        std::string cells, defs;
+        for (int column = 0; column < 9; ++column) {
+            cells += std::string(column ? "," : "") + (row == 0 ? "\"274877906946\"" : "\"2\"");
+            defs += std::string(column ? "," : "") + std::to_string(specials[row][column]);
+        }
+        tiles += std::string(row ? "," : "") + "[" + cells + "]";
+        map += std::string(row ? "," : "") + "[" + defs + "]";
+    }
+    return R"({"totalLevel": 901, "gameData": {"gameModeName": "Order", "randomSeed": 0, "levelDiff": 1,
+        "moveLimit": 30, "numberOfColours": 5, "orderList": [{"k": "1_1", "v": 60}],
+        "scoreTargets": [1000, 3000, 6000], "tileMap": [)" +
+           tiles + R"(], "specialAnimalMap": [)" + map + "]}}";
+}
+
 // The fixture levels of tests/data/levels, "level-N-name.json", numbered from 901.
 constexpr int FIRST_FIXTURE = 901;
 
@@ -112,7 +153,7 @@ std::string fixtureLevel(int number) {
 Level levelFor(int number) {
     if (number >= FIRST_FIXTURE) return Level(fixtureLevel(number));
     Level* record = number > 0 ? m3test::bundledLevels().get(number) : nullptr;
-    return record ? Level(*record) : Level(narrowTallLevel());
+    return record ? Level(*record) : Level(number == 0 ? narrowTallLevel() : specialPairsLevel(-number));
 }
 
 Trace trace(int number, unsigned seed, bool drawing) {
@@ -185,6 +226,60 @@ TEST(DrawnPlayFixture, TheExploreFixtureWalksItsHeroAndTheBlockerFixturePlaysIts
     }
 }
 
+TEST(DrawnPlayFixture, TheSpecialPairsLevelsPlayTheirCombinations) {
+    struct Case {
+        int level;
+        std::vector<const char*> types;
+    };
+    // -1: bird with wrap (spread, conversions, strikes), a collision, butterflies hit in their
+    // cells; -2: wrap with wrap, a collision, wrap with butterfly and the butterfly it sets off.
+    const Case cases[] = {{-1, {"type 26,", "type 27,", "type 33,", "type 34,", "type 80,"}},
+                          {-2, {"type 32,", "type 34,", "type 62,", "type 59,"}}};
+    for (const Case& c : cases) {
+        Trace off = trace(c.level, 1, false);
+        for (const char* type : c.types) {
+            bool seen = false;
+            for (const std::string& frame : off.frames) seen = seen || frame.find(type) != std::string::npos;
+            EXPECT_TRUE(seen) << "level " << c.level << " " << type;
+        }
+    }
+}
+
+// Once a colour bomb and a line swapped together start their combination, both cells show
+// what the model holds: nothing has to exchange their sprites again.
+TEST(DrawnPlayFixture, ABirdAndLineSwapShowsTheModelsPiecesWhenTheCombinationStarts) {
+    m3test::resetProcessState();
+    m3test::startFreshScene();
+    Level level(specialPairsLevel(3));
+    HeadlessPlay game;
+    game.setDrawing(true);
+    GameBoardView::loadSheets();
+    const IntCoord bird{4, 4, 0}, line{4, 5, 0};
+    std::string seen;
+    bool started = false;
+    game.setFrameObserver([&](int) {
+        if (started) return;
+        for (GameBoardActionDataSet* record : game.logic()->actions.list(GameBoardActionArray::Special)) {
+            if (record->type != GameItemActionType::BombSpecialColorSpreadLine) continue;
+            started = true;
+            for (const IntCoord& c : {bird, line}) {
+                TileSprite::Property wanted =
+                    TileSprite::propertyFor(game.logic()->book.get(c), TileLayer::Main, false);
+                TileSprite* shown = game.view()->getTileSprite(c, TileLayer::Main);
+                seen += std::string(c) + " wants " + std::to_string(wanted.kind) + "/" + std::to_string(wanted.color) +
+                        " shows " + (shown ? std::to_string(shown->getKind()) + "/" + std::to_string(shown->getColor()) : "none") + "; ";
+            }
+        }
+    });
+    ASSERT_TRUE(game.start(&level, 1) && game.settle());
+    ASSERT_TRUE(game.playSwap({bird, line}));
+    ASSERT_TRUE(game.settle());
+    ASSERT_TRUE(started);
+    const std::string b = std::string(bird), l = std::string(line);
+    // The bird and the line exchanged cells with the swap, sprites and model alike.
+    EXPECT_EQ(b + " wants 54/1 shows 54/1; " + l + " wants 57/0 shows 57/0; ", seen);
+}
+
 TEST(DrawnPlayFixture, TheNarrowTallLevelScrollsAndShuffles) {
     Trace off = trace(0, 3, false);
     bool scrolled = false, shuffled = false;
@@ -197,15 +292,18 @@ TEST(DrawnPlayFixture, TheNarrowTallLevelScrollsAndShuffles) {
 }
 
 // A plain level, the portal level, a level that scrolls and shuffles, the furball level, the
-// firecracker level, and the fixtures: every blocker, an explore road with a chest, a lock,
-// power gems and the goal, and spiders among locks and chests.
+// firecracker level, the two levels with butterflies, the level of special pairs, and the
+// fixtures: every blocker, an explore road with a chest, a lock, power gems and the goal, and
+// spiders among locks and chests.
 INSTANTIATE_TEST_SUITE_P(Levels, DrawnPlay,
                          ::testing::Values(DrawnCase{1, 1}, DrawnCase{5, 2}, DrawnCase{0, 3}, DrawnCase{11, 1},
-                                           DrawnCase{14, 2}, DrawnCase{901, 1}, DrawnCase{902, 2}, DrawnCase{902, 3},
-                                           DrawnCase{903, 2}),
+                                           DrawnCase{14, 2}, DrawnCase{6, 1}, DrawnCase{9, 1}, DrawnCase{-1, 1},
+                                           DrawnCase{-2, 1}, DrawnCase{901, 1}, DrawnCase{902, 2},
+                                           DrawnCase{902, 3}, DrawnCase{903, 2}),
                          [](const ::testing::TestParamInfo<DrawnCase>& info) {
-                             return "Level" + std::to_string(info.param.level) + "Seed" +
-                                    std::to_string(info.param.seed);
+                             std::string level = info.param.level < 0 ? "SpecialPairs" + std::to_string(-info.param.level)
+                                                                     : std::to_string(info.param.level);
+                             return "Level" + level + "Seed" + std::to_string(info.param.seed);
                          });
 
 }  // namespace
