@@ -1,4 +1,5 @@
 #include "board/GameBoardActionArray.h"
+#include "resolve/DestroyItemLogic.h"
 #include "view/BoardViewBlocker.h"
 #include "view/BoardViewSpecial.h"
 #include "view/HeadlessSteps.h"
@@ -37,13 +38,16 @@ void HeadlessTable::addResolveEntries(Map& map) {
     put(destroy, T::LockDec, E{S::New, {word(0, "over")}});
     put(destroy, T::CollectIngredient, E{S::New, {effect(NEXT, &HeadlessSteps::countIngredient, "over")}});
     put(destroy, T::GreyFurballDestroy,
-        E{S::New, {look(&B::greyFurballBreak), effect(0, &HeadlessSteps::countGreyFurball), word(NEXT, "over")}});
+        E{S::New, {look(&B::greyFurballBreak), rule(0, &DestroyItemLogic::countAtBreakStart), word(NEXT, "over")}});
     put(destroy, T::HoneyPuddleDec, E{S::New, {word(NEXT, "over")}});
     put(destroy, T::FenceDec, E{S::New, {word(NEXT, "over")}});
     put(destroy, T::RafflesiaLevelup,
-        E{S::New, {look(&B::rafflesiaBreak), effect(0, &HeadlessSteps::countRafflesia), word(NEXT, "over")}});
-    put(destroy, T::ChestBreak, E{S::New, {look(&B::chestBreak), effect(NEXT, &HeadlessSteps::chestCrown, "over")}});
-    put(destroy, T::MossBreak, E{S::New, {effect(0, &HeadlessSteps::countMoss), word(NEXT, "over")}});
+        E{S::New, {look(&B::rafflesiaBreak), rule(0, &DestroyItemLogic::countAtBreakStart), word(NEXT, "over")}});
+    put(destroy, T::ChestBreak,
+        E{S::New, {look(&B::chestBreak), rule(NEXT, &DestroyItemLogic::countCrownInChest, "over")}});
+    put(destroy, T::MossBreak,
+        E{S::New,
+          {effect(0, &HeadlessSteps::takeMoss), rule(0, &DestroyItemLogic::countAtBreakStart), word(NEXT, "over")}});
     put(destroy, T::Break,
         E{S::New, {effect(0, &BoardViewSpecial::butterflyBreakAim), look(&B::itemBreak),
                    effect(0, &HeadlessSteps::breakStarted, "step")}});
