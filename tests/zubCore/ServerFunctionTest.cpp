@@ -217,7 +217,9 @@ TEST_F(ServerFunctionTest, AScorePostTooLongWithTheFullExtraDataFallsBackToTheSh
     post(client, out);
     ASSERT_TRUE(settle(out));
     EXPECT_TRUE(out.ok);
-    EXPECT_EQ(member(server.received().back().form.at("uinfo"), "extraData"), "short,");
+    // The unregistered client registers too; the two requests may come in either order.
+    ASSERT_NE(requestTo(server, "/rank/setRaktype"), nullptr);
+    EXPECT_EQ(member(requestTo(server, "/rank/setRaktype")->form.at("uinfo"), "extraData"), "short,");
 }
 
 TEST_F(ServerFunctionTest, ReplyParsing) {
