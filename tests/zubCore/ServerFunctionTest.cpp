@@ -217,7 +217,10 @@ TEST_F(ServerFunctionTest, AScorePostTooLongWithTheFullExtraDataFallsBackToTheSh
     post(client, out);
     ASSERT_TRUE(settle(out));
     EXPECT_TRUE(out.ok);
-    EXPECT_EQ(member(server.received().back().form.at("uinfo"), "extraData"), "short,");
+    // The post registers first, so the two requests reach the server in either order.
+    const auto sent = requestTo(server, "/rank/setRaktype");
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(member(sent->form.at("uinfo"), "extraData"), "short,");
 }
 
 TEST_F(ServerFunctionTest, ReplyParsing) {
