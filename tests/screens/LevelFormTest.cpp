@@ -73,6 +73,19 @@ TEST_F(LevelFormTest, BuildsTheLevelItsHudAndTheStatisticsRecord) {
     EXPECT_EQ(form->getTargetPanel()->getActiveIcons().size(), logic->targets.targets.size());
 }
 
+TEST_F(LevelFormTest, WithTheSkinSystemUnlockedTheSkinInUseIsCounted) {
+    for (bool unlocked : {false, true}) {
+        ChangeSkinManager::getInstance()->skinSystemUnlocked = unlocked;
+        ChangeSkinManager::getInstance()->chosenSkin = 2;
+        jvm::JavaSide::get()->clearCalls();
+        ASSERT_NE(open(1), nullptr);
+        int counted = 0;
+        for (const auto& call : jvm::JavaSide::get()->calls())
+            if (call.text().find("trackEvent(skin3_times") != std::string::npos) ++counted;
+        EXPECT_EQ(counted, unlocked ? 1 : 0) << unlocked;
+    }
+}
+
 TEST_F(LevelFormTest, TheLevelLabelFramesTheNumberInTildes) {
     UIFormGame* form = open(12);
     ASSERT_NE(form, nullptr);
