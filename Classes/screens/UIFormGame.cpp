@@ -62,7 +62,9 @@ bool UIFormGame::isDrawing() {
     return drawingBoards;
 }
 
+// The view goes before the logic it shows.
 UIFormGame::~UIFormGame() {
+    if (_boardView) _boardView->removeFromParent();
     delete _logic;
 }
 
@@ -174,10 +176,10 @@ void UIFormGame::resetTargets() {
 }
 
 void UIFormGame::replayGame() {
-    delete _logic;
-    _logic = nullptr;
     if (_boardView) _boardView->removeFromParent();
     _boardView = nullptr;
+    delete _logic;
+    _logic = nullptr;
     setPauseBtnEnable(true);
     initGame();
     if (!_logic) {
