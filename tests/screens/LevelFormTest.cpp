@@ -15,6 +15,7 @@
 #include "screens/OrderTarget.h"
 #include "screens/UIFormGame.h"
 #include "tests/screens/HudStage.h"
+#include "turn/AutoAttackLogic.h"
 #include "turn/BaseInteraction.h"
 #include "turn/InteractionController.h"
 #include "view/GameBoardView.h"
@@ -24,6 +25,16 @@
 namespace {
 
 using zub::UIFormGame;
+
+// The level form, recording the score goal's reports on their way to the panel.
+class ScoreReportForm : public UIFormGame {
+public:
+    void setTargetNumber(const KindColor& goal, int remaining, const eng::Vec2& from, int variant) override {
+        if (goal.first == 10000) reports.push_back(remaining);
+        UIFormGame::setTargetNumber(goal, remaining, from, variant);
+    }
+    std::vector<int> reports;
+};
 
 class LevelFormTest : public m3test::HudStage {
 protected:
@@ -39,6 +50,11 @@ protected:
         qz::UIBase* container = qz::UIManager::getInstance()->runWithFormByName(UIFormGame::FORM_NAME, 0);
         if (!container || container->getElements().empty()) return nullptr;
         return dynamic_cast<UIFormGame*>(container->getElements().front());
+    }
+    // The panel's one icon, finished or not (a rebuild replaces it).
+    static TargetBase* onlyIcon(UIFormGame* form) {
+        const auto& children = form->getTargetPanel()->getContainer()->getChildren();
+        return children.size() == 1 ? dynamic_cast<TargetBase*>(children.front()) : nullptr;
     }
     template <class T = qz::UIBase>
     static T* element(UIFormGame* form, const char* name) {
@@ -180,17 +196,40 @@ TEST_F(LevelFormTest, TheScoreGoalsIconFollowsTheLogicsCount) {
     game.setForm(true);
     ASSERT_TRUE(game.start(LevelManager::getInstance()->get(10), 2));
     ASSERT_TRUE(game.settle());
-    const auto& icons = game.form()->getTargetPanel()->getActiveIcons();
-    ASSERT_EQ(icons.size(), 1u);
-    TargetBase* icon = icons.front();
-    ASSERT_EQ(icon->getGoal().kind, 10000);
+    ASSERT_NE(onlyIcon(game.form()), nullptr);
+    ASSERT_EQ(onlyIcon(game.form())->getGoal().kind, 10000);
     HeadlessPlay::Swap swap;
     for (int move = 0; move < 15 && game.playing() && game.autoMove(swap); ++move) {
         ASSERT_TRUE(game.settle());
         const GameTarget* goal = game.logic()->targets.get(TileConst(10000));
-        EXPECT_EQ(icon->getShownCount(), goal->total - goal->count) << "move " << move;
+        ASSERT_NE(onlyIcon(game.form()), nullptr);
+        EXPECT_EQ(onlyIcon(game.form())->getShownCount(), goal->total - goal->count) << "move " << move;
         if (goal->count >= goal->total) break;
     }
+}
+
+TEST_F(LevelFormTest, EachChangeOfTheScoreGoalIsReportedOnce) {
+    qz::UIManager::getInstance()->registerUIFormCreateFunc(UIFormGame::FORM_NAME,
+                                                           qz::CreateSimpleT<ScoreReportForm>::create);
+    auto* form = dynamic_cast<ScoreReportForm*>(open(10));
+    ASSERT_NE(form, nullptr);
+    for (int i = 0; i < 200 && !form->isTouchOn(); ++i) frames(1);
+    GameBoardLogic* logic = form->getLogic();
+    const GameTarget* goal = logic->targets.get(TileConst(10000));
+    ASSERT_NE(goal, nullptr);
+    for (int move = 0; move < 6 && logic->playStatus == GamePlayStatusPlaying; ++move) {
+        for (int i = 0; i < 3000 && !HeadlessPlay::isWaiting(logic); ++i) frames(1);
+        AutoAttackLogic::attack(logic);
+        frames(1);
+        for (int i = 0; i < 3000 && !HeadlessPlay::isWaiting(logic); ++i) frames(1);
+    }
+    ASSERT_FALSE(form->reports.empty());
+    for (size_t i = 1; i < form->reports.size(); ++i)
+        EXPECT_LT(form->reports[i], form->reports[i - 1]) << "report " << i << ": only changes are reported";
+    EXPECT_EQ(form->reports.back(), goal->total - goal->count);
+    ASSERT_NE(onlyIcon(form), nullptr);
+    EXPECT_EQ(onlyIcon(form)->getShownCount(), goal->total - goal->count);
+    EXPECT_GE(form->reports.size(), 6u) << "every move scored";
 }
 
 }  // namespace
