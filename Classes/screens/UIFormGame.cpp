@@ -77,41 +77,43 @@ qz::UIButton* UIFormGame::pauseButton() const {
 }
 
 bool UIFormGame::initWith(const qz::CustomControlCreateFuncParameters& parameters) {
-    if (!qz::UICustomBase::initWith(parameters)) return false;
     _level = GameData::getInstance()->levelId;
-    if (!setUpLevel()) {
+    // Everything that can refuse comes before the base joins the form to its parent: a refused
+    // form must leave nothing behind.
+    if (!createLogic()) {
         eng::logError("battleui: level %d cannot be set up", _level);
         return false;
     }
+    if (!qz::UICustomBase::initWith(parameters)) return false;
+    createBoardView();
     initUI();
     registerUI();
     qz::UIManager::getInstance()->registerUIRefreshFunctionWithName("Refresh_replayGame", this, [this] { replayGame(); });
     if (qz::UIBase* hidden = element("or55")) hidden->setVisible(false);
-    _logic->onGameInit();
+    if (_logic) _logic->onGameInit();
     ChangeSkinManager* skins = ChangeSkinManager::getInstance();
     if (skins->skinSystemUnlocked)
         QuarvSDK::trackEvent("skin" + std::to_string(skins->chosenSkin + 1) + "_times");
     return true;
 }
 
-// The statistics record and the logic and view of the level; false when the level has no
-// record or its logic refuses it, with nothing left behind.
-bool UIFormGame::setUpLevel() {
+// The statistics record and the level's logic; false when the level has no record or its logic
+// refuses it.
+bool UIFormGame::createLogic() {
     Level* level = LevelManager::getInstance()->get(_level);
     if (!level) return false;
     DcUtil::levelInfo.reset(_level, level->version, GameData::getInstance()->seconds);
-    initGame();
-    return _logic != nullptr && _boardView != nullptr;
-}
-
-void UIFormGame::initGame() {
     GameData::getInstance()->reviveCount = 0;
     qz::SoundManager::getInstance()->playMusic(MUSIC, true, 1.0f);
-    Level* level = LevelManager::getInstance()->get(_level);
-    _logic = level ? GameBoardLogic::create(level, 0) : nullptr;
+    _logic = GameBoardLogic::create(level, 0);
+    return _logic != nullptr;
+}
+
+void UIFormGame::createBoardView() {
     if (!_logic) return;
     _boardView = GameBoardView::create(_logic, this, drawingBoards);
     if (!_boardView) {
+        eng::logError("battleui: level %d has no board view", _level);
         delete _logic;
         _logic = nullptr;
         return;
@@ -119,6 +121,14 @@ void UIFormGame::initGame() {
     _logic->form = this;
     addChild(_boardView, BOARD_Z);
     _boardView->setOpacity(0);
+}
+
+void UIFormGame::initGame() {
+    Level* level = LevelManager::getInstance()->get(_level);
+    GameData::getInstance()->reviveCount = 0;
+    qz::SoundManager::getInstance()->playMusic(MUSIC, true, 1.0f);
+    _logic = level ? GameBoardLogic::create(level, 0) : nullptr;
+    createBoardView();
 }
 
 void UIFormGame::initUI() {
@@ -140,7 +150,7 @@ void UIFormGame::initUI() {
     resetProgress();
     resetTargets();
     _moveHolder = element("or33");
-    _moveCounter = MoveOrTimeCounter::create(_level, MoveOrTimeCounter::MOVES, _logic->movesLeft);
+    _moveCounter = MoveOrTimeCounter::create(_level, MoveOrTimeCounter::MOVES, _logic ? _logic->movesLeft : 0);
     addToHolder(_moveHolder, _moveCounter);
     _effects.attach(this, _moveCounter, _moveHolder);
 }

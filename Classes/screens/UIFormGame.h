@@ -161,7 +161,8 @@ protected:
     friend struct qz::CreateSimpleT<UIFormGame>;
 
 private:
-    bool setUpLevel();
+    bool createLogic();
+    void createBoardView();
     qz::UIBase* element(const char* name) const;
     qz::UIButton* pauseButton() const;
 
