@@ -94,10 +94,29 @@ std::string fedLevel(int rowCount, int firstColumn, int lastColumn) {
            rows + "]}}";
 }
 
+// A 9 x 9 board filled from the top row, its animals as the map defines them (0: any colour).
+// Animal definitions: bit 7 line, 8 column, 9 wrap, 10 bird, 11 butterfly, bits 1-6 the colour.
+std::string animalsLevel(const int (&specials)[9][9], int number) {
+    std::string tiles, map;
+    for (int row = 0; row < 9; ++row) {
+        std::string cells, defs;
+        for (int column = 0; column < 9; ++column) {
+            cells += std::string(column ? "," : "") + (row == 0 ? "\"274877906946\"" : "\"2\"");
+            defs += std::string(column ? "," : "") + std::to_string(specials[row][column]);
+        }
+        tiles += std::string(row ? "," : "") + "[" + cells + "]";
+        map += std::string(row ? "," : "") + "[" + defs + "]";
+    }
+    return R"({"totalLevel": )" + std::to_string(number) +
+           R"(, "gameData": {"gameModeName": "Order", "randomSeed": 0, "levelDiff": 1,
+        "moveLimit": 30, "numberOfColours": 5, "orderList": [{"k": "1_1", "v": 60}],
+        "scoreTargets": [1000, 3000, 6000], "tileMap": [)" +
+           tiles + R"(], "specialAnimalMap": [)" + map + "]}}";
+}
+
 // Levels -1 and -2: 9 x 9 boards with pairs of specials side by side, so the automatic player
 // swaps them together (it takes the bird's pairs first, and their sweep sets most others off).
 std::string specialPairsLevel(int variant) {
-    // Animal definitions: bit 7 line, 9 wrap, 10 bird, 11 butterfly, the low bits the colour.
     const int line = 0x82, wrap = 0x210, wrap2 = 0x204, bird = 0x400, fly = 0x804, fly2 = 0x820;
     int specials[9][9] = {};
     auto pair = [&specials](int row, int column, int a, int b) {
@@ -119,20 +138,7 @@ std::string specialPairsLevel(int variant) {
         pair(4, 5, fly, wrap);
         pair(6, 1, fly2, line);
     }
-    std::string tiles, map;
-    for (int row = 0; row < 9; ++row) {
-        std::string cells, defs;
-        for (int column = 0; column < 9; ++column) {
-            cells += std::string(column ? "," : "") + (row == 0 ? "\"274877906946\"" : "\"2\"");
-            defs += std::string(column ? "," : "") + std::to_string(specials[row][column]);
-        }
-        tiles += std::string(row ? "," : "") + "[" + cells + "]";
-        map += std::string(row ? "," : "") + "[" + defs + "]";
-    }
-    return R"({"totalLevel": 901, "gameData": {"gameModeName": "Order", "randomSeed": 0, "levelDiff": 1,
-        "moveLimit": 30, "numberOfColours": 5, "orderList": [{"k": "1_1", "v": 60}],
-        "scoreTargets": [1000, 3000, 6000], "tileMap": [)" +
-           tiles + R"(], "specialAnimalMap": [)" + map + "]}}";
+    return animalsLevel(specials, 901);
 }
 
 // Level 0: three columns, twelve rows and six colours, so the board scrolls down under a page of
@@ -361,6 +367,61 @@ TEST(DrawnPlayFixture, TheNarrowTallLevelScrollsAndShuffles) {
     EXPECT_TRUE(shuffled);
 }
 
+// A special of colour 1 above the gap of a row 1 1 _ 1, so swapping it down makes a
+// line of four whose merge cell is the special itself: it is set off and a new special forms
+// in its cell.
+std::string mergeCellLevel(int specialBit) {
+    const int one = 1 << 1;
+    int specials[9][9] = {};
+    specials[5][0] = specials[5][1] = specials[5][3] = one;
+    specials[4][2] = one | (1 << specialBit);
+    return animalsLevel(specials, 904);
+}
+
+// A special matched as the merge cell of a new one fires and leaves: once still, the drawn
+// board shows the model's pieces and no sprite of the old special.
+TEST(DrawnPlayFixture, ASpecialMatchedAsTheMergeCellOfANewOneLeavesNoSprite) {
+    struct Case {
+        const char* name;
+        int specialBit;
+        const char* fired;
+    };
+    const Case cases[] = {{"line", 7, "type 19,"}, {"column", 8, "type 20,"}, {"wrap", 9, "type 21,"},
+                          {"butterfly", 11, "type 59,"}};
+    for (const Case& c : cases) {
+        std::vector<std::string> frames[2];
+        std::string strays;
+        for (bool drawing : {false, true}) {
+            m3test::resetProcessState();
+            m3test::startFreshScene();
+            Level level(mergeCellLevel(c.specialBit));
+            HeadlessPlay game;
+            game.setDrawing(drawing);
+            if (drawing) GameBoardView::loadSheets();
+            std::vector<std::string>& seen = frames[drawing];
+            game.setFrameObserver([&game, &seen](int) {
+                BoardNotation::PrintOptions options;
+                options.details = false;
+                seen.push_back(BoardNotation::print(game.logic()->book.view, options) + "\n" +
+                               HeadlessPlay::openRecords(game.logic()));
+            });
+            ASSERT_TRUE(game.start(&level, 1) && game.settle()) << c.name;
+            seen.clear();
+            ASSERT_TRUE(game.playSwap({IntCoord{4, 2, 0}, IntCoord{5, 2, 0}})) << c.name;
+            ASSERT_TRUE(game.settle()) << c.name;
+            if (drawing) strays = strayText(game.view(), game.logic());
+        }
+        bool fired = false, mixed = false;
+        for (const std::string& frame : frames[0]) {
+            fired = fired || frame.find(c.fired) != std::string::npos;
+            mixed = mixed || frame.find("type 4,") != std::string::npos;
+        }
+        EXPECT_TRUE(fired && mixed) << c.name;
+        EXPECT_EQ(frames[0], frames[1]) << c.name;
+        EXPECT_EQ("", strays) << c.name;
+    }
+}
+
 // A plain level, the portal level, a level that scrolls and shuffles, the furball level, the
 // firecracker level, the two levels with butterflies, the level of special pairs, and the
 // fixtures: every blocker, an explore road with a chest, a lock, power gems and the goal, and
@@ -368,7 +429,7 @@ TEST(DrawnPlayFixture, TheNarrowTallLevelScrollsAndShuffles) {
 INSTANTIATE_TEST_SUITE_P(Levels, DrawnPlay,
                          ::testing::Values(DrawnCase{1, 1}, DrawnCase{5, 2}, DrawnCase{0, 3}, DrawnCase{11, 1},
                                            DrawnCase{14, 2}, DrawnCase{6, 1}, DrawnCase{9, 1}, DrawnCase{-1, 1},
-                                           DrawnCase{-2, 1}, DrawnCase{901, 1}, DrawnCase{902, 2},
+                                           DrawnCase{-2, 1}, DrawnCase{901, 1}, DrawnCase{902, 1}, DrawnCase{902, 2},
                                            DrawnCase{902, 3}, DrawnCase{903, 2}),
                          [](const ::testing::TestParamInfo<DrawnCase>& info) {
                              std::string level = info.param.level < 0 ? "SpecialPairs" + std::to_string(-info.param.level)
