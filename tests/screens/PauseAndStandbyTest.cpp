@@ -209,4 +209,21 @@ TEST_F(PauseAndStandbyTest, TheSkinListShowsTheRightArrowFromFourSkins) {
     }
 }
 
+TEST_F(PauseAndStandbyTest, WithTheFirstGiftEverTheStartButtonWaitsForTheReveal) {
+    UserManager::getInstance()->setIsFirstTimeCreatePrePropNode(true);
+    UIFormStandby* form = UIFormStandby::popUp();
+    ASSERT_NE(form, nullptr);
+    form->initWithLevelId(12, nullptr);
+    frames(60);  // the entrance and the gift's introduction
+    qz::UIBase* start = element(form, "bt3");
+    EXPECT_FALSE(start->isVisible());
+    EXPECT_FALSE(start->getEnableUserTouch());
+    ASSERT_NE(form->getPrePropNode(), nullptr);
+    tap(form->getPrePropNode()->getBody(), "bt1");
+    frames(40);
+    EXPECT_NE(form->getPrePropNode()->getGift(), 0);
+    EXPECT_TRUE(start->isVisible());
+    EXPECT_TRUE(start->getEnableUserTouch());
+}
+
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "board/GameTargetBook.h"
 #include "board/LevelManager.h"
+#include "screens/LevelTargetPanel.h"
+#include "screens/TargetBase.h"
 #include "screens/LevelOpeningHost.h"
 #include "screens/UIFormGoal.h"
 #include "screens/UIFormWin.h"
@@ -126,6 +129,34 @@ TEST_F(WinAndGoalTest, AGoalIntroWithoutGoalsStillStartsTheOpeningWhenItLeaves) 
     frames(150);  // its stay, then its exit
     EXPECT_FALSE(isOpen("goal"));
     EXPECT_EQ(probe->steps.back(), "touch on");
+}
+
+TEST_F(WinAndGoalTest, GoalClonesStandInARowAndTheFirstArrivalStartsTheOpening) {
+    for (int n : {1, 4}) {
+        GameTargetBook book;
+        for (int i = 0; i < n; ++i) book.targets.emplace_back("1_" + std::to_string(i + 1), 5);
+        LevelTargetPanel* panel = LevelTargetPanel::create();
+        scene->addChild(panel);
+        panel->setTargets(book);
+        ASSERT_EQ(static_cast<int>(panel->getActiveIcons().size()), n);
+        auto* probe = new OpeningProbe();
+        probe->init();
+        probe->autorelease();
+        scene->addChild(probe);
+        ui()->popUpFormByName("goal", false);
+        auto* form = ui()->getPopUpForm<UIFormGoal>("goal");
+        ASSERT_NE(form, nullptr);
+        form->initWithPanel(panel, probe);
+        qz::UIBase* row = element(form, "tb1");
+        ASSERT_EQ(static_cast<int>(row->getChildrenCount()), n);
+        const float w = panel->getActiveIcons().front()->getContentSize().width;
+        for (int i = 0; i < n; ++i)
+            EXPECT_NEAR(row->getChildren()[i]->getPosition().x, -w * (n - 1) / 2 + w * i, 1e-3) << n << " clone " << i;
+        frames(300);  // its stay, its exit and the flights
+        EXPECT_FALSE(isOpen("goal"));
+        EXPECT_EQ(probe->steps, (std::vector<std::string>{"fade", "opening", "guide", "skill", "boosters", "touch on"}))
+            << "one opening for " << n << " goals";
+    }
 }
 
 }  // namespace
