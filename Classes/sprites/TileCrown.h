@@ -2,7 +2,9 @@
 
 #include "sprites/TileSprite.h"
 
-// The sprite of the crown. Until its looks are filled in it draws as the base
-// sprite does: its plain image, and requests that complete after a short wait.
+// The crown, standing in its box until a chest around it breaks. It draws no state of its own.
 class TileCrown : public TileSprite {
+protected:
+    void initialize() override { spineNames.emplace(Animation::State::stand, "collection_box"); }
+    void standAnimation() override { loopAnimation("stand"); }
 };

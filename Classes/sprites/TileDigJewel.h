@@ -2,7 +2,13 @@
 
 #include "sprites/TileSprite.h"
 
-// The sprite of a jewel to dig out. Until its looks are filled in it draws as the base
-// sprite does: its plain image, and requests that complete after a short wait.
+// A gem buried under levels 1 to 3 of earth (kinds 45 to 47).
 class TileDigJewel : public TileSprite {
+public:
+    int getLevel() const override;
+
+protected:
+    void initialize() override { spineNames.emplace(Animation::State::stand, "mineral"); }
+    void playAnimation() override;
+    void standAnimation() override { loopAnimation("stand"); }
 };

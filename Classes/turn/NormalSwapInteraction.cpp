@@ -8,6 +8,7 @@
 #include "os/Random.h"
 #include "resolve/SwapItemLogic.h"
 #include "resolve/SwapItemLogicGrouper.h"
+#include "sprites/TileSprite.h"
 #include "turn/FallingMatchState.h"
 #include "turn/InteractionController.h"
 #include "turn/StateMachine.h"
@@ -36,6 +37,7 @@ bool NormalSwapInteraction::onTouchBegan(const eng::Vec2& world) {
     if (!isItemVisible(c) || !isSwapEnabled(c)) return false;
     selection.coords.push_back(c);
     runAnimalTouchAction(TOUCH_SCALE, false);
+    runRabbitTouchAction(c);
     return true;
 }
 
@@ -59,6 +61,11 @@ void NormalSwapInteraction::runAnimalTouchAction(float scale, bool immediately) 
     if (selection.coords.empty() || !boardView) return;
     if (ItemView* view = boardView->getItemView(selection.coords.front()))
         view->playAnimalTouchEffect(scale, immediately);
+}
+
+void NormalSwapInteraction::runRabbitTouchAction(const IntCoord& c) {
+    TileSprite* sprite = boardView ? boardView->getTileSprite(c, TileLayer::Main) : nullptr;
+    if (sprite && sprite->getKind() == Tile::Ingredient) sprite->active();
 }
 
 void NormalSwapInteraction::addSwapAction(GameBoardActionDataSet* record) {

@@ -28,6 +28,8 @@ public:
     void swapBoardView(const std::array<IntCoord, 2>& pair);
     // The touch feedback on the piece of the first selected cell.
     void runAnimalTouchAction(float scale, bool immediately);
+    // A touched ingredient answers with its little jump.
+    void runRabbitTouchAction(const IntCoord& c);
     void addSwapAction(GameBoardActionDataSet* record);
 
 private:

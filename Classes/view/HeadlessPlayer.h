@@ -27,6 +27,8 @@ public:
 
     // The view step of a record of that list; false when no entry plays it.
     bool play(int list, GameBoardActionDataSet* record);
+    // The same with an entry of a table of the caller's own.
+    void play(const HeadlessTable::Entry& entry, GameBoardActionDataSet* record);
 
     // A new life of the record for the player: steps still waiting for a record
     // that lived at the same address are dropped.

@@ -10,6 +10,7 @@
 #include "sprites/TileSprite.h"
 #include "turn/BoardBoostState.h"
 #include "view/BoardViewAction.h"
+#include "view/BoardViewSpecial.h"
 #include "view/GameBoardView.h"
 
 namespace {
@@ -71,18 +72,6 @@ void HeadlessSteps::conveyorStart(GameBoardView*, GameBoardActionDataSet* record
     if (portal && !portal->coords.empty()) record->to = portal->coords.front();
 }
 
-void HeadlessSteps::bottleLeaves(GameBoardView* view, GameBoardActionDataSet* record) {
-    takeOut(view, record, TileLayer::CrystalBottle);
-    GameBoardLogic* logic = view->getLogic();
-    GameItemData* cell = cellAt(view, record->from);
-    if (!logic || !cell) return;
-    cell->layers.erase(335);
-    cell->cleanAnimalLikeData();
-    logic->matchCheckQueue.push_back(record->from);
-    logic->checkItemBlock(record->from);
-    logic->setNeedCheckFalling(false);
-}
-
 // The hop has no look: the furball sprite the logic handed over goes straight
 // to the target cell.
 void HeadlessSteps::furballLands(GameBoardView* view, GameBoardActionDataSet* record) {
@@ -90,24 +79,6 @@ void HeadlessSteps::furballLands(GameBoardView* view, GameBoardActionDataSet* re
     if (!target || !record->sprite) return;
     target->setItemSprite(record->sprite, TileLayer::Furball, eng::Vec2());
     record->sprite = nullptr;
-}
-
-void HeadlessSteps::crownBreaks(GameBoardView* view, GameBoardActionDataSet* record) {
-    takeOut(view, record, TileLayer::Main);
-    count(view, record, Tile::Crown);
-}
-
-void HeadlessSteps::itemTransform(GameBoardView* view, GameBoardActionDataSet* record) {
-    takeOut(view, record, TileLayer::Main);
-    std::function<void()> landed =
-        view->getHeadless().continuation(record, {HeadlessTable::wordAfterConsumed(NEXT, "over")}, "step");
-    zub::UIFormGame* form = view->getForm();
-    if (!form) {
-        landed();
-        return;
-    }
-    eng::Vec2 centre = view->convertToWorld(view->getGameItemPosInView(record->from));
-    form->playItemChangeFlyEffect(intAt(record, 0), intAt(record, 1), nullptr, centre, landed);
 }
 
 void HeadlessSteps::addStepFly(GameBoardView* view, GameBoardActionDataSet* record) {
@@ -176,26 +147,8 @@ void HeadlessSteps::countIngredient(GameBoardView* view, GameBoardActionDataSet*
     takeOut(view, record, TileLayer::Main);
 }
 
-void HeadlessSteps::countGreyFurball(GameBoardView* view, GameBoardActionDataSet* record) {
-    takeOut(view, record, TileLayer::Furball);
-    count(view, record, Tile::Furball);
-}
-
-void HeadlessSteps::countRafflesia(GameBoardView* view, GameBoardActionDataSet* record) {
-    count(view, record, Tile::RafflesiaHit);
-    if (record->broken) takeOut(view, record, TileLayer::Main);
-}
-
-void HeadlessSteps::chestCrown(GameBoardView* view, GameBoardActionDataSet* record) {
-    if (!record->broken) return;
-    takeOut(view, record, TileLayer::Chest);
-    GameItemData* cell = cellAt(view, record->from);
-    if (cell && cell->kind == Tile::Crown) count(view, record, Tile::Crown);
-}
-
-void HeadlessSteps::countMoss(GameBoardView* view, GameBoardActionDataSet* record) {
+void HeadlessSteps::takeMoss(GameBoardView* view, GameBoardActionDataSet* record) {
     takeOut(view, record, TileLayer::Moss);
-    count(view, record, Tile::Moss);
 }
 
 namespace {
@@ -219,9 +172,10 @@ void HeadlessSteps::breakStarted(GameBoardView* view, GameBoardActionDataSet* re
     if (record->broken && !record->sprite) {
         if (ItemView* item = view->getItemView(record->from)) item->takeItemSprite(TileLayer::Main);
     }
-    // A break with a countdown ends by it; one without waits for the look.
+    // A break with a countdown ends by it; one without waits for the look (a butterfly's flight).
+    const int look = record->kind == Tile::Butterfly ? BoardViewSpecial::BUTTERFLY_FLIGHT_FRAMES : NEXT;
     if (!record->timed)
-        view->getHeadless().run(record, {HeadlessTable::wordAfterConsumed(NEXT, "over")}, "step");
+        view->getHeadless().run(record, {HeadlessTable::wordAfterConsumed(look, "over")}, "step");
 }
 
 // ---- falling list and exchanges ----

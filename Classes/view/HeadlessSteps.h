@@ -15,10 +15,7 @@ public:
     static void takeTarot(GameBoardView* view, GameBoardActionDataSet* record);
     static void markCollected(GameBoardView* view, GameBoardActionDataSet* record);
     static void conveyorStart(GameBoardView* view, GameBoardActionDataSet* record);
-    static void bottleLeaves(GameBoardView* view, GameBoardActionDataSet* record);
     static void furballLands(GameBoardView* view, GameBoardActionDataSet* record);
-    static void crownBreaks(GameBoardView* view, GameBoardActionDataSet* record);
-    static void itemTransform(GameBoardView* view, GameBoardActionDataSet* record);
     static void addStepFly(GameBoardView* view, GameBoardActionDataSet* record);
     static void boardScroll(GameBoardView* view, GameBoardActionDataSet* record);
     static void bangerFuse(GameBoardView* view, GameBoardActionDataSet* record);
@@ -27,10 +24,8 @@ public:
     // --- destroy list ---
     static void countIce(GameBoardView* view, GameBoardActionDataSet* record);
     static void countIngredient(GameBoardView* view, GameBoardActionDataSet* record);
-    static void countGreyFurball(GameBoardView* view, GameBoardActionDataSet* record);
-    static void countRafflesia(GameBoardView* view, GameBoardActionDataSet* record);
-    static void chestCrown(GameBoardView* view, GameBoardActionDataSet* record);
-    static void countMoss(GameBoardView* view, GameBoardActionDataSet* record);
+    // The moss sprite leaves with its break; the rules count it.
+    static void takeMoss(GameBoardView* view, GameBoardActionDataSet* record);
     static void breakStarted(GameBoardView* view, GameBoardActionDataSet* record);
 
     // --- falling list and exchanges ---

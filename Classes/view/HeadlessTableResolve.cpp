@@ -1,5 +1,7 @@
 #include "board/GameBoardActionArray.h"
+#include "resolve/DestroyItemLogic.h"
 #include "view/BoardViewBlocker.h"
+#include "view/BoardViewSpecial.h"
 #include "view/HeadlessSteps.h"
 #include "view/HeadlessTable.h"
 
@@ -10,8 +12,6 @@ using E = HeadlessTable::Entry;
 using S = HeadlessTable::Start;
 
 constexpr int NEXT = 1;
-// A butterfly that finds no target completes after 1.5 s without a flight.
-constexpr int BUTTERFLY_WITHOUT_TARGET = 90;
 
 using B = BoardViewBlocker;
 
@@ -25,19 +25,7 @@ HeadlessTable::Step look(HeadlessTable::Effect play) {
 void HeadlessTable::addResolveEntries(Map& map) {
     auto put = [&map](int list, T type, E entry) { map[Key{list, type}] = std::move(entry); };
 
-    const int special = GameBoardActionArray::Special;
-    for (T type :
-         {T::BombSpecialLine, T::BombSpecialColumn, T::BombSpecialColor, T::BombSpecialColorSpreadLine,
-          T::BombSpecialColorSpreadWrap, T::BombSpecialColorSpreadButterfly, T::CoverBySpecial,
-          T::BombSpecialWrapWrap, T::BombButterflyButterfly, T::BombWrapButterfly, T::BombLineButterfly})
-        put(special, type, E{S::New, {}});
-    for (T type :
-         {T::BombBirdSpreadFlyingLine, T::BombBirdSpreadFlyingWrap, T::BombBirdSpreadFlyingButterfly})
-        put(special, type, E{S::NewThenZero, {}});
-    put(special, T::BombSpecialWrap, E{S::New, {word(NEXT, "step"), wordAfterConsumed(NEXT, "over")}});
-    put(special, T::BombBirdBird, E{S::New, {word(0, "step"), wordAfterConsumed(NEXT, "over")}});
-    put(special, T::BombSpecialCollide, E{S::New, {word(NEXT, "over")}});
-    put(special, T::BombSpecialButterfly, E{S::New, {word(BUTTERFLY_WITHOUT_TARGET, "over")}});
+    // The special list's records are played by BoardViewSpecial.
 
     const int destroy = GameBoardActionArray::Destroy;
     for (T type :
@@ -50,14 +38,19 @@ void HeadlessTable::addResolveEntries(Map& map) {
     put(destroy, T::LockDec, E{S::New, {word(0, "over")}});
     put(destroy, T::CollectIngredient, E{S::New, {effect(NEXT, &HeadlessSteps::countIngredient, "over")}});
     put(destroy, T::GreyFurballDestroy,
-        E{S::New, {look(&B::greyFurballBreak), effect(0, &HeadlessSteps::countGreyFurball), word(NEXT, "over")}});
+        E{S::New, {look(&B::greyFurballBreak), rule(0, &DestroyItemLogic::countAtBreakStart), word(NEXT, "over")}});
     put(destroy, T::HoneyPuddleDec, E{S::New, {word(NEXT, "over")}});
     put(destroy, T::FenceDec, E{S::New, {word(NEXT, "over")}});
     put(destroy, T::RafflesiaLevelup,
-        E{S::New, {look(&B::rafflesiaBreak), effect(0, &HeadlessSteps::countRafflesia), word(NEXT, "over")}});
-    put(destroy, T::ChestBreak, E{S::New, {look(&B::chestBreak), effect(NEXT, &HeadlessSteps::chestCrown, "over")}});
-    put(destroy, T::MossBreak, E{S::New, {effect(0, &HeadlessSteps::countMoss), word(NEXT, "over")}});
-    put(destroy, T::Break, E{S::New, {look(&B::itemBreak), effect(0, &HeadlessSteps::breakStarted, "step")}});
+        E{S::New, {look(&B::rafflesiaBreak), rule(0, &DestroyItemLogic::countAtBreakStart), word(NEXT, "over")}});
+    put(destroy, T::ChestBreak,
+        E{S::New, {look(&B::chestBreak), rule(NEXT, &DestroyItemLogic::countCrownInChest, "over")}});
+    put(destroy, T::MossBreak,
+        E{S::New,
+          {effect(0, &HeadlessSteps::takeMoss), rule(0, &DestroyItemLogic::countAtBreakStart), word(NEXT, "over")}});
+    put(destroy, T::Break,
+        E{S::New, {effect(0, &BoardViewSpecial::butterflyBreakAim), look(&B::itemBreak),
+                   effect(0, &HeadlessSteps::breakStarted, "step")}});
 
     const int falling = GameBoardActionArray::Falling;
     put(falling, T::FallingUpDown, E{S::EmptyWord, {effect(0, &HeadlessSteps::fallStraight, "step")}});

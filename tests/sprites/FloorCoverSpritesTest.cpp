@@ -261,12 +261,16 @@ TEST_F(FloorCoverSprites, GoldFloorSkeletonShowsItsVariant) {
     EXPECT_EQ("paved_02_stand", currentAnimation(gold));
 }
 
-// The frames of the border pieces a sprite shows.
-std::set<eng::SpriteFrame*> pieces(TileSprite* sprite) {
-    std::set<eng::SpriteFrame*> frames;
+// The images the border pieces of a sprite show (a sprite hands out a fresh frame object on every
+// call, so the texture and rectangle stand for the image).
+using PieceImages = std::vector<std::tuple<eng::Texture2D*, float, float>>;
+PieceImages piecesOf(TileSprite* sprite) {
+    PieceImages images;
     for (eng::Node* child : sprite->getChildren())
-        if (auto* image = dynamic_cast<eng::Sprite*>(child)) frames.insert(image->getSpriteFrame());
-    return frames;
+        if (auto* piece = dynamic_cast<eng::Sprite*>(child))
+            images.emplace_back(piece->getTexture(), piece->getTextureRect().origin.x,
+                                piece->getTextureRect().origin.y);
+    return images;
 }
 
 TEST_F(FloorCoverSprites, ANewGoldFloorRedrawsItsEightNeighbours) {
@@ -275,19 +279,19 @@ TEST_F(FloorCoverSprites, ANewGoldFloorRedrawsItsEightNeighbours) {
     BoardStage stage("1[gold] 1[gold] 1[gold]\n1[gold] 1 1[gold]\n1[gold] 1[gold] 1[gold]\n", options);
     const IntCoord centre{1, 1, 0};
     std::vector<IntCoord> around = centre.arround();
-    std::vector<std::set<eng::SpriteFrame*>> before;
+    std::vector<PieceImages> before;
     for (const IntCoord& n : around) {
         TileSprite* floor = stage.view->getTileSprite(n, TileLayer::GoldFloor);
         ASSERT_NE(nullptr, floor) << n.row << "," << n.column;
         floor->refreshWithLogic(stage.logic, stage.cell(n.row, n.column));
-        before.push_back(pieces(floor));
+        before.push_back(piecesOf(floor));
         ASSERT_FALSE(before.back().empty()) << "the placeholder sheet draws borders";
     }
     TileSprite* gold = make(Tile::GoldFloor);
     gold->active(counted().setCoord(centre).setLogic(stage.logic));
     EXPECT_EQ(1, completions);
     for (size_t i = 0; i < around.size(); ++i)
-        EXPECT_NE(before[i], pieces(stage.view->getTileSprite(around[i], TileLayer::GoldFloor))) << i;
+        EXPECT_NE(before[i], piecesOf(stage.view->getTileSprite(around[i], TileLayer::GoldFloor))) << i;
     EXPECT_EQ(std::vector<std::string>{"battle_gold_generate.mp3"}, playedSounds());
 }
 
@@ -309,16 +313,8 @@ protected:
             if (TileSprite* moss = mossAt(n)) moss->refreshWithLogic(stage->logic, stage->cell(n.row, n.column));
     }
     TileSprite* mossAt(const IntCoord& c) const { return stage->view->getTileSprite(c, TileLayer::Moss); }
-    // The images a moss sprite's border pieces show (a sprite hands out a fresh frame object on
-    // every call, so the texture and rectangle stand for the image).
-    static std::vector<std::tuple<eng::Texture2D*, float, float>> imagesOf(TileSprite* moss) {
-        std::vector<std::tuple<eng::Texture2D*, float, float>> images;
-        for (eng::Node* child : moss->getChildren())
-            if (auto* piece = dynamic_cast<eng::Sprite*>(child))
-                images.emplace_back(piece->getTexture(), piece->getTextureRect().origin.x,
-                                    piece->getTextureRect().origin.y);
-        return images;
-    }
+    // The images a moss sprite's border pieces show.
+    static PieceImages imagesOf(TileSprite* moss) { return piecesOf(moss); }
     // What the neighbours of the centre draw now.
     std::vector<std::vector<std::tuple<eng::Texture2D*, float, float>>> neighbourPieces() const {
         std::vector<std::vector<std::tuple<eng::Texture2D*, float, float>>> drawn;

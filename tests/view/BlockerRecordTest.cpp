@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "board/GameItemData.h"
 #include "board/TileZOrder.h"
+#include "engine/audio/AudioEngine.h"
 #include "resolve/DestroyItemLogic.h"
 #include "sprites/TileSprite.h"
 #include "tests/support/BoardStage.h"
@@ -55,8 +57,7 @@ TEST(BlockerRecordLooks, TakenOutBlockersPlayOnTheBoardAndGoWhenTheirLookEnds) {
         T type;
         TileZOrder layer;
     };
-    for (const Case& c : {Case{"tarot", "1[tarot1] 2\n2 3\n", T::DestroyArea, TileLayer::Tarot},
-                          Case{"firecracker", "bang1 2\n2 3\n", T::Banger, TileLayer::Main},
+    for (const Case& c : {Case{"firecracker", "bang1 2\n2 3\n", T::Banger, TileLayer::Main},
                           Case{"crystal bottle", "1[cbot] 2\n2 3\n", T::CrystalBottleReplace,
                                TileLayer::CrystalBottle}}) {
         DrawnStage stage(c.board);
@@ -72,13 +73,19 @@ TEST(BlockerRecordLooks, TakenOutBlockersPlayOnTheBoardAndGoWhenTheirLookEnds) {
     }
 }
 
-TEST(BlockerRecordLooks, TheTarotRecordEndsInItsFirstFrameWhileTheCardStillPlays) {
+TEST(BlockerRecordLooks, TheTarotRecordEndsInItsFirstFrameAndTheCardLeavesWithItsSound) {
     DrawnStage stage("1[tarot1] 2\n2 3\n");
     Watched tarot(stage.view->getTileSprite(A, TileLayer::Tarot));
+    ASSERT_NE(nullptr, tarot.sprite);
+    eng::AudioEngine::reset();
     GameBoardActionDataSet* record = stage.play(T::DestroyArea, A);
     m3test::BoardStage::frames(1);
     EXPECT_EQ("over", record->status);
-    EXPECT_TRUE(tarot.onBoard());
+    EXPECT_EQ(nullptr, stage.view->getTileSprite(A, TileLayer::Tarot));
+    EXPECT_FALSE(tarot.onBoard());
+    std::vector<std::string> sounds;
+    for (const auto& call : eng::AudioEngine::callsNamed("play")) sounds.push_back(call.path);
+    EXPECT_EQ(std::vector<std::string>{"sounds/battle_tarot_collect.mp3"}, sounds);
 }
 
 TEST(BlockerRecordLooks, TheHandedOverFurballJumpsIntoTheTargetCell) {
@@ -122,6 +129,8 @@ TEST(BlockerRecordLooks, AWalkingSpiderLandsInTheSecondCellAtItsOwnDepth) {
     m3test::BoardStage::frames(1);
     EXPECT_EQ(TileLayer::Flying, spider.sprite->getLocalZOrder());
     EXPECT_NE(spider.sprite, stage.view->getTileSprite(A, TileLayer::Main));
+    // It belongs to the second cell at once, so that a fall of that cell carries it along.
+    EXPECT_EQ(spider.sprite, stage.view->getTileSprite(B, TileLayer::Main));
     // The model moves the spider as the rules do once the record ends.
     *stage.cell(0, 1) = *stage.cell(0, 0);
     stage.cell(0, 1)->coord = B;
@@ -129,9 +138,10 @@ TEST(BlockerRecordLooks, AWalkingSpiderLandsInTheSecondCellAtItsOwnDepth) {
     bool landed = false;
     for (int n = 0; n < LOOK_FRAMES * 4 && !landed; ++n) {
         m3test::BoardStage::frames(1);
-        landed = stage.view->getTileSprite(B, TileLayer::Main) == spider.sprite;
+        landed = spider.sprite->getLocalZOrder() != TileLayer::Flying;
     }
     EXPECT_TRUE(landed);
+    EXPECT_EQ(spider.sprite, stage.view->getTileSprite(B, TileLayer::Main));
     EXPECT_EQ(TileLayer::Main + spider.sprite->getLocalZOrderOffset(), spider.sprite->getLocalZOrder());
 }
 

@@ -5,6 +5,7 @@
 
 #include "board/GameBoardActionArray.h"
 #include "board/GameItemActionType.h"
+#include "view/BoardViewSpecial.h"
 #include "view/HeadlessTable.h"
 
 namespace {
@@ -42,8 +43,10 @@ const std::vector<std::pair<int, std::vector<List>>> RECORD_TYPES = {
 TEST(HeadlessTable, EveryRecordTypeIsPlayedOnItsListOrMarkedForTheLogic) {
     for (const auto& [type, lists] : RECORD_TYPES) {
         for (List list : lists) {
+            // The special list's records have steps of their own.
             const HeadlessTable::Entry* entry =
-                HeadlessTable::find(list, static_cast<GameItemActionType>(type));
+                list == List::Special ? BoardViewSpecial::specialEntry(static_cast<GameItemActionType>(type))
+                                      : HeadlessTable::find(list, static_cast<GameItemActionType>(type));
             EXPECT_NE(entry, nullptr) << "type " << type << " on list " << list << " has no headless entry";
         }
     }
