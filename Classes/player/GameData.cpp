@@ -13,6 +13,7 @@
 #include "online/QuarvSDK.h"
 #include "os/ProcessRegistry.h"
 #include "player/UserManager.h"
+#include "zubCore/component/animation/Spine.h"
 #include "zubCore/ui/controls/UILabelTTF.h"
 
 GameData* GameData::getInstance() {
@@ -82,4 +83,20 @@ void GameData::shakeScreen(eng::Node* node, float a) {
     std::vector<eng::FiniteTimeAction*> steps;
     for (const eng::Vec2& offset : offsets) steps.push_back(eng::ReverseTime::create(eng::MoveBy::create(0.05f, offset)));
     node->runAction(eng::Sequence::create(steps));
+}
+
+eng::Node* GameData::addClickSpine(eng::Node* parent, float delay, bool loop) {
+    if (!parent) return nullptr;
+    qz::Spine* hint = qz::Spine::create("click");
+    if (!hint) return nullptr;
+    hint->setPosition(eng::Vec2(0, 0));
+    parent->addChild(hint);
+    hint->setAnimation(0, "click", loop);
+    hint->setCascadeOpacityEnabled(true);
+    hint->setCascadeColorEnabled(true);
+    hint->setOpacity(0);
+    hint->runAction(eng::Sequence::create({eng::DelayTime::create(delay), eng::FadeIn::create(0.5f)}));
+    if (!loop)
+        hint->setCompleteListener([hint](skel::TrackEntry*) { hint->runAction(eng::FadeOut::create(0.5f)); }, nullptr);
+    return hint;
 }

@@ -37,6 +37,9 @@ public:
     void showLocalPrice(PayType pay, qz::UILabelTTF* label) const;
     // Jumps the node by the amplitude in five steps of 0.05 s, gliding back each time.
     void shakeScreen(eng::Node* node, float amplitude);
+    // The tap hint "click" at the parent's origin, fading in after the delay; without loop it
+    // fades out when its play ends. Null when the skeleton does not load.
+    eng::Node* addClickSpine(eng::Node* parent, float delay, bool loop);
 
     int mapId = 0;
     int levelId = 0;

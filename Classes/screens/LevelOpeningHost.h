@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+
+namespace zub {
+
+// The opening of a level as the goal intro drives it: each step calls next once it is done.
+// The level screen form implements it; tests stand in for it.
+class LevelOpeningHost {
+public:
+    using Next = std::function<void()>;
+    virtual ~LevelOpeningHost() = default;
+
+    virtual void setGameBoardViewVisibleTrue(Next next) = 0;
+    virtual void showOpening(Next next) = 0;
+    virtual void doGuide(Next next) = 0;
+    virtual void skinSkillTeach(Next next) = 0;
+    virtual void usePrevProp(Next next) = 0;
+    virtual void setAllTouchEnable(bool enable) = 0;
+
+    // The six steps in order, touch on last.
+    static void runOpeningChain(LevelOpeningHost* host);
+};
+
+}  // namespace zub

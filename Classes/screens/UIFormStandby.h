@@ -1,0 +1,71 @@
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "zubCore/ui/UICustomBase.h"
+
+namespace qz {
+class AniPlayer;
+class Spine;
+class UIButton;
+}  // namespace qz
+
+namespace zub {
+
+class PrePropNode;
+
+// The pop-up "standby" before a level: level number, title in the player's skin, the ranking
+// button, the pre-level gift and the skin list. Its start either switches to the level scene or,
+// over a running level, restarts it through "Refresh_replayGame".
+class UIFormStandby : public qz::UICustomBase {
+public:
+    static constexpr const char* FORM_NAME = "standby";
+    static constexpr int SKIN_HINT_TAG = 25000;
+
+    // Opens "standby" as a pop-up without blur; null when what opens is not this form.
+    static UIFormStandby* popUp();
+
+    bool initWith(const qz::CustomControlCreateFuncParameters& parameters) override;
+    // The callback is accepted and not run.
+    void initWithLevelId(int level, std::function<void()> callback);
+    void openChangeSkin();
+    void exitRankBtAni();
+
+    // Set by the pause form before initWithLevelId: opened over a running level.
+    void setReplay(bool replay) { _isReplay = replay; }
+    bool isNormalStyle() const { return _isNormalStyle; }
+    bool isRankAvailable() const { return _rankAvailable; }
+    int getRankTrend() const { return _rankTrend; }
+    qz::Spine* getRankIcon() const { return _rankIcon; }
+    PrePropNode* getPrePropNode() const { return _prePropNode; }
+
+private:
+    void decideRank();
+    void buildRankIcon();
+    void wireRankButtons();
+    void buildTitle();
+    void wireNormalButtons(bool firstGift, bool firstOrdinary);
+    void wireFirstMapButtons();
+    void normalStart();
+    void firstMapStart();
+    void startOver();
+    void close(qz::UIBase* button);
+    void selectSkinRow(qz::UIBase* row, int position, int skinIndex);
+
+    std::map<int, qz::AniPlayer*> _skinPlayers;
+    qz::AniPlayer* _selectedSkinPlayer = nullptr;
+    qz::UIBase* _selectedSkinFrame = nullptr;
+    bool _isReplay = false;
+    PrePropNode* _prePropNode = nullptr;
+    bool _isNormalStyle = false;
+    qz::UIButton* _rankButton = nullptr;
+    qz::Spine* _rankIcon = nullptr;
+    int _rankTrend = 1;
+    bool _rankAvailable = false;
+    bool _loggedInAtStart = false;
+    int _level = 0;
+    qz::Spine* _title = nullptr;
+};
+
+}  // namespace zub

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include "board/GameTargetBook.h"
+#include "board/LevelManager.h"
+#include "screens/LevelTargetPanel.h"
+#include "screens/TargetBase.h"
+#include "screens/LevelOpeningHost.h"
+#include "screens/UIFormGoal.h"
+#include "screens/UIFormWin.h"
+#include "tests/screens/LevelFormStage.h"
+
+namespace {
+
+using zub::UIFormGoal;
+using zub::UIFormWin;
+
+class WinAndGoalTest : public m3test::LevelFormStage {
+protected:
+    UIFormWin* openWin() {
+        ui()->popUpFormByName("win", false);
+        auto* form = ui()->getPopUpForm<UIFormWin>("win");
+        EXPECT_NE(form, nullptr);
+        return form;
+    }
+};
+
+TEST_F(WinAndGoalTest, TheStarClipRunsTheSequenceOfTheShownStars) {
+    const struct {
+        int shown;
+        std::vector<int> sequence;
+    } cases[] = {{1, {2, 6, 3}}, {2, {2, 7, 4}}, {3, {2, 8, 5}}};
+    for (const auto& c : cases) {
+        std::vector<int> played{2};
+        bool last = false;
+        while (!last) {
+            const int next = UIFormWin::nextStarAction(c.shown, played.back(), &last);
+            ASSERT_NE(next, 0) << "after " << played.back();
+            played.push_back(next);
+        }
+        EXPECT_EQ(played, c.sequence);
+        EXPECT_EQ(UIFormWin::nextStarAction(c.shown, c.sequence.back(), &last), 0) << "the last action ends it";
+    }
+}
+
+TEST_F(WinAndGoalTest, TheWinFormSendsTheEarnedStarsAndPlaysTheirSound) {
+    const struct {
+        int best, stars, shown;
+    } cases[] = {{50, 0, 1}, {100, 1, 1}, {250, 2, 2}, {900, 3, 3}};
+    for (const auto& c : cases) {
+        SetUp();
+        Level& level = LevelManager::getInstance()->levels[12];
+        level.scores = GameScoreBook{100, 200, 300};
+        UserManager::getInstance()->setUserScore(12, c.best);
+        const int wonBefore = DcUtil::levelInfo.wonCount + DcUtil::levelInfo.lostCount + DcUtil::levelInfo.leftCount;
+        const int soundsBefore = soundsOf("sounds/winstar_" + std::to_string(c.shown) + ".mp3");
+        UIFormWin* form = openWin();
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(DcUtil::levelInfo.stars, c.stars) << c.best;
+        EXPECT_EQ(form->getShownStars(), c.shown);
+        EXPECT_EQ(soundsOf("sounds/winstar_" + std::to_string(c.shown) + ".mp3") - soundsBefore, 1);
+        EXPECT_EQ(DcUtil::levelInfo.wonCount + DcUtil::levelInfo.lostCount + DcUtil::levelInfo.leftCount, wonBefore + 1)
+            << "one upload";
+        ui()->removePopUpFormByName("win");
+    }
+}
+
+TEST_F(WinAndGoalTest, ContinueGoesToTheMapOnTheNextLevelOnceTheStarsHavePlayed) {
+    UIFormWin* form = openWin();
+    ASSERT_NE(form, nullptr);
+    qz::UIBase* button = element(form, "bt2");
+    EXPECT_FALSE(button->getEnableUserTouch()) << "hidden until the stars end";
+    frames(40);  // no star art: the button fades in at once
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_TRUE(button->getEnableUserTouch());
+    tap(form, "bt2");
+    frames(1);
+    EXPECT_EQ(GameData::getInstance()->levelId, 13);
+    EXPECT_EQ(sceneRequests(), (std::vector<std::pair<int, bool>>{{3, true}}));
+    EXPECT_TRUE(javaCalls("showFullAd").empty()) << "the bundled rules show no interstitial";
+}
+
+// A level screen stand-in: records the opening's steps.
+class OpeningProbe : public qz::UIBase, public zub::LevelOpeningHost {
+public:
+    std::vector<std::string> steps;
+    void setGameBoardViewVisibleTrue(Next next) override { step("fade", next); }
+    void showOpening(Next next) override { step("opening", next); }
+    void doGuide(Next next) override { step("guide", next); }
+    void skinSkillTeach(Next next) override { step("skill", next); }
+    void usePrevProp(Next next) override { step("boosters", next); }
+    void setAllTouchEnable(bool enable) override { steps.push_back(enable ? "touch on" : "touch off"); }
+
+private:
+    void step(const char* name, const Next& next) {
+        steps.push_back(name);
+        next();
+    }
+};
+
+TEST_F(WinAndGoalTest, TheOpeningRunsItsStepsInOrder) {
+    OpeningProbe probe;
+    zub::LevelOpeningHost::runOpeningChain(&probe);
+    EXPECT_EQ(probe.steps, (std::vector<std::string>{"fade", "opening", "guide", "skill", "boosters", "touch on"}));
+}
+
+TEST_F(WinAndGoalTest, TheGoalDecorationFollowsTheTeachingCount) {
+    for (int top : {TEACHING, TEACHING + 1}) {
+        setTopLevel(top);
+        ui()->popUpFormByName("goal", false);
+        auto* form = ui()->getPopUpForm<UIFormGoal>("goal");
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(element(form, "or3")->isVisible(), top <= TEACHING);
+        EXPECT_EQ(element(form, "or4")->isVisible(), top > TEACHING);
+        ui()->removePopUpFormByName("goal");
+    }
+}
+
+TEST_F(WinAndGoalTest, AGoalIntroWithoutGoalsStillStartsTheOpeningWhenItLeaves) {
+    auto* probe = new OpeningProbe();
+    probe->init();
+    probe->autorelease();
+    scene->addChild(probe);
+    ui()->popUpFormByName("goal", false);
+    auto* form = ui()->getPopUpForm<UIFormGoal>("goal");
+    ASSERT_NE(form, nullptr);
+    form->initWithPanel(nullptr, probe);
+    frames(30);
+    EXPECT_TRUE(probe->steps.empty()) << "not before the form leaves";
+    frames(150);  // its stay, then its exit
+    EXPECT_FALSE(isOpen("goal"));
+    EXPECT_EQ(probe->steps.back(), "touch on");
+}
+
+TEST_F(WinAndGoalTest, GoalClonesStandInARowAndTheFirstArrivalStartsTheOpening) {
+    for (int n : {1, 4}) {
+        GameTargetBook book;
+        for (int i = 0; i < n; ++i) book.targets.emplace_back("1_" + std::to_string(i + 1), 5);
+        LevelTargetPanel* panel = LevelTargetPanel::create();
+        scene->addChild(panel);
+        panel->setTargets(book);
+        ASSERT_EQ(static_cast<int>(panel->getActiveIcons().size()), n);
+        auto* probe = new OpeningProbe();
+        probe->init();
+        probe->autorelease();
+        scene->addChild(probe);
+        ui()->popUpFormByName("goal", false);
+        auto* form = ui()->getPopUpForm<UIFormGoal>("goal");
+        ASSERT_NE(form, nullptr);
+        form->initWithPanel(panel, probe);
+        qz::UIBase* row = element(form, "tb1");
+        ASSERT_EQ(static_cast<int>(row->getChildrenCount()), n);
+        const float w = panel->getActiveIcons().front()->getContentSize().width;
+        for (int i = 0; i < n; ++i)
+            EXPECT_NEAR(row->getChildren()[i]->getPosition().x, -w * (n - 1) / 2 + w * i, 1e-3) << n << " clone " << i;
+        frames(300);  // its stay, its exit and the flights
+        EXPECT_FALSE(isOpen("goal"));
+        EXPECT_EQ(probe->steps, (std::vector<std::string>{"fade", "opening", "guide", "skill", "boosters", "touch on"}))
+            << "one opening for " << n << " goals";
+    }
+}
+
+}  // namespace
