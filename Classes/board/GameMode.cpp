@@ -2,6 +2,7 @@
 
 #include "board/GameBoardLogic.h"
 #include "board/OrderMode.h"
+#include "screens/LevelOpeningHost.h"
 #include "screens/UIFormGame.h"
 #include "turn/StateMachine.h"
 #include "view/GameBoardView.h"
@@ -67,6 +68,7 @@ void GameMode::onTargetPanelShown(eng::Node*) {
     if (form == nullptr) return;
     form->setAllTouchEnable(false);
     eng::Node* goal = qz::UIManager::getInstance()->popUpFormByName("goal", false);
-    // The goal form runs the opening when its pictures land; without it the form runs it now.
-    if (goal == nullptr) form->runOpeningChain();
+    // The goal form runs the opening when its pictures land, on a level screen that hosts the
+    // opening's steps; without either the form runs it now.
+    if (goal == nullptr || dynamic_cast<zub::LevelOpeningHost*>(form) == nullptr) form->runOpeningChain();
 }
