@@ -48,6 +48,11 @@ public:
     // A view that waits this many frames for a break sprite gives up: the record ends as if played.
     static constexpr int SPRITE_WAIT_LIMIT = 60;
 
+    // What a break counts as its look starts, drawn or not: an ice's last grade, a moss.
+    static void countBreakStart(GameBoardLogic* logic, GameBoardActionDataSet* record);
+    // A collected ingredient counts at the cell below it, in the look of its own set-up choice.
+    static void countIngredient(GameBoardLogic* logic, GameBoardActionDataSet* record);
+
     static void runGameItemDeletedByMatchAction(GameBoardView* view, GameBoardActionDataSet* record);
     static void runGameItemActionBombSpecialColor_ItemDeleted(GameBoardView* view,
                                                               GameBoardActionDataSet* record);

@@ -337,6 +337,14 @@ void DestroyItemLogic::butterflyLands(GameBoardLogic* logic, GameBoardActionData
     finishBreak(logic, record);
 }
 
+// ---- as a break starts ----
+
+void DestroyItemLogic::countBreakStart(GameBoardLogic* logic, GameBoardActionDataSet* record) {
+    if (!logic || !logic->book.get(record->from)) return;
+    if (record->type == T::IceDec && record->broken) count(logic, record->from, Tile::Ice);
+    if (record->type == T::MossBreak) count(logic, record->from, Tile::Moss);
+}
+
 // ---- without a view ----
 
 void DestroyItemLogic::breakWithoutView(GameBoardLogic* logic, GameBoardActionDataSet* record) {
@@ -344,7 +352,6 @@ void DestroyItemLogic::breakWithoutView(GameBoardLogic* logic, GameBoardActionDa
     static const std::map<T, TileConst> COUNTED_AT_START = {
         {T::GreyFurballDestroy, Tile::Furball},
         {T::RafflesiaLevelup, Tile::RafflesiaHit},
-        {T::MossBreak, Tile::Moss},
     };
     static const std::vector<T> ON_COUNTDOWN = {T::DigJewelDec, T::DandelionLevelup, T::CrystalBottleLevelup};
     if (record->state != GameBoardActionDataSet::New) {
@@ -356,7 +363,7 @@ void DestroyItemLogic::breakWithoutView(GameBoardLogic* logic, GameBoardActionDa
     const GameItemData* cell = logic->book.get(record->from);
     auto counted = COUNTED_AT_START.find(record->type);
     if (cell && counted != COUNTED_AT_START.end()) count(logic, record->from, counted->second);
-    if (cell && record->broken && record->type == T::IceDec) count(logic, record->from, Tile::Ice);
+    countBreakStart(logic, record);
     if (cell && record->broken && record->type == T::ChestBreak && cell->kind == Tile::Crown)
         count(logic, record->from, Tile::Crown);
     if (record->type == T::Break) {

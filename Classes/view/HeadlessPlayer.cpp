@@ -14,9 +14,7 @@ bool HeadlessPlayer::play(int list, GameBoardActionDataSet* record) {
     if (!entry) return false;
     switch (entry->start) {
         case Start::New:
-            if (record->state != GameBoardActionDataSet::New) return true;
-            record->state = GameBoardActionDataSet::Running;
-            begin(record);
+            if (!takeUp(record)) return true;
             break;
         case Start::NewThenZero:
             if (record->state == GameBoardActionDataSet::New) {
@@ -39,6 +37,13 @@ bool HeadlessPlayer::play(int list, GameBoardActionDataSet* record) {
             return false;
     }
     start(record, &entry->steps, nullptr, nullptr);
+    return true;
+}
+
+bool HeadlessPlayer::takeUp(GameBoardActionDataSet* record) {
+    if (!record || record->state != GameBoardActionDataSet::New) return false;
+    record->state = GameBoardActionDataSet::Running;
+    begin(record);
     return true;
 }
 

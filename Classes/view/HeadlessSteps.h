@@ -13,8 +13,6 @@ public:
     static void refreshScore(GameBoardView* view, GameBoardActionDataSet* record);
     static void reshuffleFlight(GameBoardView* view, GameBoardActionDataSet* record);
     static void takeTarot(GameBoardView* view, GameBoardActionDataSet* record);
-    static void markCollected(GameBoardView* view, GameBoardActionDataSet* record);
-    static void conveyorStart(GameBoardView* view, GameBoardActionDataSet* record);
     static void bottleLeaves(GameBoardView* view, GameBoardActionDataSet* record);
     static void furballLands(GameBoardView* view, GameBoardActionDataSet* record);
     static void crownBreaks(GameBoardView* view, GameBoardActionDataSet* record);
@@ -22,15 +20,11 @@ public:
     static void addStepFly(GameBoardView* view, GameBoardActionDataSet* record);
     static void boardScroll(GameBoardView* view, GameBoardActionDataSet* record);
     static void bangerFuse(GameBoardView* view, GameBoardActionDataSet* record);
-    static void liftRide(GameBoardView* view, GameBoardActionDataSet* record);
 
     // --- destroy list ---
-    static void countIce(GameBoardView* view, GameBoardActionDataSet* record);
-    static void countIngredient(GameBoardView* view, GameBoardActionDataSet* record);
     static void countGreyFurball(GameBoardView* view, GameBoardActionDataSet* record);
     static void countRafflesia(GameBoardView* view, GameBoardActionDataSet* record);
     static void chestCrown(GameBoardView* view, GameBoardActionDataSet* record);
-    static void countMoss(GameBoardView* view, GameBoardActionDataSet* record);
     static void breakStarted(GameBoardView* view, GameBoardActionDataSet* record);
 
     // --- falling list and exchanges ---

@@ -42,21 +42,15 @@ void HeadlessTable::addResolveEntries(Map& map) {
     const int destroy = GameBoardActionArray::Destroy;
     for (T type :
          {T::DeletedByMatch, T::BombSpecialColor_ItemDeleted, T::BombSpecialColorColorDelay,
-          T::BombSpecialColorColor_ItemDeleted, T::DigJewelDec})
+          T::BombSpecialColorColor_ItemDeleted})
         put(destroy, type, E{S::New, {}});
     put(destroy, T::DandelionLevelup, E{S::New, {look(&B::dandelionCharge)}});
     put(destroy, T::CrystalBottleLevelup, E{S::New, {look(&B::crystalBottleCharge)}});
-    put(destroy, T::IceDec, E{S::New, {effect(0, &HeadlessSteps::countIce, "over")}});
-    put(destroy, T::LockDec, E{S::New, {word(0, "over")}});
-    put(destroy, T::CollectIngredient, E{S::New, {effect(NEXT, &HeadlessSteps::countIngredient, "over")}});
     put(destroy, T::GreyFurballDestroy,
         E{S::New, {look(&B::greyFurballBreak), effect(0, &HeadlessSteps::countGreyFurball), word(NEXT, "over")}});
-    put(destroy, T::HoneyPuddleDec, E{S::New, {word(NEXT, "over")}});
-    put(destroy, T::FenceDec, E{S::New, {word(NEXT, "over")}});
     put(destroy, T::RafflesiaLevelup,
         E{S::New, {look(&B::rafflesiaBreak), effect(0, &HeadlessSteps::countRafflesia), word(NEXT, "over")}});
     put(destroy, T::ChestBreak, E{S::New, {look(&B::chestBreak), effect(NEXT, &HeadlessSteps::chestCrown, "over")}});
-    put(destroy, T::MossBreak, E{S::New, {effect(0, &HeadlessSteps::countMoss), word(NEXT, "over")}});
     put(destroy, T::Break, E{S::New, {look(&B::itemBreak), effect(0, &HeadlessSteps::breakStarted, "step")}});
 
     const int falling = GameBoardActionArray::Falling;
