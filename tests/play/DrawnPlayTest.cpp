@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -89,6 +91,17 @@ std::string narrowTallLevel() {
            rows + "]}}";
 }
 
+// Level -1: a fixture with flip, dye, gold and honey floors, moss, ice, a lock, fences, snow, a
+// conveyor loop and a belt whose ends a conveyor portal pair joins.
+constexpr int FLOORS_LEVEL = -1;
+
+std::string floorsLevel() {
+    std::ifstream in(std::string(M3_TEST_DATA) + "/levels/floors.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 Trace trace(int number, unsigned seed, bool drawing) {
     m3test::resetProcessState();
     m3test::startFreshScene();
@@ -96,7 +109,7 @@ Trace trace(int number, unsigned seed, bool drawing) {
     std::vector<std::string>& frames = run.frames;
     Level* record = number > 0 ? m3test::bundledLevels().get(number) : nullptr;
     if (number > 0 && !record) return run;
-    Level level = record ? Level(*record) : Level(narrowTallLevel());
+    Level level = record ? Level(*record) : Level(number == FLOORS_LEVEL ? floorsLevel() : narrowTallLevel());
     HeadlessPlay game;
     game.setDrawing(drawing);
     // Drawn as the pictures draw it: the placeholder art, the renderer visiting the board.
@@ -153,14 +166,28 @@ TEST(DrawnPlayFixture, TheNarrowTallLevelScrollsAndShuffles) {
     EXPECT_TRUE(shuffled);
 }
 
-// A plain level, the portal level, a level that scrolls and shuffles, the furball level and
-// the firecracker level.
+TEST(DrawnPlayFixture, TheFloorsLevelPlaysItsFloorRecords) {
+    Trace off = trace(FLOORS_LEVEL, 1, false);
+    ASSERT_FALSE(off.frames.empty());
+    for (const char* type :
+         {"type 67,", "type 58,", "type 39,", "type 40,", "type 65,", "type 68,", "type 69,", "type 70,", "type 78,"}) {
+        bool seen = false;
+        for (const std::string& frame : off.frames) seen = seen || frame.find(type) != std::string::npos;
+        EXPECT_TRUE(seen) << type;
+    }
+}
+
+// A plain level, the portal level, a level that scrolls and shuffles, the furball level, the
+// firecracker and digging level, the floors fixture, the ingredient level, the ice and lock level
+// and the blocks level.
 INSTANTIATE_TEST_SUITE_P(Levels, DrawnPlay,
                          ::testing::Values(DrawnCase{1, 1}, DrawnCase{5, 2}, DrawnCase{0, 3}, DrawnCase{11, 1},
-                                           DrawnCase{14, 2}),
+                                           DrawnCase{14, 2}, DrawnCase{FLOORS_LEVEL, 3}, DrawnCase{8, 1},
+                                           DrawnCase{3, 1}, DrawnCase{7, 1}),
                          [](const ::testing::TestParamInfo<DrawnCase>& info) {
-                             return "Level" + std::to_string(info.param.level) + "Seed" +
-                                    std::to_string(info.param.seed);
+                             std::string level = info.param.level == FLOORS_LEVEL ? "Floors"
+                                                                                  : std::to_string(info.param.level);
+                             return "Level" + level + "Seed" + std::to_string(info.param.seed);
                          });
 
 }  // namespace
