@@ -31,7 +31,14 @@ void ScoreCountLogic::addScoreToTotal(GameBoardLogic* logic, int points) {
     // Nothing else counts the score goal, and a goal that never fills could
     // never be passed: it follows the score, up to its total.
     GameTarget* goal = logic->targets.get(Tile::Score);
-    if (goal) goal->count = std::min(goal->total, std::max(goal->count, logic->score));
+    if (!goal) return;
+    const int before = goal->count;
+    goal->count = std::min(goal->total, std::max(goal->count, logic->score));
+    // The HUD learns of it the way it learns of every goal; it never derives it from the score.
+    if (goal->count > before) {
+        const eng::Vec2 centre = logic->getGameItemWorldPosInView(logic->book.center(true));
+        logic->setTargetNumber({Tile::Score, 0}, goal->total - goal->count, centre, 0);
+    }
 }
 
 void ScoreCountLogic::addCombo(GameBoardLogic* logic, int groups) {

@@ -37,4 +37,9 @@ void UIFormGame::playBonusStepAnimation(const IntCoord& /*at*/, const std::funct
     if (done) done();
 }
 
+void UIFormGame::playPowerfulSuggestFlyEffect(eng::Node* /*node*/, const eng::Vec2& /*target*/,
+                                              const std::function<void()>& done) {
+    if (done) done();
+}
+
 }  // namespace zub

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "board/AnimalTypeConfig.h"
+#include "board/GamePropsType.h"
 #include "board/IntCoord.h"
 #include "board/TileConst.h"
 #include "engine/base/Vec2.h"
@@ -52,6 +53,15 @@ public:
     virtual void setMoveEffect() {}
     virtual void removeMoveEffect() {}
     virtual void playBonusStepAnimation(const IntCoord& at, const std::function<void()>& done);
+
+    // Calls of the board view's booster overlays.
+    virtual void onShowSuggestTip(GamePropsType /*prop*/) {}
+    virtual void onHideSuggest() {}
+    // Flies a tip to the board; with no booster bar to fly from, done runs at once.
+    virtual void playPowerfulSuggestFlyEffect(eng::Node* node, const eng::Vec2& target,
+                                              const std::function<void()>& done);
+    // The form's own booster bar, over which the board places its offer bar; none yet.
+    virtual eng::Node* getPropItemPanelNode() const { return nullptr; }
 };
 
 }  // namespace zub

@@ -156,12 +156,6 @@ bool UsePropState::runPropsActionLogic(GameBoardLogic* owner, Record* record) {
     return false;
 }
 
-void UsePropState::runPropsActionView(GameBoardView* view, Record* record) {
-    // The booster sprites come later: until then the board plays the records without them.
-    if (record->state != Record::New || !view) return;
-    view->getHeadless().play(GameBoardActionArray::Booster, record);
-}
-
 void UsePropState::finishBooster(GameBoardLogic* owner, Record* record) {
     owner->actions.erase(record);
     nextState = machine->fallingMatchState;

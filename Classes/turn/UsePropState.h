@@ -23,7 +23,12 @@ public:
 
     // False when the step has taken the record out of its list.
     bool runPropsActionLogic(GameBoardLogic* owner, GameBoardActionDataSet* record);
+    // Shows the booster's sprite (drawing on) and times the records that have no countdown.
     void runPropsActionView(GameBoardView* view, GameBoardActionDataSet* record);
+    // The forced swap's pieces glide into each other's cells; done runs when the second one has
+    // arrived (after the glide's time when a cell has no piece sprite).
+    static void runSwapItemAction(GameBoardView* view, GameBoardActionDataSet* record,
+                                  const std::function<void()>& done);
 
     // The effects on the board model.
     static void runHammerAction(GameBoardLogic* owner, const IntCoord& c);

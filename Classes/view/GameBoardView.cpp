@@ -77,7 +77,10 @@ GameBoardView::~GameBoardView() {
     _itemViews.clear();
     _controller.reset();
     // An offer still shown stays with the parent, which owns it now.
-    if (_propsLayer) _propsLayer->release();
+    if (_propsLayer) {
+        _propsLayer->forgetView();
+        _propsLayer->release();
+    }
 }
 
 bool GameBoardView::loadSheets() {

@@ -21,6 +21,9 @@ class GameBoardLogic;
 class InteractionController;
 class PropsChoiceLayer;
 class TileSprite;
+namespace qz {
+class ClippingNode;
+}
 namespace zub {
 class UIFormGame;
 }
@@ -131,20 +134,30 @@ public:
     bool showUseProp(int propId);
 
     // --- booster displays ---
-    // Until the board overlays are drawn these keep what they were asked to show.
+    // Without drawing they build no sprites; what they were asked to show stays readable.
 
-    // The aim on show; null when none is.
+    // Markers on the aimed cells (layers 39 and 40); the aim on show, null when none is.
     void showPropsSelect(const BaseInteraction::Property& property);
     // Also empties the selection layers of every cell and takes one dark overlay away.
     void hidePropsSelect();
     const BaseInteraction::Property* getPropsSelect() const { return _selectShown ? &_select : nullptr; }
     int getPropsSelectShows() const { return _selectShows; }
+    // Builds the markers of the aim (its value is their colour) and answers its tip sprites
+    // (none without drawing).
+    std::vector<TileSprite*> createPropsSelect(const BaseInteraction::Property& property);
 
     // The dark overlay with holes at the cells: shown while shows outnumber hides.
     void showDarkLayer(const std::vector<IntCoord>& cells);
     void hideDarkLayer();
     int getDarkLayerCount() const { return _darkCount; }
     const std::vector<IntCoord>& getDarkLayerCells() const { return _darkCells; }
+    // The overlay's node, made by the first show on a drawn board; null until then.
+    qz::ClippingNode* getDarkLayer() const { return _darkLayer; }
+    bool isDarkLayerShown() const;
+    // An inverted clip of a dark colour spanning a window around its origin.
+    static qz::ClippingNode* createClippingLayer();
+    // The clip's holes: copies of the cells' floor sprites; none for an empty list.
+    void addHighlight(qz::ClippingNode* clip, const std::vector<IntCoord>& cells) const;
 
     // The offer of one booster, on the board view's parent; ignored while one is shown.
     void showPropsLayer(GamePropsType prop, const std::function<void(GamePropsType)>& callback,
@@ -152,7 +165,8 @@ public:
     void hidePropsLayer();
     PropsChoiceLayer* getPropsLayer() const { return _propsLayer; }
 
-    // Nothing flies yet: the callback runs at once when there are hints.
+    // The hints' tips fly in through the form and show again on arrival; the callback runs
+    // after the last (at once when no tip was drawn).
     void showPropsSuggest(GamePropsType prop, const std::vector<BaseInteraction::Property>& hints,
                           const std::function<void()>& callback);
     const std::vector<BaseInteraction::Property>& getPropsSuggest() const { return _suggested; }
@@ -181,6 +195,7 @@ private:
     void centreUsedArea();
     void startPlay(const std::function<void()>& callback);
     float closingDelay(int pattern, int index) const;
+    void flyTip(TileSprite* tip, const std::function<void()>& last);
 
     GameBoardLogic* _logic = nullptr;
     zub::UIFormGame* _form = nullptr;
@@ -200,6 +215,8 @@ private:
     int _selectShows = 0;
     std::vector<IntCoord> _darkCells;
     int _darkCount = 0;
+    // A child of the board's content once made.
+    qz::ClippingNode* _darkLayer = nullptr;
     // Retained while shown: its parent may drop it first.
     PropsChoiceLayer* _propsLayer = nullptr;
     std::vector<BaseInteraction::Property> _suggested;

@@ -1,40 +1,87 @@
-// The booster displays of the board view. Nothing is drawn for them yet:
-// each keeps what it was asked to show, for the interactions and the tests.
+// The booster overlays of the board view: the dark layer with holes, the booster offer, the
+// aim markers and the powerful booster's suggestion. Without drawing they build no sprites and
+// keep what they were asked to show, for the interactions and the tests.
+#include <cstdint>
+#include <map>
+
+#include "board/GameBoardLogic.h"
 #include "engine/base/Log.h"
+#include "engine/nodes/Director.h"
+#include "engine/render/LayerColor.h"
+#include "screens/UIFormGame.h"
+#include "sprites/TileSprite.h"
 #include "turn/InteractionController.h"
 #include "view/GameBoardView.h"
 #include "view/PropsChoiceLayer.h"
+#include "zubCore/component/cache/ClippingNode.h"
 
 namespace {
 
 constexpr int PROPS_LAYER_Z = 100;
+constexpr int DARK_LAYER_Z = 38;
+constexpr uint8_t DARK_ALPHA = 150;
+constexpr float HOLE_ALPHA_THRESHOLD = 0.8f;
+constexpr TileConst MARKER = 10030;
+
+// The tip sprite of each booster that marks where it would act.
+const std::map<GamePropsType, TileConst>& tipKinds() {
+    static const std::map<GamePropsType, TileConst> kinds = {
+        {10001, 10035}, {10002, 10036}, {10004, 10031}, {10005, 10032}, {10006, 10033}, {10009, 10037},
+    };
+    return kinds;
+}
 
 }  // namespace
 
-void GameBoardView::showPropsSelect(const BaseInteraction::Property& property) {
-    hidePropsSelect();
-    _select = property;
-    _selectShown = true;
-    ++_selectShows;
+qz::ClippingNode* GameBoardView::createClippingLayer() {
+    qz::ClippingNode* clip = qz::ClippingNode::create();
+    const eng::Size window = eng::Director::getInstance()->getWinSize();
+    const eng::Size doubled(window.width * 2, window.height * 2);
+    eng::LayerColor* dark = eng::LayerColor::create(eng::Color4B(0, 0, 0, DARK_ALPHA), doubled.width, doubled.height);
+    dark->setPosition(eng::Vec2(-doubled.width * 0.5f, -doubled.height * 0.5f));
+    clip->addChild(dark);
+    clip->setInverted(true);
+    clip->setAlphaThreshold(HOLE_ALPHA_THRESHOLD);
+    return clip;
 }
 
-void GameBoardView::hidePropsSelect() {
-    for (auto& item : _itemViews) {
-        item->removeItemSprite(TileLayer::Selection, true);
-        item->removeItemSprite(TileLayer::AboveSelection, true);
+// The holes take the shape of the cells' floor tiles.
+void GameBoardView::addHighlight(qz::ClippingNode* clip, const std::vector<IntCoord>& cells) const {
+    if (!clip) return;
+    clip->setStencil(nullptr);
+    if (cells.empty()) return;
+    eng::Node* stencil = eng::Node::create();
+    for (const IntCoord& c : cells) {
+        TileSprite* floor = getTileSprite(c, TileLayer::Floor);
+        if (!floor) continue;
+        if (TileSprite* hole = floor->clone()) {
+            hole->setPosition(floor->getPosition());
+            stencil->addChild(hole);
+        }
     }
-    hideDarkLayer();
-    _selectShown = false;
-    _select = BaseInteraction::Property();
+    clip->setStencil(stencil);
 }
 
 void GameBoardView::showDarkLayer(const std::vector<IntCoord>& cells) {
     _darkCells = cells;
     ++_darkCount;
+    if (!_drawing) return;
+    if (!_darkLayer) {
+        _darkLayer = createClippingLayer();
+        addChild(_darkLayer, DARK_LAYER_Z);
+    }
+    addHighlight(_darkLayer, cells);
+    _darkLayer->setVisible(true);
 }
 
 void GameBoardView::hideDarkLayer() {
-    if (_darkCount > 0) --_darkCount;
+    if (_darkCount == 0) return;
+    --_darkCount;
+    if (_darkCount == 0 && _darkLayer) _darkLayer->setVisible(false);
+}
+
+bool GameBoardView::isDarkLayerShown() const {
+    return _darkLayer && _darkLayer->isVisible();
 }
 
 void GameBoardView::showPropsLayer(GamePropsType prop, const std::function<void(GamePropsType)>& callback,
@@ -47,7 +94,7 @@ void GameBoardView::showPropsLayer(GamePropsType prop, const std::function<void(
         if (callback) callback(0);
         return;
     }
-    PropsChoiceLayer* layer = PropsChoiceLayer::create(prop, callback, cells);
+    PropsChoiceLayer* layer = PropsChoiceLayer::create(this, prop, callback, cells);
     if (!layer) return;
     layer->retain();
     _propsLayer = layer;
@@ -62,13 +109,87 @@ void GameBoardView::hidePropsLayer() {
     layer->release();
 }
 
+std::vector<TileSprite*> GameBoardView::createPropsSelect(const BaseInteraction::Property& property) {
+    std::vector<TileSprite*> tips;
+    auto tip = tipKinds().find(property.propsType);
+    if (!_drawing || tip == tipKinds().end()) return tips;
+    auto place = [this](ItemView* item, TileConst kind, AnimalTypeConfig color, TileZOrder layer) {
+        TileSprite* sprite = item->buildTileItem(kind, color, layer);
+        if (sprite) addChild(sprite, layer);
+        return sprite;
+    };
+    for (const IntCoord& c : property.coords) {
+        ItemView* item = getItemView(c);
+        if (!item) continue;
+        if (TileSprite* made = place(item, tip->second, property.value, TileLayer::AboveSelection))
+            tips.push_back(made);
+        place(item, MARKER, property.value, TileLayer::Selection);
+    }
+    for (const IntCoord& c : property.extraCoords) {
+        ItemView* item = getItemView(c);
+        if (item && !item->getItemSprite(TileLayer::Selection))
+            place(item, MARKER, property.value, TileLayer::Selection);
+    }
+    return tips;
+}
+
+void GameBoardView::showPropsSelect(const BaseInteraction::Property& property) {
+    hidePropsSelect();
+    _select = property;
+    _selectShown = true;
+    ++_selectShows;
+    createPropsSelect(property);
+}
+
+void GameBoardView::hidePropsSelect() {
+    for (auto& item : _itemViews) {
+        item->removeItemSprite(TileLayer::Selection, true);
+        item->removeItemSprite(TileLayer::AboveSelection, true);
+    }
+    hideDarkLayer();
+    _selectShown = false;
+    _select = BaseInteraction::Property();
+    if (_form) _form->onHideSuggest();
+}
+
 void GameBoardView::showPropsSuggest(GamePropsType /*prop*/,
                                      const std::vector<BaseInteraction::Property>& hints,
                                      const std::function<void()>& callback) {
     hidePropsSelect();
     _suggested = hints;
     if (hints.empty()) return;
-    if (callback) callback();
+    std::vector<TileSprite*> tips;
+    for (const BaseInteraction::Property& hint : hints) {
+        for (TileSprite* tip : createPropsSelect(hint)) {
+            tip->active(TileSprite::Animation().setCleanup(true));
+            tips.push_back(tip);
+        }
+    }
+    // Without a tip to fly back, the suggestion goes on at once.
+    if (tips.empty()) {
+        if (callback) callback();
+        return;
+    }
+    for (size_t i = 0; i < tips.size(); ++i) flyTip(tips[i], i + 1 == tips.size() ? callback : nullptr);
+}
+
+// The tip hides while a copy of it flies in; it shows again when the copy arrives.
+void GameBoardView::flyTip(TileSprite* tip, const std::function<void()>& last) {
+    tip->setVisible(false);
+    tip->retain();
+    const eng::Size size = tip->getContentSize();
+    const eng::Vec2 centre = tip->convertToWorldSpace(eng::Vec2(size.width / 2, size.height / 2));
+    TileSprite* copy = tip->clone();
+    if (copy) copy->fly();
+    auto arrived = [tip, last]() {
+        tip->setVisible(true);
+        tip->release();
+        if (last) last();
+    };
+    if (_form)
+        _form->playPowerfulSuggestFlyEffect(copy, centre, arrived);
+    else
+        arrived();
 }
 
 bool GameBoardView::showUseProp(int propId) {

@@ -229,14 +229,6 @@ void HeadlessSteps::exchangeMain(GameBoardView* view, GameBoardActionDataSet* re
 
 // ---- booster list ----
 
-void HeadlessSteps::doneUnlessTimed(GameBoardView* view, GameBoardActionDataSet* record) {
-    if (!record->timed) view->getHeadless().run(record, {HeadlessTable::done(NEXT)});
-}
-
-void HeadlessSteps::runCallback(GameBoardView*, GameBoardActionDataSet* record) {
-    if (record->callback) record->callback();
-}
-
 void HeadlessSteps::reshuffleFlightForBooster(GameBoardView* view, GameBoardActionDataSet* record) {
     BoardViewAction::runGameItemActionPassRefreshItemFlying(view, record, true);
 }

@@ -35,8 +35,6 @@ public:
     static void fallIntoClip(GameBoardView* view, GameBoardActionDataSet* record);
 
     // --- booster list ---
-    static void doneUnlessTimed(GameBoardView* view, GameBoardActionDataSet* record);
-    static void runCallback(GameBoardView* view, GameBoardActionDataSet* record);
     static void reshuffleFlightForBooster(GameBoardView* view, GameBoardActionDataSet* record);
 
 private:

@@ -149,4 +149,17 @@ void RecordingForm::playBonusStepAnimation(const IntCoord& at, const std::functi
     keep(done);
 }
 
+void RecordingForm::onShowSuggestTip(GamePropsType prop) {
+    record("onShowSuggestTip", {prop});
+}
+void RecordingForm::onHideSuggest() {
+    record("onHideSuggest");
+}
+
+void RecordingForm::playPowerfulSuggestFlyEffect(eng::Node* node, const eng::Vec2& target,
+                                                 const std::function<void()>& done) {
+    record("playPowerfulSuggestFlyEffect", {}, target);
+    UIFormGame::playPowerfulSuggestFlyEffect(node, target, done);
+}
+
 }  // namespace m3test

@@ -61,6 +61,11 @@ public:
     void setMoveEffect() override;
     void removeMoveEffect() override;
     void playBonusStepAnimation(const IntCoord& at, const std::function<void()>& done) override;
+    void onShowSuggestTip(GamePropsType prop) override;
+    void onHideSuggest() override;
+    // Recorded with the target; done runs at once, as the form's own does.
+    void playPowerfulSuggestFlyEffect(eng::Node* node, const eng::Vec2& target,
+                                      const std::function<void()>& done) override;
 
 private:
     void record(const std::string& name, std::vector<int> ints = {}, const eng::Vec2& point = eng::Vec2());

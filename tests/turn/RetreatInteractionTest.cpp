@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "board/GameItemActionType.h"
+#include "screens/PropItemPanel.h"
+#include "tests/support/BoosterTable.h"
 #include "tests/turn/AimStage.h"
 #include "turn/SwapState.h"
 #include "view/PropsChoiceLayer.h"
@@ -116,6 +118,26 @@ TEST_F(RetreatTest, TakingTheOfferPlaysTheSwapBackWithoutSpendingAMove) {
     EXPECT_EQ(board(), before);
     EXPECT_EQ(logic->movesLeft, 10);
     EXPECT_EQ(logic->score, 0);
+}
+
+TEST_F(RetreatTest, TheOffersButtonPlaysTheSwapBackAndLeavesNoSwapRecordBehind) {
+    m3test::addBoosterTable("Order", {10004, 10010});
+    loadWatched(STRONGER_ELSEWHERE);
+    const std::string before = board();
+    play(WEAK);
+    ASSERT_NE(offer(), nullptr);
+    ASSERT_NE(offer()->getBar(), nullptr);
+    EXPECT_TRUE(offer()->getBar()->tap(10010));
+    EXPECT_EQ(used, std::vector<GamePropsType>{10010});
+    EXPECT_EQ(form->count("usePropCallBack"), 1);
+    EXPECT_EQ(offer(), nullptr);
+    EXPECT_TRUE(runUntil([this]() {
+        const bool swapping = machine->currentState == static_cast<GameState*>(machine->swapState);
+        EXPECT_TRUE(swapping || list(GameBoardActionArray::Swap).empty()) << "a swap record outside the swap state";
+        return machine->currentState == machine->waitingState;
+    }));
+    EXPECT_EQ(board(), before);
+    EXPECT_EQ(logic->movesLeft, 10);
 }
 
 struct QuietCase {

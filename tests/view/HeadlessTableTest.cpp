@@ -14,12 +14,11 @@ namespace {
 using List = GameBoardActionArray::ListId;
 
 // Every record type with the list (or lists) it is appended to, written out
-// from the record type table independently of the code.
+// from the record type table independently of the code. The booster records
+// 5 to 16 are played by the booster state's own display step.
 const std::vector<std::pair<int, std::vector<List>>> RECORD_TYPES = {
     {1, {List::Swap}},     {2, {List::Swap}},     {3, {List::Swap}},     {4, {List::Main}},
-    {5, {List::Booster}},  {6, {List::Booster}},  {7, {List::Booster}},  {8, {List::Booster}},
-    {9, {List::Booster}},  {11, {List::Booster}}, {12, {List::Booster}}, {13, {List::Booster}},
-    {14, {List::Booster}}, {15, {List::Booster}}, {16, {List::Booster}}, {18, {List::Destroy}},
+    {18, {List::Destroy}},
     {19, {List::Special}}, {20, {List::Special}}, {21, {List::Special}}, {22, {List::Special}},
     {23, {List::Destroy}}, {24, {List::Special}}, {25, {List::Special}}, {26, {List::Special}},
     {27, {List::Special}}, {28, {List::Special}}, {29, {List::Special}}, {30, {List::Destroy}},

@@ -282,18 +282,6 @@ TEST(BoosterListPlayer, AReshuffleFlightEndsInTheDoneState) {
     EXPECT_EQ(record->status, "");
 }
 
-TEST(BoosterListPlayer, HammerWithoutCountdownIsDoneByItsLookOnly) {
-    ViewStage stage(BOARD);
-    GameBoardActionDataSet* untimed = stage.queue(GameBoardActionArray::Booster, T::PropsHammer, -1, A);
-    GameBoardActionDataSet* timed = stage.queue(GameBoardActionArray::Booster, T::PropsHammer, 30, B);
-    HeadlessPlayer& player = stage.view->getHeadless();
-    player.play(GameBoardActionArray::Booster, untimed);
-    player.play(GameBoardActionArray::Booster, timed);
-    ViewStage::frames(2);
-    EXPECT_EQ(untimed->state, GameBoardActionDataSet::Done);
-    EXPECT_EQ(timed->state, GameBoardActionDataSet::Running);
-}
-
 TEST(MainListPlayer, FlyEffectsWithoutAFormContinueAtOnce) {
     ViewStage stage(BOARD);
     GameBoardActionDataSet* moves = stage.queue(GameBoardActionArray::Main, T::AddStep, -1, A);

@@ -197,6 +197,9 @@ TEST_F(GameActionTest, ThePackerRefusesWhatTheFormatCannotHold) {
         R"({"types": [{"name": "A", "elements": [8]}], "gameActions": []})",
         R"({"types": [{"name": "A", "elements": [2]}], "gameActions": [{"action": {"type": 0, "params": [40000]}}]})",
         R"({"types": [{"name": "A", "elements": []}], "gameActions": [{"init": {"offset": [0, 0]}}]})",
+        // Numbers only rise.
+        R"({"types": [{"name": "A", "elements": []}], "gameActions": [{"at": 3}, {"at": 3}]})",
+        R"({"types": [{"name": "A", "elements": []}], "gameActions": [{"at": -1}]})",
     };
     for (const char* source : sources) {
         writeText(dir + "source.json", source);
@@ -208,8 +211,13 @@ TEST_F(GameActionTest, TheBundledTableListsEveryType) {
     ASSERT_TRUE(manager()->initWithFile(std::string(M3_GENERATED_ASSETS) + "/gameaction.bin"));
     EXPECT_EQ(manager()->getTypeTable().size(), 64u);
     EXPECT_EQ(manager()->getTypeTable()[58].elements, (std::vector<int16_t>{1, 7, 7, 1}));
+    // The level screen's: the pause button's 22 and the retreat hint's 620.
+    ASSERT_GT(manager()->getGameActions().size(), 620u);
+    EXPECT_EQ(manager()->getGameActions()[22].action.type, 49);
+    EXPECT_EQ(manager()->getGameActions()[21].action.type, -1);
     for (size_t i = 0; i < manager()->getGameActions().size(); ++i) {
-        if (manager()->getGameActions()[i].action.type == 47) continue;  // builds nothing yet
+        const int type = manager()->getGameActions()[i].action.type;
+        if (type == 47 || type == -1) continue;  // builds nothing yet; a number the table skips
         EXPECT_NE(manager()->getGameActionBy(static_cast<int>(i)), nullptr) << "game action " << i;
     }
 }

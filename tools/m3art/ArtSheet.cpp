@@ -239,3 +239,23 @@ bool ArtSheet::buildBoard(const rapidjson::Document& source, const std::string& 
            writeSheet(corners("golds", colourOf(board["golds"]), side), side, outFolder, "golds", error) &&
            writeSheet(corners("infection", colourOf(board["infection"]), side), side, outFolder, "infection", error);
 }
+
+bool ArtSheet::buildHud(const rapidjson::Document& source, const std::string& outFolder, std::string& error) {
+    if (!source.HasMember("hud") || !source["hud"].IsObject() || !source["hud"].HasMember("frames") ||
+        !source["hud"]["frames"].IsArray() || !source["hud"].HasMember("side") || !source["hud"]["side"].IsInt()) {
+        error = "the art source has no hud with \"side\" and \"frames\"";
+        return false;
+    }
+    const rapidjson::Value& hud = source["hud"];
+    const int side = hud["side"].GetInt();
+    std::vector<Picture> pictures;
+    for (const auto& entry : hud["frames"].GetArray()) {
+        if (!entry.HasMember("frame") || !entry["frame"].IsString() || !entry.HasMember("text") ||
+            !entry["text"].IsString()) {
+            error = "a hud frame needs \"frame\", \"fill\" [r, g, b] and \"text\"";
+            return false;
+        }
+        pictures.push_back({entry["frame"].GetString(), tile(colourOf(entry["fill"]), entry["text"].GetString(), side)});
+    }
+    return writeSheet(pictures, side, outFolder, "battleui", error);
+}

@@ -17,4 +17,7 @@ public:
     // square with a short code per kind, per colour and per level), plist/golds.plist and
     // plist/infection.plist (the corner sets).
     static bool buildBoard(const rapidjson::Document& source, const std::string& outFolder, std::string& error);
+    // The level screen's frames from the source's hud part, one flat tile with a caption each:
+    // plist/battleui.plist.
+    static bool buildHud(const rapidjson::Document& source, const std::string& outFolder, std::string& error);
 };

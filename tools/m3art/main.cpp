@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
     eng::AtomicFile::setSyncToDisk(false);
     std::string error;
     const bool built = ArtSheet::build(source, argv[2], error) && ArtSheet::buildBoard(source, argv[2], error) &&
+                       ArtSheet::buildHud(source, argv[2], error) &&
                        GameFont::build(source, argv[2], error) && ParticleArt::build(source, argv[2], error) &&
                        FormArt::build(source, argv[2], error);
     // The nodes drawn are let go as a frame's end would.

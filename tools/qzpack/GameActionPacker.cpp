@@ -52,10 +52,38 @@ bool GameActionPacker::pack(const rapidjson::Value& root, ByteWriter& out, std::
         return false;
     }
     if (!packTypes(*types, out, error)) return false;
-    out.i16(static_cast<int16_t>(actions->Size()));
-    for (rapidjson::SizeType i = 0; i < actions->Size(); ++i)
-        if (!packGameAction((*actions)[i], "game action " + std::to_string(i), out, error)) return false;
+    std::vector<int64_t> places;
+    if (!placeGameActions(*actions, places, error)) return false;
+    const int64_t count = places.empty() ? 0 : places.back() + 1;
+    out.i16(static_cast<int16_t>(count));
+    int64_t next = 0;
+    for (rapidjson::SizeType i = 0; i < actions->Size(); ++i) {
+        // The numbers an entry skips hold empty game actions.
+        for (; next < places[i]; ++next) emptyGameAction(out);
+        if (!packGameAction((*actions)[i], "game action " + std::to_string(places[i]), out, error)) return false;
+        ++next;
+    }
     return true;
+}
+
+// Each entry's number: its "at" when it has one, else the one after the entry before it.
+bool GameActionPacker::placeGameActions(const rapidjson::Value& actions, std::vector<int64_t>& places,
+                                        std::string& error) {
+    int64_t next = 0;
+    for (rapidjson::SizeType i = 0; i < actions.Size(); ++i) {
+        int64_t place = next;
+        const rapidjson::Value* at = actions[i].IsObject() ? JsonSource::member(actions[i], "at") : nullptr;
+        if (at && !JsonSource::integer(*at, next, 0x7FFE, "game action \"at\" (above the one before it)", place, error))
+            return false;
+        places.push_back(place);
+        next = place + 1;
+    }
+    return true;
+}
+
+void GameActionPacker::emptyGameAction(ByteWriter& out) {
+    out.u8(0);
+    out.i16(0);
 }
 
 bool GameActionPacker::packTypes(const rapidjson::Value& types, ByteWriter& out, std::string& error) {

@@ -2,6 +2,7 @@
 
 #include <rapidjson/document.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ public:
     bool pack(const rapidjson::Value& root, ByteWriter& out, std::string& error);
 
 private:
+    static bool placeGameActions(const rapidjson::Value& actions, std::vector<int64_t>& places, std::string& error);
+    static void emptyGameAction(ByteWriter& out);
     bool packTypes(const rapidjson::Value& types, ByteWriter& out, std::string& error);
     bool packGameAction(const rapidjson::Value& action, const std::string& where, ByteWriter& out,
                         std::string& error);

@@ -99,4 +99,9 @@ size_t Utf8::lastCharLength(const std::string& text) {
     return decodeAt(text, start, codePoint) == text.size() - start ? text.size() - start : 1;
 }
 
+size_t Utf8::charLengthAt(const std::string& text, size_t at) {
+    uint32_t codePoint = 0;
+    return at < text.size() ? decodeAt(text, at, codePoint) : 0;
+}
+
 }  // namespace eng

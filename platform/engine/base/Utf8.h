@@ -22,6 +22,8 @@ public:
     static std::vector<uint32_t> toCodePointsLenient(const std::string& text);
     // The bytes of the last character (a lone byte when the tail is no valid character); 0 when empty.
     static size_t lastCharLength(const std::string& text);
+    // The bytes of the valid character that starts at text[at]; 0 when none starts there.
+    static size_t charLengthAt(const std::string& text, size_t at);
 
 private:
     // Calls visit with each character's value, start and length; false at the first invalid one.

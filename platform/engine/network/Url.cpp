@@ -19,6 +19,24 @@ std::string Url::percentEncode(const std::string& text) {
     return encoded;
 }
 
+std::string Url::formValue(const std::string& value) {
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(value.size());
+    for (char c : value) {
+        const unsigned char byte = static_cast<unsigned char>(c);
+        const bool special = c == '&' || c == '=' || c == '+' || c == '%' || c == '#' || byte < 0x20 || byte == 0x7f;
+        if (!special) {
+            out += c;
+            continue;
+        }
+        out += '%';
+        out += kHex[byte >> 4];
+        out += kHex[byte & 15];
+    }
+    return out;
+}
+
 std::string Url::httpsHost(const std::string& address) {
     static const std::string kScheme = "https://";
     if (address.size() < kScheme.size()) return {};
