@@ -9,6 +9,7 @@
 #include "engine/ui/MessageBox.h"
 #include "resolve/BombFrames.h"
 #include "resolve/BombItemLogic.h"
+#include "resolve/ButterflyAimLogic.h"
 #include "resolve/DestroyItemLogic.h"
 #include "resolve/SpecialCoverLogic.h"
 
@@ -367,6 +368,7 @@ void DestroyItemLogic::breakWithoutView(GameBoardLogic* logic, GameBoardActionDa
     if (cell && record->broken && record->type == T::ChestBreak && cell->kind == Tile::Crown)
         count(logic, record->from, Tile::Crown);
     if (record->type == T::Break) {
+        if (record->kind == Tile::Butterfly) ButterflyAimLogic::takeAim(logic, record);
         record->status = "step";
         return;
     }

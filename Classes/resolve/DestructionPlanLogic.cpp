@@ -13,7 +13,9 @@
 #include "board/GameItemData.h"
 #include "board/TileSide.h"
 #include "resolve/BombItemLogic.h"
+#include "resolve/ButterflyAimLogic.h"
 #include "resolve/SpecialCoverLogic.h"
+#include "view/BoardViewSpecial.h"
 #include "view/GameBoardView.h"
 
 namespace {
@@ -147,7 +149,7 @@ bool DestructionPlanLogic::update(GameBoardLogic* logic) {
         if (logic->view)
             runViewAction(logic->view, record);
         else
-            _playWithoutView(record);
+            _playWithoutView(logic, record);
     }
     return !records.empty();
 }
@@ -177,13 +179,15 @@ void DestructionPlanLogic::runningGameItemAction(GameBoardLogic* logic, Record* 
 }
 
 void DestructionPlanLogic::runViewAction(GameBoardView* view, Record* record) {
-    // A record no entry plays would never start its countdown and keep the board busy.
-    if (!view->getHeadless().play(GameBoardActionArray::Special, record)) _playWithoutView(record);
+    // A record no step plays would never start its countdown and keep the board busy.
+    if (!BoardViewSpecial::runViewAction(view, record)) _playWithoutView(view->getLogic(), record);
 }
 
-void DestructionPlanLogic::_playWithoutView(Record* record) {
+void DestructionPlanLogic::_playWithoutView(GameBoardLogic* logic, Record* record) {
     if (record->state == Record::New) {
         record->state = Record::Running;
+        // The butterfly's target is a rule: it is picked with or without a view.
+        if (record->type == T::BombSpecialButterfly) ButterflyAimLogic::takeAim(logic, record);
         return;
     }
     if (record->state != Record::Running || !record->status.empty()) return;

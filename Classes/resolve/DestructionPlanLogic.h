@@ -61,7 +61,7 @@ private:
     static bool _lineSide(GameBoardLogic* logic, Record* record, const IntCoord& c, int sideIndex,
                           bool vertical);
     static void _wrapBlast(GameBoardLogic* logic, Record* record);
-    static void _playWithoutView(Record* record);
+    static void _playWithoutView(GameBoardLogic* logic, Record* record);
     static bool _isSame(GameBoardLogic* logic, Record* record,
                         const std::pair<int32_t, GameItemActionType>& seen);
 };

@@ -172,6 +172,8 @@ public:
     const std::vector<BaseInteraction::Property>& getPropsSuggest() const { return _suggested; }
 
     // A floating text at a cell, such as "Can't use it here": the last one and how many were shown.
+    // A drawn board shows it rising from the cell under this name.
+    static constexpr const char* CELL_LABEL_NAME = "cell_label";
     struct CellLabel {
         IntCoord cell = IntCoord::NPOS;
         std::string text;

@@ -5,7 +5,13 @@
 #include <map>
 
 #include "board/GameBoardLogic.h"
+#include "engine/actions/FadeOut.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/MoveBy.h"
+#include "engine/actions/Sequence.h"
+#include "engine/actions/Spawn.h"
 #include "engine/base/Log.h"
+#include "engine/labels/Label.h"
 #include "engine/nodes/Director.h"
 #include "engine/render/LayerColor.h"
 #include "screens/UIFormGame.h"
@@ -22,6 +28,9 @@ constexpr int DARK_LAYER_Z = 38;
 constexpr uint8_t DARK_ALPHA = 150;
 constexpr float HOLE_ALPHA_THRESHOLD = 0.8f;
 constexpr TileConst MARKER = 10030;
+constexpr int CELL_LABEL_Z = 41;
+constexpr float LABEL_FONT_SIZE = 28.0f;
+constexpr float LABEL_RISE_TIME = 0.8f;
 
 // The tip sprite of each booster that marks where it would act.
 const std::map<GamePropsType, TileConst>& tipKinds() {
@@ -196,8 +205,19 @@ bool GameBoardView::showUseProp(int propId) {
     return _controller && _controller->onUsePropsBegan(propId);
 }
 
+// The text rises from the cell and fades, then takes itself away.
 void GameBoardView::showCellLabel(const IntCoord& c, const std::string& text) {
     _cellLabel.cell = c;
     _cellLabel.text = text;
     ++_cellLabel.shown;
+    if (!_drawing) return;
+    eng::Label* label = eng::Label::createWithSystemFont(text, "", LABEL_FONT_SIZE);
+    if (!label) return;
+    label->setName(CELL_LABEL_NAME);
+    label->setPosition(getGameItemPosInView(c));
+    addChild(label, CELL_LABEL_Z);
+    label->runAction(eng::Sequence::create(
+        {eng::Spawn::create({eng::MoveBy::create(LABEL_RISE_TIME, eng::Vec2(0.0f, CELL)),
+                             eng::FadeOut::create(LABEL_RISE_TIME)}),
+         eng::RemoveSelf::create()}));
 }

@@ -12,32 +12,37 @@ bool HeadlessPlayer::play(int list, GameBoardActionDataSet* record) {
     if (!record) return false;
     const HeadlessTable::Entry* entry = HeadlessTable::find(list, record->type);
     if (!entry) return false;
-    switch (entry->start) {
+    if (entry->start == Start::LogicOnly) return false;
+    play(*entry, record);
+    return true;
+}
+
+void HeadlessPlayer::play(const HeadlessTable::Entry& entry, GameBoardActionDataSet* record) {
+    switch (entry.start) {
         case Start::New:
-            if (!takeUp(record)) return true;
+            if (!takeUp(record)) return;
             break;
         case Start::NewThenZero:
             if (record->state == GameBoardActionDataSet::New) {
                 record->state = GameBoardActionDataSet::Running;
                 begin(record);
-                return true;
+                return;
             }
-            if (record->state != GameBoardActionDataSet::Running || record->frames != 0) return true;
+            if (record->state != GameBoardActionDataSet::Running || record->frames != 0) return;
             // A countdown that stands still at 0 (the logic is not counting) plays it only once.
-            if (!markActedAtZero(record)) return true;
+            if (!markActedAtZero(record)) return;
             break;
         case Start::EmptyWord:
-            if (!record->status.empty()) return true;
+            if (!record->status.empty()) return;
             begin(record);
             break;
         case Start::OnWord:
-            if (!entry->trigger || record->status != entry->trigger) return true;
+            if (!entry.trigger || record->status != entry.trigger) return;
             break;
         case Start::LogicOnly:
-            return false;
+            return;
     }
-    start(record, &entry->steps, nullptr, nullptr);
-    return true;
+    start(record, &entry.steps, nullptr, nullptr);
 }
 
 bool HeadlessPlayer::takeUp(GameBoardActionDataSet* record) {

@@ -27,6 +27,8 @@ public:
 
     // The view step of a record of that list; false when no entry plays it.
     bool play(int list, GameBoardActionDataSet* record);
+    // The same with an entry of a table of the caller's own.
+    void play(const HeadlessTable::Entry& entry, GameBoardActionDataSet* record);
 
     // For record players of their own: a new record is set running and gets a new life, so that
     // steps run for it follow on the frame clock. False, with nothing done, for a record not new.

@@ -9,6 +9,7 @@
 #include "sprites/TileSprite.h"
 #include "turn/BoardBoostState.h"
 #include "view/BoardViewAction.h"
+#include "view/BoardViewSpecial.h"
 #include "view/GameBoardView.h"
 
 namespace {
@@ -79,19 +80,6 @@ void HeadlessSteps::furballLands(GameBoardView* view, GameBoardActionDataSet* re
 void HeadlessSteps::crownBreaks(GameBoardView* view, GameBoardActionDataSet* record) {
     takeOut(view, record, TileLayer::Main);
     count(view, record, Tile::Crown);
-}
-
-void HeadlessSteps::itemTransform(GameBoardView* view, GameBoardActionDataSet* record) {
-    takeOut(view, record, TileLayer::Main);
-    std::function<void()> landed =
-        view->getHeadless().continuation(record, {HeadlessTable::wordAfterConsumed(NEXT, "over")}, "step");
-    zub::UIFormGame* form = view->getForm();
-    if (!form) {
-        landed();
-        return;
-    }
-    eng::Vec2 centre = view->convertToWorld(view->getGameItemPosInView(record->from));
-    form->playItemChangeFlyEffect(intAt(record, 0), intAt(record, 1), nullptr, centre, landed);
 }
 
 void HeadlessSteps::addStepFly(GameBoardView* view, GameBoardActionDataSet* record) {
@@ -174,9 +162,10 @@ void HeadlessSteps::breakStarted(GameBoardView* view, GameBoardActionDataSet* re
     if (record->broken && !record->sprite) {
         if (ItemView* item = view->getItemView(record->from)) item->takeItemSprite(TileLayer::Main);
     }
-    // A break with a countdown ends by it; one without waits for the look.
+    // A break with a countdown ends by it; one without waits for the look (a butterfly's flight).
+    const int look = record->kind == Tile::Butterfly ? BoardViewSpecial::BUTTERFLY_FLIGHT_FRAMES : NEXT;
     if (!record->timed)
-        view->getHeadless().run(record, {HeadlessTable::wordAfterConsumed(NEXT, "over")}, "step");
+        view->getHeadless().run(record, {HeadlessTable::wordAfterConsumed(look, "over")}, "step");
 }
 
 // ---- falling list and exchanges ----

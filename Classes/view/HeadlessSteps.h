@@ -16,7 +16,6 @@ public:
     static void bottleLeaves(GameBoardView* view, GameBoardActionDataSet* record);
     static void furballLands(GameBoardView* view, GameBoardActionDataSet* record);
     static void crownBreaks(GameBoardView* view, GameBoardActionDataSet* record);
-    static void itemTransform(GameBoardView* view, GameBoardActionDataSet* record);
     static void addStepFly(GameBoardView* view, GameBoardActionDataSet* record);
     static void boardScroll(GameBoardView* view, GameBoardActionDataSet* record);
     static void bangerFuse(GameBoardView* view, GameBoardActionDataSet* record);

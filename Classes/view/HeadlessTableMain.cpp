@@ -2,6 +2,7 @@
 #include "sprites/TileWormHole.h"
 #include "view/BoardViewAction.h"
 #include "view/BoardViewBlocker.h"
+#include "view/BoardViewSpecial.h"
 #include "view/GameBoardView.h"
 #include "view/HeadlessSteps.h"
 #include "view/HeadlessTable.h"
@@ -32,8 +33,8 @@ void HeadlessTable::addMainEntries(Map& map) {
     const int list = GameBoardActionArray::Main;
     auto put = [&map, list](T type, E entry) { map[Key{list, type}] = std::move(entry); };
 
-    put(T::SpecialMix, E{S::New, {}});
-    put(T::AnimalSpreadBySpecialColor, E{S::NewThenZero, {}});
+    put(T::SpecialMix, E{S::New, {look(&BoardViewSpecial::specialMix)}});
+    put(T::AnimalSpreadBySpecialColor, E{S::NewThenZero, {look(&BoardViewSpecial::colorSpread)}});
     put(T::Score, E{S::NewThenZero, {effect(0, &HeadlessSteps::refreshScore)}});
     put(T::PassRefreshItemFlying, E{S::New, {effect(0, &HeadlessSteps::reshuffleFlight)}});
     put(T::CrystalChange, E{S::New, {look(&B::crystalChange)}});
@@ -56,9 +57,9 @@ void HeadlessTable::addMainEntries(Map& map) {
     put(T::MagicLampRecover, E{S::New, {look(&B::magicLampRecover)}});
     put(T::GunBomb, E{S::New, {look(&B::gunBomb), word(0, "bomb"), wordAfterConsumed(LOOK, "over")}});
     put(T::GunRotate, E{S::New, {look(&B::gunRotate), word(LOOK, "over")}});
-    put(T::ItemTransform, E{S::New, {effect(0, &HeadlessSteps::itemTransform, "step")}});
+    put(T::ItemTransform, E{S::New, {effect(0, &BoardViewSpecial::itemTransform, "step")}});
     put(T::AddStep, E{S::New, {effect(0, &HeadlessSteps::addStepFly)}});
-    put(T::ItemColor, E{S::New, {word(0, "step"), wordAfterConsumed(LOOK, "over")}});
+    put(T::ItemColor, E{S::New, {look(&BoardViewSpecial::itemColor), word(0, "step"), wordAfterConsumed(LOOK, "over")}});
     put(T::Back, E{S::New, {word(0, "step")}});
     put(T::BoardBoost, E{S::New, {effect(0, &HeadlessSteps::boardScroll, "over")}});
     put(T::Banger, E{S::New, {look(&B::bangerBomb), effect(0, &HeadlessSteps::bangerFuse)}});

@@ -1,5 +1,6 @@
 #include "board/GameBoardActionArray.h"
 #include "view/BoardViewBlocker.h"
+#include "view/BoardViewSpecial.h"
 #include "view/HeadlessSteps.h"
 #include "view/HeadlessTable.h"
 
@@ -10,8 +11,6 @@ using E = HeadlessTable::Entry;
 using S = HeadlessTable::Start;
 
 constexpr int NEXT = 1;
-// A butterfly that finds no target completes after 1.5 s without a flight.
-constexpr int BUTTERFLY_WITHOUT_TARGET = 90;
 
 using B = BoardViewBlocker;
 
@@ -25,19 +24,7 @@ HeadlessTable::Step look(HeadlessTable::Effect play) {
 void HeadlessTable::addResolveEntries(Map& map) {
     auto put = [&map](int list, T type, E entry) { map[Key{list, type}] = std::move(entry); };
 
-    const int special = GameBoardActionArray::Special;
-    for (T type :
-         {T::BombSpecialLine, T::BombSpecialColumn, T::BombSpecialColor, T::BombSpecialColorSpreadLine,
-          T::BombSpecialColorSpreadWrap, T::BombSpecialColorSpreadButterfly, T::CoverBySpecial,
-          T::BombSpecialWrapWrap, T::BombButterflyButterfly, T::BombWrapButterfly, T::BombLineButterfly})
-        put(special, type, E{S::New, {}});
-    for (T type :
-         {T::BombBirdSpreadFlyingLine, T::BombBirdSpreadFlyingWrap, T::BombBirdSpreadFlyingButterfly})
-        put(special, type, E{S::NewThenZero, {}});
-    put(special, T::BombSpecialWrap, E{S::New, {word(NEXT, "step"), wordAfterConsumed(NEXT, "over")}});
-    put(special, T::BombBirdBird, E{S::New, {word(0, "step"), wordAfterConsumed(NEXT, "over")}});
-    put(special, T::BombSpecialCollide, E{S::New, {word(NEXT, "over")}});
-    put(special, T::BombSpecialButterfly, E{S::New, {word(BUTTERFLY_WITHOUT_TARGET, "over")}});
+    // The special list's records are played by BoardViewSpecial.
 
     const int destroy = GameBoardActionArray::Destroy;
     for (T type :
@@ -51,7 +38,9 @@ void HeadlessTable::addResolveEntries(Map& map) {
     put(destroy, T::RafflesiaLevelup,
         E{S::New, {look(&B::rafflesiaBreak), effect(0, &HeadlessSteps::countRafflesia), word(NEXT, "over")}});
     put(destroy, T::ChestBreak, E{S::New, {look(&B::chestBreak), effect(NEXT, &HeadlessSteps::chestCrown, "over")}});
-    put(destroy, T::Break, E{S::New, {look(&B::itemBreak), effect(0, &HeadlessSteps::breakStarted, "step")}});
+    put(destroy, T::Break,
+        E{S::New, {effect(0, &BoardViewSpecial::butterflyBreakAim), look(&B::itemBreak),
+                   effect(0, &HeadlessSteps::breakStarted, "step")}});
 
     const int falling = GameBoardActionArray::Falling;
     put(falling, T::FallingUpDown, E{S::EmptyWord, {effect(0, &HeadlessSteps::fallStraight, "step")}});

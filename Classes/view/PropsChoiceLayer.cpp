@@ -45,13 +45,17 @@ bool PropsChoiceLayer::init(GameBoardView* view, GamePropsType prop, const Callb
     return true;
 }
 
-// The dark lies over the board as the view does, with holes shrinking onto the offered cells.
+// The dark lies over the board's content, scrolled and zoomed as it is, so that the holes copied
+// from the content's floors fall on their cells; they shrink onto them.
 void PropsChoiceLayer::showDark() {
     _dark = GameBoardView::createClippingLayer();
     addChild(_dark);
-    _dark->setPosition(_view->getPosition());
-    _dark->setScaleX(_view->getScaleX());
-    _dark->setScaleY(_view->getScaleY());
+    eng::Node* content = _view->getContainer();
+    eng::Node* parent = _view->getParent();
+    const eng::Vec2 origin = content->convertToWorldSpace(eng::Vec2());
+    _dark->setPosition(parent ? parent->convertToNodeSpace(origin) : _view->getPosition());
+    _dark->setScaleX(_view->getScaleX() * content->getScaleX());
+    _dark->setScaleY(_view->getScaleY() * content->getScaleY());
     _view->addHighlight(_dark, _cells);
     eng::Node* stencil = _dark->getStencil();
     if (!stencil) return;

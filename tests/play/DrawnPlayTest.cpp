@@ -72,14 +72,14 @@ std::string strayText(GameBoardView* view, GameBoardLogic* logic) {
     return text;
 }
 
-// Level 0: three columns, twelve rows and six colours, so the board scrolls down under a page of
-// nine rows and often has no move left and is shuffled; its goal never shows on the board.
-std::string narrowTallLevel() {
+// A level of the given rows of nine columns, fed from its top row, whose goal never shows on the
+// board; a column the rows leave out has no cells.
+std::string fedLevel(int rowCount, int firstColumn, int lastColumn) {
     std::string rows;
-    for (int row = 0; row < 12; ++row) {
+    for (int row = 0; row < rowCount; ++row) {
         std::string cells;
         for (int column = 0; column < 9; ++column) {
-            bool used = column >= 3 && column <= 5;
+            bool used = column >= firstColumn && column <= lastColumn;
             const char* tile = !used ? "0" : row == 0 ? "274877906946" : "2";
             cells += std::string(column ? "," : "") + "\"" + tile + "\"";
         }
@@ -91,9 +91,9 @@ std::string narrowTallLevel() {
            rows + "]}}";
 }
 
-// Level -1: a fixture with flip, dye, gold and honey floors, moss, ice, a lock, fences, snow, a
+// Level -20: a fixture with flip, dye, gold and honey floors, moss, ice, a lock, fences, snow, a
 // conveyor loop and a belt whose ends a conveyor portal pair joins.
-constexpr int FLOORS_LEVEL = -1;
+constexpr int FLOORS_LEVEL = -20;
 
 std::string floorsLevel() {
     std::ifstream in(std::string(M3_TEST_DATA) + "/levels/floors.json");
@@ -102,14 +102,91 @@ std::string floorsLevel() {
     return text.str();
 }
 
-Trace trace(int number, unsigned seed, bool drawing) {
+// Levels -1 and -2: 9 x 9 boards with pairs of specials side by side, so the automatic player
+// swaps them together (it takes the bird's pairs first, and their sweep sets most others off).
+std::string specialPairsLevel(int variant) {
+    // Animal definitions: bit 7 line, 9 wrap, 10 bird, 11 butterfly, the low bits the colour.
+    const int line = 0x82, wrap = 0x210, wrap2 = 0x204, bird = 0x400, fly = 0x804, fly2 = 0x820;
+    int specials[9][9] = {};
+    auto pair = [&specials](int row, int column, int a, int b) {
+        specials[row][column] = a;
+        specials[row][column + 1] = b;
+    };
+    if (variant == 1) {
+        pair(2, 1, bird, line);
+        pair(2, 5, bird, wrap);
+        pair(4, 1, bird, fly);
+        pair(4, 5, line, wrap);
+        pair(6, 1, wrap, wrap2);
+        pair(6, 5, fly, fly2);
+        pair(8, 1, fly, wrap);
+    } else if (variant == 3) {
+        pair(4, 4, bird, line);
+    } else {
+        pair(2, 1, wrap, wrap2);
+        pair(4, 5, fly, wrap);
+        pair(6, 1, fly2, line);
+    }
+    std::string tiles, map;
+    for (int row = 0; row < 9; ++row) {
+        std::string cells, defs;
+        for (int column = 0; column < 9; ++column) {
+            cells += std::string(column ? "," : "") + (row == 0 ? "\"274877906946\"" : "\"2\"");
+            defs += std::string(column ? "," : "") + std::to_string(specials[row][column]);
+        }
+        tiles += std::string(row ? "," : "") + "[" + cells + "]";
+        map += std::string(row ? "," : "") + "[" + defs + "]";
+    }
+    return R"({"totalLevel": 901, "gameData": {"gameModeName": "Order", "randomSeed": 0, "levelDiff": 1,
+        "moveLimit": 30, "numberOfColours": 5, "orderList": [{"k": "1_1", "v": 60}],
+        "scoreTargets": [1000, 3000, 6000], "tileMap": [)" +
+           tiles + R"(], "specialAnimalMap": [)" + map + "]}}";
+}
+
+// Level 0: three columns, twelve rows and six colours, so the board scrolls down under a page of
+// nine rows and often has no move left and is shuffled.
+std::string narrowTallLevel() {
+    return fedLevel(12, 3, 5);
+}
+
+// Level -9: a full 9 x 9 board that boosters and moves never end.
+std::string openLevel() {
+    return fedLevel(9, 0, 8);
+}
+
+// A booster the player uses before a move: on no cell, on one cell, or on a cell and its right
+// neighbour, the first cell in reading order that takes it.
+struct BoosterTurn {
+    GamePropsType type;
+    int cells;
+};
+
+void useBooster(HeadlessPlay& game, const BoosterTurn& turn) {
+    if (turn.cells == 0) {
+        game.playBooster(turn.type, {});
+        return;
+    }
+    for (int row = 0; row < 9; ++row) {
+        for (int column = 0; column + 1 < 9; ++column) {
+            std::vector<IntCoord> cells = {IntCoord{row, column}};
+            if (turn.cells == 2) cells.push_back(IntCoord{row, column + 1});
+            if (game.playBooster(turn.type, cells).result == HeadlessPlay::BoosterUse::Result::Applied) return;
+        }
+    }
+}
+
+Trace trace(int number, unsigned seed, bool drawing, const std::vector<BoosterTurn>& boosters = {}) {
     m3test::resetProcessState();
     m3test::startFreshScene();
     Trace run;
     std::vector<std::string>& frames = run.frames;
     Level* record = number > 0 ? m3test::bundledLevels().get(number) : nullptr;
     if (number > 0 && !record) return run;
-    Level level = record ? Level(*record) : Level(number == FLOORS_LEVEL ? floorsLevel() : narrowTallLevel());
+    Level level = record ? Level(*record)
+                         : Level(number == FLOORS_LEVEL ? floorsLevel()
+                                 : number == 0          ? narrowTallLevel()
+                                 : number == -9         ? openLevel()
+                                                        : specialPairsLevel(-number));
     HeadlessPlay game;
     game.setDrawing(drawing);
     // Drawn as the pictures draw it: the placeholder art, the renderer visiting the board.
@@ -125,8 +202,12 @@ Trace trace(int number, unsigned seed, bool drawing) {
     if (!game.start(&level, seed) || !game.settle()) return run;
     run.sprites = countSprites(game.view(), game.logic());
     HeadlessPlay::Swap swap;
-    for (int move = 0; move < MOVES && game.playing() && game.autoMove(swap); ++move) {
-        if (!game.settle()) break;
+    for (int move = 0; move < MOVES && game.playing(); ++move) {
+        if (static_cast<size_t>(move) < boosters.size()) {
+            useBooster(game, boosters[move]);
+            if (!game.settle() || !game.playing()) break;
+        }
+        if (!game.autoMove(swap) || !game.settle()) break;
         if (drawing) run.strays.push_back(strayText(game.view(), game.logic()));
     }
     return run;
@@ -155,6 +236,92 @@ TEST_P(DrawnPlay, PlaysAsTheUndrawnLevelFrameForFrame) {
     for (size_t move = 0; move < on.strays.size(); ++move) EXPECT_EQ("", on.strays[move]) << "after move " << move + 1;
 }
 
+TEST(DrawnPlayFixture, TheSpecialPairsLevelsPlayTheirCombinations) {
+    struct Case {
+        int level;
+        std::vector<const char*> types;
+    };
+    // -1: bird with wrap (spread, conversions, strikes), a collision, butterflies hit in their
+    // cells; -2: wrap with wrap, a collision, wrap with butterfly and the butterfly it sets off.
+    const Case cases[] = {{-1, {"type 26,", "type 27,", "type 33,", "type 34,", "type 80,"}},
+                          {-2, {"type 32,", "type 34,", "type 62,", "type 59,"}}};
+    for (const Case& c : cases) {
+        Trace off = trace(c.level, 1, false);
+        for (const char* type : c.types) {
+            bool seen = false;
+            for (const std::string& frame : off.frames) seen = seen || frame.find(type) != std::string::npos;
+            EXPECT_TRUE(seen) << "level " << c.level << " " << type;
+        }
+    }
+}
+
+// Once a colour bomb and a line swapped together start their combination, both cells show
+// what the model holds: nothing has to exchange their sprites again.
+TEST(DrawnPlayFixture, ABirdAndLineSwapShowsTheModelsPiecesWhenTheCombinationStarts) {
+    m3test::resetProcessState();
+    m3test::startFreshScene();
+    Level level(specialPairsLevel(3));
+    HeadlessPlay game;
+    game.setDrawing(true);
+    GameBoardView::loadSheets();
+    const IntCoord bird{4, 4, 0}, line{4, 5, 0};
+    std::string seen;
+    bool started = false;
+    game.setFrameObserver([&](int) {
+        if (started) return;
+        for (GameBoardActionDataSet* record : game.logic()->actions.list(GameBoardActionArray::Special)) {
+            if (record->type != GameItemActionType::BombSpecialColorSpreadLine) continue;
+            started = true;
+            for (const IntCoord& c : {bird, line}) {
+                TileSprite::Property wanted =
+                    TileSprite::propertyFor(game.logic()->book.get(c), TileLayer::Main, false);
+                TileSprite* shown = game.view()->getTileSprite(c, TileLayer::Main);
+                seen += std::string(c) + " wants " + std::to_string(wanted.kind) + "/" + std::to_string(wanted.color) +
+                        " shows " + (shown ? std::to_string(shown->getKind()) + "/" + std::to_string(shown->getColor()) : "none") + "; ";
+            }
+        }
+    });
+    ASSERT_TRUE(game.start(&level, 1) && game.settle());
+    ASSERT_TRUE(game.playSwap({bird, line}));
+    ASSERT_TRUE(game.settle());
+    ASSERT_TRUE(started);
+    const std::string b = std::string(bird), l = std::string(line);
+    // The bird and the line exchanged cells with the swap, sprites and model alike.
+    EXPECT_EQ(b + " wants 54/1 shows 54/1; " + l + " wants 57/0 shows 57/0; ", seen);
+}
+
+// Every booster that shows a sprite of its own and the powerful one with its suggestion, aimed
+// the player's way, one before each move.
+const std::vector<BoosterTurn> BOOSTER_TURNS = {
+    {10004, 1}, {10005, 1}, {10006, 1}, {10007, 1}, {10002, 2}, {10040, 0},
+    {10050, 0}, {10080, 0}, {10090, 1}, {10100, 1}, {10009, 1}, {10004, 1},
+};
+
+class DrawnPlayWithBoosters : public ::testing::TestWithParam<DrawnCase> {};
+
+TEST_P(DrawnPlayWithBoosters, PlaysAsTheUndrawnLevelFrameForFrame) {
+    const DrawnCase& c = GetParam();
+    Trace off = trace(c.level, c.seed, false, BOOSTER_TURNS);
+    Trace on = trace(c.level, c.seed, true, BOOSTER_TURNS);
+    ASSERT_FALSE(off.frames.empty());
+    // Every booster's record was played (89: the powerful booster's colour change).
+    for (const char* type : {"type 5,", "type 6,", "type 7,", "type 8,", "type 9,", "type 12,", "type 13,",
+                             "type 14,", "type 15,", "type 16,", "type 89,"}) {
+        bool played = false;
+        for (const std::string& frame : off.frames) played = played || frame.find(type) != std::string::npos;
+        EXPECT_TRUE(played) << type;
+    }
+    for (size_t i = 0; i < off.frames.size() && i < on.frames.size(); ++i)
+        ASSERT_EQ(off.frames[i], on.frames[i]) << "frame " << i + 1;
+    EXPECT_EQ(off.frames.size(), on.frames.size());
+    for (size_t move = 0; move < on.strays.size(); ++move) EXPECT_EQ("", on.strays[move]) << "after move " << move + 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, DrawnPlayWithBoosters, ::testing::Values(DrawnCase{-9, 1}, DrawnCase{-9, 4}),
+                         [](const ::testing::TestParamInfo<DrawnCase>& info) {
+                             return "OpenLevelSeed" + std::to_string(info.param.seed);
+                         });
+
 TEST(DrawnPlayFixture, TheNarrowTallLevelScrollsAndShuffles) {
     Trace off = trace(0, 3, false);
     bool scrolled = false, shuffled = false;
@@ -178,15 +345,18 @@ TEST(DrawnPlayFixture, TheFloorsLevelPlaysItsFloorRecords) {
 }
 
 // A plain level, the portal level, a level that scrolls and shuffles, the furball level, the
-// firecracker and digging level, the floors fixture, the ingredient level, the ice and lock level
-// and the blocks level.
+// firecracker and digging level, the two levels with butterflies, the levels of special pairs, the
+// floors fixture, the ingredient level, the ice and lock level and the blocks level.
 INSTANTIATE_TEST_SUITE_P(Levels, DrawnPlay,
                          ::testing::Values(DrawnCase{1, 1}, DrawnCase{5, 2}, DrawnCase{0, 3}, DrawnCase{11, 1},
-                                           DrawnCase{14, 2}, DrawnCase{FLOORS_LEVEL, 3}, DrawnCase{8, 1},
+                                           DrawnCase{14, 2}, DrawnCase{6, 1}, DrawnCase{9, 1}, DrawnCase{-1, 1},
+                                           DrawnCase{-2, 1}, DrawnCase{FLOORS_LEVEL, 3}, DrawnCase{8, 1},
                                            DrawnCase{3, 1}, DrawnCase{7, 1}),
                          [](const ::testing::TestParamInfo<DrawnCase>& info) {
                              std::string level = info.param.level == FLOORS_LEVEL ? "Floors"
-                                                                                  : std::to_string(info.param.level);
+                                                 : info.param.level < 0
+                                                     ? "SpecialPairs" + std::to_string(-info.param.level)
+                                                     : std::to_string(info.param.level);
                              return "Level" + level + "Seed" + std::to_string(info.param.seed);
                          });
 

@@ -66,6 +66,9 @@ public:
     // Recorded with the target; done runs at once, as the form's own does.
     void playPowerfulSuggestFlyEffect(eng::Node* node, const eng::Vec2& target,
                                       const std::function<void()>& done) override;
+    // The form's own booster bar, when a test gives it one.
+    eng::Node* propItemPanelNode = nullptr;
+    eng::Node* getPropItemPanelNode() const override { return propItemPanelNode; }
 
 private:
     void record(const std::string& name, std::vector<int> ints = {}, const eng::Vec2& point = eng::Vec2());

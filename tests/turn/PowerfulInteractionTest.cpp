@@ -7,6 +7,7 @@
 #include "sprites/TileSprite.h"
 #include "tests/turn/AimStage.h"
 #include "turn/PowerfulInteraction.h"
+#include "zubCore/component/cache/ClippingNode.h"
 
 namespace {
 
@@ -203,6 +204,20 @@ TEST_F(PowerfulPreview, ALatePreviewDoesNothing) {
     EXPECT_TRUE(previewGone());
     EXPECT_TRUE(everyPieceShown());
     EXPECT_TRUE(powerful()->hiddenCells.empty());
+}
+
+TEST_F(PowerfulTest, OnADrawnBoardTheTipFliesInAndTheDarkLayerHasAHolePerPreviewedCell) {
+    options.drawing = true;
+    GameBoardView::loadSheets();
+    loadPowerful(SIX_AND_FIVE);
+    ASSERT_EQ(controller()->showSuggest({0}, {10009}), 10009);
+    EXPECT_EQ(form->count("playPowerfulSuggestFlyEffect"), 1);
+    ASSERT_TRUE(view->isDarkLayerShown()) << "the preview ran after the tip's flight";
+    ASSERT_NE(view->getDarkLayer()->getStencil(), nullptr);
+    EXPECT_EQ(view->getDarkLayer()->getStencil()->getChildrenCount(), 5u);
+    EXPECT_EQ(sprite(FIVE_IN_A_ROW, TileLayer::AboveSelection)->getKind(), 57) << "the preview's bird, not the tip";
+    EXPECT_TRUE(runUntil([this]() { return !powerful()->hintShown; }, 120));
+    EXPECT_FALSE(view->isDarkLayerShown());
 }
 
 // Kept as the game has it: with no piece sprite to slide, nothing ends the hint but a touch.

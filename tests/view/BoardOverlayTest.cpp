@@ -226,6 +226,19 @@ TEST_F(DrawnBoard, ASuggestionWithoutTipsCallsBackAtOnce) {
     EXPECT_EQ(stage.form->count("playPowerfulSuggestFlyEffect"), 0);
 }
 
+// ---- refusal text ----
+
+TEST_F(DrawnBoard, TheRefusalRisesFromItsCellAndGoes) {
+    stage.view->showCellLabel(IntCoord{1, 2}, BaseInteraction::CANNOT_USE_HERE);
+    eng::Node* label = stage.view->getContainer()->getChildByName(GameBoardView::CELL_LABEL_NAME);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getPosition(), stage.view->getGameItemPosInView(IntCoord{1, 2}));
+    EXPECT_EQ(stage.view->getCellLabel().text, "Can't use it here");
+    m3test::BoardStage::frames(SECOND);
+    EXPECT_EQ(stage.view->getContainer()->getChildByName(GameBoardView::CELL_LABEL_NAME), nullptr);
+    EXPECT_EQ(stage.view->getCellLabel().shown, 1) << "what it showed stays readable";
+}
+
 // ---- booster layer ----
 
 class BoosterLayer : public DrawnBoard {
@@ -262,10 +275,41 @@ TEST_F(BoosterLayer, DarkensAllButTheCellsHintsTheSwapAndShowsOnlyTheBooster) {
     EXPECT_TRUE(bar->isShown(RETREAT));
     EXPECT_FALSE(bar->isShown(10004));
     EXPECT_EQ(bar->getSuggestEffects(RETREAT), 1);
-    EXPECT_NE(bar->getPosition(), eng::Vec2()) << "a default spot, with no bar on the form";
+    const eng::Size window = eng::Director::getInstance()->getWinSize();
+    EXPECT_EQ(bar->convertToWorldSpace(eng::Vec2()),
+              eng::Vec2(window.width / 2, PropsChoiceLayer::BAR_DEFAULT_Y))
+        << "a default spot, with no bar on the form";
 
     stage.view->showPropsLayer(10004, recorder(), {});
     EXPECT_EQ(layersOnForm(), 1) << "a second offer while one is shown is ignored";
+}
+
+TEST_F(BoosterLayer, HolesFallOnTheirCellsOfAScrolledAndZoomedBoard) {
+    stage.view->setZoomScale(0.8f);
+    stage.view->setContentOffset(stage.view->getContentOffset() + eng::Vec2(35.0f, -20.0f), false);
+    const IntCoord cell{2, 1};
+    stage.view->showPropsLayer(RETREAT, recorder(), {cell});
+    m3test::BoardStage::frames(30);  // the holes have shrunk onto the cells
+    qz::ClippingNode* dark = layer()->getDarkLayer();
+    eng::Node* hole = dark->getStencil()->getChildren().front();
+    // The stencil draws in the clip's space.
+    const eng::Vec2 seen = dark->convertToWorldSpace(hole->getPosition());
+    const eng::Vec2 wanted = stage.view->convertToWorld(stage.view->getGameItemPosInView(cell));
+    EXPECT_NEAR(seen.x, wanted.x, 0.01f);
+    EXPECT_NEAR(seen.y, wanted.y, 0.01f);
+    EXPECT_NEAR(hole->getScale() * dark->getScaleX(), 0.8f, 0.001f);
+}
+
+TEST_F(BoosterLayer, TheBarStandsOverTheFormsOwnBar) {
+    eng::Node* holder = eng::Node::create();
+    holder->setPosition(eng::Vec2(40.0f, 300.0f));
+    eng::Node* formBar = eng::Node::create();
+    formBar->setPosition(eng::Vec2(260.0f, 20.0f));
+    holder->addChild(formBar);
+    stage.form->addChild(holder);
+    stage.form->propItemPanelNode = formBar;
+    stage.view->showPropsLayer(RETREAT, recorder(), {IntCoord{0, 0}, IntCoord{0, 1}});
+    EXPECT_EQ(layer()->getBar()->convertToWorldSpace(eng::Vec2()), eng::Vec2(300.0f, 320.0f));
 }
 
 TEST_F(BoosterLayer, UnansweredItShowsTheFormsTipAndDeclinesOnce) {

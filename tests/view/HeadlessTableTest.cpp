@@ -7,6 +7,7 @@
 #include "board/GameItemActionType.h"
 #include "view/BoardViewCover.h"
 #include "view/BoardViewFloor.h"
+#include "view/BoardViewSpecial.h"
 #include "view/HeadlessTable.h"
 
 namespace {
@@ -47,6 +48,8 @@ namespace {
 bool playedOutsideTheTable(List list, GameItemActionType type) {
     if (list == List::Main) return BoardViewFloor::playerFor(type) != nullptr;
     if (list == List::Destroy) return BoardViewCover::playerFor(type) != nullptr;
+    // The special list's records have steps of their own.
+    if (list == List::Special) return BoardViewSpecial::specialEntry(type) != nullptr;
     return false;
 }
 
