@@ -1,5 +1,6 @@
 // Whole bundled levels played by auto-play without a screen, from set-up to
-// the end, as the play tests and `match3 play` run them.
+// the end, as the play tests and `match3 play` run them; and the same inside the
+// level screen, as `match3 play --form` runs them.
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
@@ -16,8 +17,9 @@ constexpr int MOVE_LIMIT = 200;
 
 // Frames run, moves made and operator new calls after the set-up of one whole
 // level; false when it got stuck.
-bool playLevel(Level* level, unsigned seed, long& frames, long& moves, uint64_t& allocations) {
+bool playLevel(Level* level, unsigned seed, long& frames, long& moves, uint64_t& allocations, bool inForm) {
     HeadlessPlay game;
+    game.setForm(inForm);
     if (!game.start(level, seed)) return false;
     const uint64_t before = m3bench::allocations();
     if (!game.settle()) return false;
@@ -32,8 +34,15 @@ bool playLevel(Level* level, unsigned seed, long& frames, long& moves, uint64_t&
     return true;
 }
 
-void BM_AutoPlayLevel(benchmark::State& state) {
-    Level* level = m3bench::bundledLevels().get(static_cast<int>(state.range(0)));
+// The level screen finds its level in the level store.
+Level* levelFor(int number, bool inForm) {
+    if (!inForm) return m3bench::bundledLevels().get(number);
+    LevelManager* store = LevelManager::getInstance();
+    return store->initialize() ? store->get(number) : nullptr;
+}
+
+void autoPlay(benchmark::State& state, bool inForm) {
+    Level* level = levelFor(static_cast<int>(state.range(0)), inForm);
     if (!level || !level->load()) {
         state.SkipWithError("level not in the bundled file");
         return;
@@ -43,7 +52,7 @@ void BM_AutoPlayLevel(benchmark::State& state) {
     uint64_t allocations = 0;
     unsigned seed = 1;
     for (auto _ : state) {
-        bool ok = playLevel(level, seed, frames, moves, allocations);
+        bool ok = playLevel(level, seed, frames, moves, allocations, inForm);
         seed = seed % 5 + 1;
         eng::Director::getInstance()->reset();
         if (!ok) {
@@ -57,7 +66,17 @@ void BM_AutoPlayLevel(benchmark::State& state) {
     state.counters["new/move"] =
         moves > 0 ? static_cast<double>(allocations) / static_cast<double>(moves) : 0.0;
 }
+void BM_AutoPlayLevel(benchmark::State& state) {
+    autoPlay(state, false);
+}
 BENCHMARK(BM_AutoPlayLevel)
+    ->DenseRange(m3bench::FIRST_LEVEL, m3bench::LAST_LEVEL)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_AutoPlayLevelInForm(benchmark::State& state) {
+    autoPlay(state, true);
+}
+BENCHMARK(BM_AutoPlayLevelInForm)
     ->DenseRange(m3bench::FIRST_LEVEL, m3bench::LAST_LEVEL)
     ->Unit(benchmark::kMillisecond);
 

@@ -9,13 +9,20 @@
 #include "engine/nodes/Director.h"
 #include "engine/nodes/Scene.h"
 #include "os/Seam.h"
+#include "engine/sprites/SpriteFrameCache.h"
 #include "player/GameData.h"
+#include "screens/UIFormGame.h"
 #include "screens/InteractionFlags.h"
 #include "turn/AutoAttackLogic.h"
 #include "turn/InteractionController.h"
 #include "turn/StateMachine.h"
 #include "turn/WaitingState.h"
 #include "view/GameBoardView.h"
+#include "zubCore/GlobleConfig.h"
+#include "zubCore/UIManager.h"
+#include "zubCore/component/action/QuarvActionCreater.h"
+#include "zubCore/component/action/QuarvActionDataManager.h"
+#include "zubCore/ui/UIDefaultCreaters.h"
 
 namespace {
 
@@ -44,6 +51,19 @@ eng::Scene* runningScene() {
 
 HeadlessPlay::~HeadlessPlay() {
     if (_view) _view->removeFromParent();
+    if (_form) {
+        qz::UIManager::getInstance()->removeExistFormFromMapByName(zub::UIFormGame::FORM_NAME, 0);
+        if (_form->getParent()) _form->getParent()->removeFromParent();
+        _form->release();
+    }
+}
+
+GameBoardLogic* HeadlessPlay::logic() const {
+    return _form ? _form->getLogic() : _logic.get();
+}
+
+GameBoardView* HeadlessPlay::view() const {
+    return _form ? _form->getBoardView() : _view;
 }
 
 bool HeadlessPlay::start(Level* level, unsigned seed) {
@@ -53,6 +73,7 @@ bool HeadlessPlay::start(Level* level, unsigned seed) {
         sys::Seam::seedAll(seed);
         GameBoardView::seedLooks(seed);
     }
+    if (_inForm) return startInForm(level);
     // Before the view is made: starting a scene ends a frame, which would free it.
     eng::Scene* scene = runningScene();
     _logic.reset(GameBoardLogic::create(level, 0));
@@ -65,37 +86,63 @@ bool HeadlessPlay::start(Level* level, unsigned seed) {
     return true;
 }
 
+// The level screen on a fresh scene, its layouts, game actions and pictures loaded, for the
+// current level of the game data.
+bool HeadlessPlay::startInForm(Level* level) {
+    eng::Director* director = eng::Director::getInstance();
+    director->runWithScene(eng::Scene::create());
+    director->mainLoop();
+    qz::UIManager* ui = qz::UIManager::getInstance();
+    qz::GlobleConfig::getInstance()->setDesignSize(eng::Size(720, 1280));
+    qz::registerUIDefaultCreater();
+    zub::registerLevelScreenForms();
+    if (!ui->initUIDataWithFile("UI/forms.json")) return false;
+    qz::QuarvActionDataManager::getInstance()->initWithFile("gameaction.bin");
+    qz::QuarvActionCreater::init();
+    eng::SpriteFrameCache* frames = eng::SpriteFrameCache::getInstance();
+    if (!frames->isSpriteFramesWithFileLoaded("plist/battleui.plist")) frames->addSpriteFramesWithFile("plist/battleui.plist");
+    ui->initUISystem(director->getRunningScene());
+    GameData::getInstance()->levelId = level->totalLevel;
+    zub::UIFormGame::setDrawing(_drawing);
+    qz::UIBase* container = ui->runWithFormByName(zub::UIFormGame::FORM_NAME, 0);
+    const auto& elements = container ? container->getElements() : std::vector<qz::UIBase*>();
+    _form = elements.empty() ? nullptr : dynamic_cast<zub::UIFormGame*>(elements.front());
+    if (!_form) return false;
+    _form->retain();
+    return logic() != nullptr;
+}
+
 bool HeadlessPlay::isWaiting(const GameBoardLogic* logic) {
     const StateMachine* machine = logic ? logic->stateMachine : nullptr;
     return machine && machine->currentState == machine->waitingState;
 }
 
 bool HeadlessPlay::waiting() const {
-    return isWaiting(_logic.get());
+    return isWaiting(logic());
 }
 
 bool HeadlessPlay::playing() const {
-    return _logic && _logic->playStatus == GamePlayStatusPlaying;
+    return logic() && logic()->playStatus == GamePlayStatusPlaying;
 }
 
 bool HeadlessPlay::settled() const {
-    if (!_logic) return true;
-    if (playing()) return waiting() && !swapQueued();
-    return _logic->playStatus != GamePlayStatusNone;
+    if (!logic()) return true;
+    if (playing()) return waiting() && !swapQueued() && (!_form || _form->isTouchOn());
+    return logic()->playStatus != GamePlayStatusNone;
 }
 
 // Without a form nothing offers more moves: a reached end with open goals is
 // a loss, a passed level a win.
 HeadlessPlay::Outcome HeadlessPlay::outcome() const {
-    if (!_logic) return Outcome::Playing;
-    switch (_logic->playStatus) {
+    if (!logic()) return Outcome::Playing;
+    switch (logic()->playStatus) {
         case GamePlayStatusPassed:
         case GamePlayStatusPassReported:
             return Outcome::Won;
         case GamePlayStatusFailed:
             return Outcome::Lost;
         case GamePlayStatusEndReached:
-            return _logic->targets.finished() ? Outcome::Playing : Outcome::Lost;
+            return logic()->targets.finished() ? Outcome::Playing : Outcome::Lost;
         default:
             return Outcome::Playing;
     }
@@ -124,21 +171,21 @@ bool HeadlessPlay::finish(int maxFrames) {
 }
 
 bool HeadlessPlay::swapQueued() const {
-    return _logic && !_logic->actions.list(GameBoardActionArray::Swap).empty();
+    return logic() && !logic()->actions.list(GameBoardActionArray::Swap).empty();
 }
 
 bool HeadlessPlay::autoMove(Swap& played) {
     if (!playing() || !waiting()) return false;
-    AutoAttackLogic::attack(_logic.get());
+    AutoAttackLogic::attack(logic());
     if (!swapQueued()) return false;
-    const GameBoardActionDataSet* record = _logic->actions.list(GameBoardActionArray::Swap).back();
+    const GameBoardActionDataSet* record = logic()->actions.list(GameBoardActionArray::Swap).back();
     played = {record->from, record->to};
     ++_moves;
     return true;
 }
 
 bool HeadlessPlay::playSwap(const Swap& swap) {
-    InteractionController* controller = _view ? _view->getInteractionController() : nullptr;
+    InteractionController* controller = view() ? view()->getInteractionController() : nullptr;
     if (!controller || !playing() || !waiting()) return false;
     controller->onUsePropsEnded(0, {swap[0], swap[1]});
     if (!swapQueued()) return false;
@@ -147,28 +194,28 @@ bool HeadlessPlay::playSwap(const Swap& swap) {
 }
 
 bool HeadlessPlay::useBooster(GamePropsType type, const std::vector<IntCoord>& cells) {
-    InteractionController* controller = _view ? _view->getInteractionController() : nullptr;
+    InteractionController* controller = view() ? view()->getInteractionController() : nullptr;
     if (!controller || !playing() || !waiting()) return false;
     return controller->useProps(type, cells);
 }
 
 eng::Vec2 HeadlessPlay::worldOf(const IntCoord& c) const {
-    return _view->convertToWorld(_view->getGameItemPosInView(c));
+    return view()->convertToWorld(view()->getGameItemPosInView(c));
 }
 
 void HeadlessPlay::touchAim(GamePropsType type, const std::vector<IntCoord>& cells) {
     eng::Vec2 last = worldOf(cells.front());
-    _view->handleTouchBegin(last);
+    view()->handleTouchBegin(last);
     if (type == FORCED_SWAP && cells.size() > 1) {
         last = worldOf(cells[1]);
-        _view->handleTouchMove(last);
+        view()->handleTouchMove(last);
     }
-    _view->handleTouchEnd(last);
+    view()->handleTouchEnd(last);
 }
 
 HeadlessPlay::BoosterUse HeadlessPlay::playBooster(GamePropsType type, const std::vector<IntCoord>& cells) {
     BoosterUse use;
-    InteractionController* controller = _view ? _view->getInteractionController() : nullptr;
+    InteractionController* controller = view() ? view()->getInteractionController() : nullptr;
     if (!controller || !playing() || !waiting()) return use;
     BaseInteraction* interaction = type != 0 ? controller->getInteraction(type) : nullptr;
     if (!interaction) {
@@ -180,12 +227,12 @@ HeadlessPlay::BoosterUse HeadlessPlay::playBooster(GamePropsType type, const std
     bool used = false;
     std::function<void(GamePropsType)> kept = controller->usedCallback;
     controller->usedCallback = [&used](GamePropsType) { used = true; };
-    const int labels = _view->getCellLabel().shown;
+    const int labels = view()->getCellLabel().shown;
     if (controller->onUsePropsBegan(type)) touchAim(type, cells);
     if (controller->getCurrentInteraction() == interaction) {
-        if (_view->getCellLabel().shown != labels) {
+        if (view()->getCellLabel().shown != labels) {
             use.result = BoosterUse::Result::CannotUseHere;
-            use.at = _view->getCellLabel().cell;
+            use.at = view()->getCellLabel().cell;
         }
         controller->onCancelled();
     }
@@ -195,19 +242,19 @@ HeadlessPlay::BoosterUse HeadlessPlay::playBooster(GamePropsType type, const std
 }
 
 bool HeadlessPlay::usePrevProps() {
-    if (!_logic || !playing()) return false;
+    if (!logic() || !playing()) return false;
     const std::map<int, int>& counts = GameData::getInstance()->prevProps;
     if (std::none_of(counts.begin(), counts.end(), [](const auto& entry) { return entry.second > 0; }))
         return false;
-    _logic->usePrevProps(nullptr);
+    logic()->usePrevProps(nullptr);
     return true;
 }
 
 int HeadlessPlay::stars() const {
-    if (!_logic) return 0;
+    if (!logic()) return 0;
     int stars = 0;
-    for (int needed : _logic->starScores) {
-        if (needed > 0 && _logic->score >= needed) ++stars;
+    for (int needed : logic()->starScores) {
+        if (needed > 0 && logic()->score >= needed) ++stars;
     }
     return stars;
 }
@@ -231,9 +278,9 @@ std::string HeadlessPlay::moveLine(const Swap& swap) const {
 
 std::string HeadlessPlay::goalsText() const {
     std::ostringstream text;
-    text << "score " << _logic->score << " goals ";
+    text << "score " << logic()->score << " goals ";
     const char* comma = "";
-    for (const GameTarget& target : _logic->targets.targets) {
+    for (const GameTarget& target : logic()->targets.targets) {
         text << comma << target.key << ":" << target.count << "/" << target.total;
         comma = ",";
     }
@@ -242,7 +289,7 @@ std::string HeadlessPlay::goalsText() const {
 
 std::string HeadlessPlay::resultLine() const {
     std::ostringstream line;
-    line << "result: " << outcomeName(outcome()) << " score " << _logic->score << " stars " << stars()
+    line << "result: " << outcomeName(outcome()) << " score " << logic()->score << " stars " << stars()
          << " moves " << _moves;
     return line.str();
 }

@@ -14,6 +14,9 @@
 class GameBoardLogic;
 class GameBoardView;
 class Level;
+namespace zub {
+class UIFormGame;
+}
 
 // A level played without a screen: its logic and board view on the running
 // scene, driven one engine frame at a time, each move made by auto-play or
@@ -38,6 +41,10 @@ public:
     bool start(Level* level, unsigned seed);
     // Before start: the board view builds its sprites (off by default: a level simulated).
     void setDrawing(bool on) { _drawing = on; }
+    // Before start: the level plays inside its level screen ("battleui") on a fresh scene, which
+    // owns the logic and the view; play starts once the screen's opening has switched touch on.
+    void setForm(bool on) { _inForm = on; }
+    zub::UIFormGame* form() const { return _form; }
     // Called after every frame the play runs; for traces and pictures.
     void setFrameObserver(std::function<void(int frame)> observer) { _observer = std::move(observer); }
 
@@ -84,8 +91,9 @@ public:
     std::string goalsText() const;
     std::string resultLine() const;
 
-    GameBoardLogic* logic() const { return _logic.get(); }
-    GameBoardView* view() const { return _view; }
+    // In a level screen these are the screen's, read afresh each time (a replay replaces them).
+    GameBoardLogic* logic() const;
+    GameBoardView* view() const;
 
     // Whether the logic's turn machine waits for a move.
     static bool isWaiting(const GameBoardLogic* logic);
@@ -94,6 +102,7 @@ public:
     static const char* outcomeName(Outcome outcome);
 
 private:
+    bool startInForm(Level* level);
     bool settled() const;
     bool decided() const;
     bool runUntil(bool (HeadlessPlay::*done)() const, int maxFrames);
@@ -107,5 +116,7 @@ private:
     int _frames = 0;
     int _moves = 0;
     bool _drawing = false;
+    bool _inForm = false;
+    zub::UIFormGame* _form = nullptr;  // retained
     std::function<void(int)> _observer;
 };

@@ -341,6 +341,20 @@ void GameBoardActionRunner::runningGameItemActionCrystalBottleReplace(GameBoardL
     runningGameItemActionDandelionReplace(logic, record);
 }
 
+void GameBoardActionRunner::crystalBottleLeaves(GameBoardLogic* logic, GameBoardActionDataSet* record) {
+    GameItemData* cell = logic->book.get(record->from);
+    if (!cell) return;
+    cell->layers.erase(Tile::CrystalBottle);
+    cell->cleanAnimalLikeData();
+    logic->matchCheckQueue.push_back(record->from);
+    logic->checkItemBlock(record->from);
+    logic->setNeedCheckFalling(false);
+}
+
+void GameBoardActionRunner::crownCounts(GameBoardLogic* logic, GameBoardActionDataSet* record) {
+    logic->tryDoOrderList(record->from, {Tile::Crown, 0}, 1, 0, ItemStatus::None);
+}
+
 void GameBoardActionRunner::runningGameItemActionCrownBreak(GameBoardLogic* logic,
                                                             GameBoardActionDataSet* record) {
     if (!record->isStatus("over")) return;

@@ -40,6 +40,12 @@ public:
     // second cell becomes it. A portal naming no partner leaves the record a plain belt step.
     static void conveyorPortalExit(GameBoardActionDataSet* record);
 
+    // Model changes made in the frame in which the view's step reports them, drawn or not.
+    // The crystal bottle leaves its cell: layer and item cleared, the cell queued and re-blocked.
+    static void crystalBottleLeaves(GameBoardLogic* logic, GameBoardActionDataSet* record);
+    // The crown leaves the board and counts toward the goals once.
+    static void crownCounts(GameBoardLogic* logic, GameBoardActionDataSet* record);
+
 private:
     using Step = void (*)(GameBoardLogic*, GameBoardActionDataSet*);
 

@@ -13,6 +13,7 @@
 #include "board/BlockRule.h"
 #include "board/FallingColumn.h"
 #include "board/GameBoardActionArray.h"
+#include "board/ExploreWalk.h"
 #include "board/GameBoardSnapshot.h"
 #include "board/GameItemBook.h"
 #include "board/GameItemStatusType.h"
@@ -120,8 +121,10 @@ public:
     int gunRotationFlag = 0;
     int collectFloorState = -1;
     std::vector<std::function<void()>> waitingTimers;
-    // Power gathered by the explore sprites for the next explore record.
+    // Power gathered by collected power gems for the next explore record.
     int exploreSteps = 0;
+    // The explore hero's walk: its holds and the wait for a gem's flight.
+    ExploreWalk explore;
 
     // --- creation and teardown ---
 

@@ -67,6 +67,6 @@ void GameMode::onTargetPanelShown(eng::Node*) {
     if (form == nullptr) return;
     form->setAllTouchEnable(false);
     eng::Node* goal = qz::UIManager::getInstance()->popUpFormByName("goal", false);
-    // The goal form hands touch back when it closes; without it the board would stay closed.
-    if (goal == nullptr) form->setAllTouchEnable(true);
+    // The goal form runs the opening when its pictures land; without it the form runs it now.
+    if (goal == nullptr) form->runOpeningChain();
 }

@@ -24,7 +24,7 @@ void post(const char* event) { qz::UIManager::getInstance()->callUIRefreshFuncti
 
 bool mapOpen() {
     qz::UIManager* ui = qz::UIManager::getInstance();
-    return ui->getFormByName(MAP_FORM, 0) != nullptr || ui->isPopUpFormExit(MAP_FORM);
+    return ui->getFormByName(MAP_FORM, -1) != nullptr || ui->isPopUpFormExit(MAP_FORM);
 }
 
 std::string scoreText(const std::map<int, int>& scores) {

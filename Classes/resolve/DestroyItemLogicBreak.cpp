@@ -186,6 +186,8 @@ void DestroyItemLogic::runGameItemBreak(GameBoardLogic* logic, GameBoardActionDa
         GameItemData* cell = logic->book.get(record->from);
         // The butterfly has left its cell for its flight.
         if (cell && record->kind == Tile::Butterfly) empty(logic, cell);
+        // A power gem sets off for the hero: one step more, and the hero waits for it.
+        if (record->kind == Tile::ExplorePower) logic->explore.powerCollected(logic);
         return;
     }
     if (takeOver(record)) breakOnOver(logic, record);
@@ -220,7 +222,8 @@ void DestroyItemLogic::breakOnOver(GameBoardLogic* logic, GameBoardActionDataSet
         empty(l, cell);
     };
     static const Handler explorePower = [](GameBoardLogic* l, GameBoardActionDataSet* r, GameItemData* cell) {
-        if (!r->sprite) cell->cleanAnimalLikeData();
+        // A gem whose cell a special took keeps the special.
+        if (!r->flagA) cell->cleanAnimalLikeData();
         dirty(l);
     };
     static const Handler brokenOrCalm = [](GameBoardLogic* l, GameBoardActionDataSet* r, GameItemData* cell) {
@@ -338,22 +341,29 @@ void DestroyItemLogic::butterflyLands(GameBoardLogic* logic, GameBoardActionData
     finishBreak(logic, record);
 }
 
-// ---- as a break starts ----
-
-void DestroyItemLogic::countBreakStart(GameBoardLogic* logic, GameBoardActionDataSet* record) {
-    if (!logic || !logic->book.get(record->from)) return;
-    if (record->type == T::IceDec && record->broken) count(logic, record->from, Tile::Ice);
-    if (record->type == T::MossBreak) count(logic, record->from, Tile::Moss);
-}
-
 // ---- without a view ----
 
-void DestroyItemLogic::breakWithoutView(GameBoardLogic* logic, GameBoardActionDataSet* record) {
-    // What the break looks count when they start; the other types count in their logic step.
+void DestroyItemLogic::countAtBreakStart(GameBoardLogic* logic, GameBoardActionDataSet* record) {
+    // The other types count in their logic step; ice counts only its last grade.
     static const std::map<T, TileConst> COUNTED_AT_START = {
         {T::GreyFurballDestroy, Tile::Furball},
         {T::RafflesiaLevelup, Tile::RafflesiaHit},
+        {T::MossBreak, Tile::Moss},
+        {T::IceDec, Tile::Ice},
     };
+    auto counted = COUNTED_AT_START.find(record->type);
+    if (counted == COUNTED_AT_START.end() || !logic || !logic->book.get(record->from)) return;
+    if (record->type == T::IceDec && !record->broken) return;
+    count(logic, record->from, counted->second);
+}
+
+void DestroyItemLogic::countCrownInChest(GameBoardLogic* logic, GameBoardActionDataSet* record) {
+    const GameItemData* cell = logic->book.get(record->from);
+    if (cell && record->broken && record->type == T::ChestBreak && cell->kind == Tile::Crown)
+        count(logic, record->from, Tile::Crown);
+}
+
+void DestroyItemLogic::breakWithoutView(GameBoardLogic* logic, GameBoardActionDataSet* record) {
     static const std::vector<T> ON_COUNTDOWN = {T::DigJewelDec, T::DandelionLevelup, T::CrystalBottleLevelup};
     if (record->state != GameBoardActionDataSet::New) {
         // A general break without a countdown ends once its first word is taken.
@@ -361,12 +371,8 @@ void DestroyItemLogic::breakWithoutView(GameBoardLogic* logic, GameBoardActionDa
         return;
     }
     record->state = GameBoardActionDataSet::Running;
-    const GameItemData* cell = logic->book.get(record->from);
-    auto counted = COUNTED_AT_START.find(record->type);
-    if (cell && counted != COUNTED_AT_START.end()) count(logic, record->from, counted->second);
-    countBreakStart(logic, record);
-    if (cell && record->broken && record->type == T::ChestBreak && cell->kind == Tile::Crown)
-        count(logic, record->from, Tile::Crown);
+    countAtBreakStart(logic, record);
+    countCrownInChest(logic, record);
     if (record->type == T::Break) {
         if (record->kind == Tile::Butterfly) ButterflyAimLogic::takeAim(logic, record);
         record->status = "step";

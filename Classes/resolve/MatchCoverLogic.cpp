@@ -425,6 +425,8 @@ void MatchCoverLogic::doEffect(GameBoardLogic* logic, const IntCoord& c) {
     record->broken = true;
     record->kind = cell->kind;
     record->mode = cell->has(Tile::GoldFloor) ? 1 : 0;
+    // A special forms in the cell: its break must not empty it, drawn or not.
+    record->flagA = true;
     if (logic->view) record->sprite = logic->view->eraseTileSprite(c, TileLayer::Main);
     DestroyItemLogic::chargeBattery(logic, c);
 }

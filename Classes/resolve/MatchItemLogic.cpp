@@ -200,7 +200,8 @@ void MatchItemLogic::formSpecial(GameBoardLogic* logic, GameItemData* cell, int 
     record->special = special;
     record->cells = std::move(cells);
     logic->actions.append(GameBoardActionArray::Main, record);
-    if (logic->view) {
+    // Only a board that draws has sprites; one that does not stays bare.
+    if (logic->view && logic->view->isDrawing()) {
         TileSprite* sprite = TileSprite::create(cell->getAnimalType(), cell->property.color);
         if (sprite) logic->view->setTileSprite(c, TileLayer::Main, sprite, eng::Vec2());
     }

@@ -51,8 +51,10 @@ OrderTarget* OrderTarget::create() {
 }
 
 bool OrderTarget::init() {
-    if (!eng::Node::init()) return false;
-    return initBody();
+    if (!eng::Node::init() || !initBody()) return false;
+    // The marks show only when their state comes (layouts carry no visibility of their own).
+    for (const char* mark : {"or1", "or2", "or3"}) setVisibleOf(mark, false);
+    return true;
 }
 
 void OrderTarget::setVisibleOf(const char* element, bool visible) {

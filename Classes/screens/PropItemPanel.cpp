@@ -106,6 +106,32 @@ void PropItemPanel::playIconSuggestEffect(int propId, int /*repeat*/) {
     if (Item* item = find(propId)) ++item->suggestEffects;
 }
 
+void PropItemPanel::stopIconSuggestEffects() {
+    for (Item& item : _items) item.suggestEffects = 0;
+}
+
+void PropItemPanel::showFinger(int propId) {
+    for (Item& item : _items)
+        if (item.prop && item.prop->propId == propId) item.finger = true;
+}
+
+void PropItemPanel::hideFinger(int propId) {
+    for (Item& item : _items)
+        if (propId == 0 || (item.prop && item.prop->propId == propId)) item.finger = false;
+}
+
+bool PropItemPanel::isFingerShown(int propId) const {
+    const Item* item = find(propId);
+    return item && item->finger;
+}
+
+std::vector<int> PropItemPanel::getPropIds() const {
+    std::vector<int> ids;
+    for (const Item& item : _items)
+        if (item.prop) ids.push_back(item.prop->propId);
+    return ids;
+}
+
 eng::Node* PropItemPanel::getButton(int propId) const {
     const Item* item = find(propId);
     return item ? item->body : nullptr;

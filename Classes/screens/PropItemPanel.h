@@ -40,6 +40,13 @@ public:
     void hideAll();
     // The first button of that booster; the stand-in counts the request and plays nothing.
     void playIconSuggestEffect(int propId, int repeat);
+    void stopIconSuggestEffects();
+    // The pointing finger on the buttons of that booster (0: every button, for hiding).
+    void showFinger(int propId);
+    void hideFinger(int propId);
+    bool isFingerShown(int propId) const;
+    // The boosters of the buttons, in order.
+    std::vector<int> getPropIds() const;
 
     // What the bar shows, for the board and the tests.
     size_t size() const { return _items.size(); }
@@ -58,6 +65,7 @@ private:
         eng::LayerColor* body = nullptr;
         bool touch = true;
         int suggestEffects = 0;
+        bool finger = false;
     };
 
     void buildPropItems();

@@ -33,6 +33,10 @@ eng::FiniteTimeAction* call(const std::function<void()>& f) {
 
 }  // namespace
 
+TargetBase::~TargetBase() {
+    if (_icon) _icon->release();
+}
+
 std::string TargetBase::pictureName(const std::string& key) {
     char name[96];
     std::snprintf(name, sizeof name, "targets/%s.png", key.c_str());

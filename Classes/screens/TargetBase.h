@@ -27,6 +27,8 @@ public:
     static constexpr float RESET_SECONDS = 0.3f;
     static constexpr int RESET_WAIT_TAG = 999;
 
+    ~TargetBase() override;
+
     virtual void setContentIcon(eng::Node* picture, int count) = 0;
     virtual eng::Size getTargetSize() const = 0;
     virtual void setTargetNumber(int remaining, const eng::Vec2& start, int variant, eng::Node* parent,

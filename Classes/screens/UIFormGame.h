@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <utility>
 
 #include "board/AnimalTypeConfig.h"
@@ -8,60 +9,196 @@
 #include "board/IntCoord.h"
 #include "board/TileConst.h"
 #include "engine/base/Vec2.h"
-#include "engine/nodes/Node.h"
+#include "screens/LevelFlyEffects.h"
+#include "zubCore/ui/UICustomBase.h"
+
+class GameBoardLogic;
+class GameBoardView;
+class LevelTargetPanel;
+class MoveOrTimeCounter;
+class NewScoreProgress;
+namespace eng {
+class Node;
+}
+namespace qz {
+class UIButton;
+class UILabelTTF;
+class UIProgressBar;
+class Spine;
+}  // namespace qz
 
 namespace zub {
 
-// The in-level form ("battleui") as the level logic and the turn flow see
-// it. Until the level screens land it shows nothing: every display call does
-// nothing, and a display that reports its end reports it at once.
-class UIFormGame : public eng::Node {
+class PropItemPanel;
+
+// The form of a running level ("battleui"): it builds the level logic, the board view and the
+// head-up display around the board, and is what the logic, the game mode, the turn flow and the
+// board view call to show scores, moves, goals and effects. Every call they make is virtual, so a
+// stand-in built with the bare constructor can record them without a layout or a level.
+class UIFormGame : public qz::UICustomBase {
 public:
     using KindColor = std::pair<TileConst, AnimalTypeConfig>;
+    using Next = std::function<void()>;
+    static constexpr const char* FORM_NAME = "battleui";
+    static constexpr int BOARD_Z = 67;
+    static constexpr int BOARD_MASKED_Z = 10002;
+    static constexpr int MASK_Z = 10001;
+    static constexpr int EFFECT_Z = 10000;
+    static constexpr int CLICK_TAG = 1213;
+    static constexpr const char* MUSIC = "music/music_game.mp3";
 
-    static UIFormGame* create();
+    ~UIFormGame() override;
+    // The form's construction: builds everything for GameData's current level; false, with the
+    // level logged, when the level cannot be set up (nothing is left half-built).
+    bool initWith(const qz::CustomControlCreateFuncParameters& parameters) override;
+    void beforeRunEnterAction() override;
+    // Whether board views made by forms from now on draw their sprites (off: a level simulated).
+    static void setDrawing(bool on);
+    static bool isDrawing();
 
-    virtual void setAllTouchEnable(bool /*enabled*/) {}
-    virtual void passLevel(int /*score*/) {}
-    virtual void showBonusTime(const std::function<void()>& done);
-    virtual void setMoveCountCallback(int /*moves*/) {}
-    virtual void setMoveOrTimeCountCallback(int /*moves*/) {}
-    virtual void refreshScore() {}
-    virtual void refreshTopUI() {}
-    virtual void playAddMoveEffect() {}
-    virtual void playRemainFiveMoveEffect() {}
-    virtual void playAddMoveFlyEffect(const eng::Vec2& from, int moves, const std::function<void()>& done);
-    // The board view's fly effects: two arrangement numbers, then what flies.
-    virtual void playAddMoveFlyEffect(int index, int count, int moves, const std::function<void()>& done);
-    virtual void playItemChangeFlyEffect(int index, int count, eng::Node* node, const eng::Vec2& to,
-                                         const std::function<void()>& done);
-    virtual void popupFormRevive() {}
-    virtual void popupFormFail() {}
-    virtual void playLevelTargetPanelAnim(const std::function<void(eng::Node*)>& done);
+    // ---- form life ----
+    void initGame();
+    void initUI();
+    void registerUI();
+    void updateLevel();
+    virtual void replayGame();
+    void resetProgress();
+    void resetTargets();
+
+    // ---- HUD ----
+    virtual void refreshTopUI();
+    virtual void refreshScore();
+    virtual void refreshCoin() {}
+    virtual void setMoveOrTimeCountCallback(int moves);
+    virtual void setMoveCountCallback(int moves);
+    virtual void showRemainStepsBlock(int moves);
+    virtual void setMoveEffect();
+    virtual void removeMoveEffect();
+    virtual void setTargetNumber(const KindColor& goal, int remaining, const eng::Vec2& from, int variant);
+    virtual void playLevelTargetPanelAnim(const std::function<void(eng::Node*)>& next);
+
+    // ---- input ----
+    virtual void setPauseBtnEnable(bool on);
+    virtual void setAllTouchEnable(bool on);
+    virtual void handleTouchBegin(const eng::Vec2& point);
+    virtual void handleTouchMove(const eng::Vec2& point);
+    virtual void handleTouchEnd(const eng::Vec2& point);
+    virtual eng::Vec2 convertIntCoordToPos(const IntCoord& cell) const;
+    virtual IntCoord covertPosToIntCoord(const eng::Vec2& point) const;
+
+    // ---- boosters ----
+    virtual void usePropCallBack(int prop);
+    virtual void drawBlackBottom(int unused);
+    virtual void clearBlackBottom();
+    virtual void registerInteraction();
+    virtual void showPropTip(int prop);
+    virtual void stopPropTip(int prop);
+    virtual void onShowSuggest(int prop);
+    virtual void onHideSuggest();
+    virtual void onShowSuggestTip(GamePropsType prop);
     virtual void rollbackProps(int /*prop*/) {}
-    virtual void onShowSuggest(int /*prop*/) {}
-    virtual void setTargetNumber(const KindColor& /*key*/, int /*remaining*/, const eng::Vec2& /*from*/,
-                                 int /*extra*/) {}
+    virtual bool checkPropEnough(int kind, int prop) const;
 
-    // Calls of the turn flow.
-    virtual void usePropCallBack(int /*prop*/) {}
-    virtual void clearBlackBottom() {}
-    virtual void playRefreshEffect(const std::function<void()>& done);
-    virtual void registerInteraction() {}
-    virtual void showPropTip(int /*prop*/) {}
-    virtual void stopPropTip(int /*prop*/) {}
-    virtual void setMoveEffect() {}
-    virtual void removeMoveEffect() {}
-    virtual void playBonusStepAnimation(const IntCoord& at, const std::function<void()>& done);
+    // ---- the level's opening ----
+    virtual void setGameBoardViewVisibleTrue();
+    virtual void showOpening(const Next& next);
+    virtual void doGuide(const Next& next);
+    virtual void skinSkillTeach(const Next& next);
+    virtual void usePrevProp(const Next& next);
+    // The whole chain the goal intro runs when its pictures land: fade-in, opening, guide, skin
+    // tutorial, pre-level boosters, touch on.
+    virtual void runOpeningChain();
 
-    // Calls of the board view's booster overlays.
-    virtual void onShowSuggestTip(GamePropsType /*prop*/) {}
-    virtual void onHideSuggest() {}
-    // Flies a tip to the board; with no booster bar to fly from, done runs at once.
-    virtual void playPowerfulSuggestFlyEffect(eng::Node* node, const eng::Vec2& target,
-                                              const std::function<void()>& done);
-    // The form's own booster bar, over which the board places its offer bar; none yet.
-    virtual eng::Node* getPropItemPanelNode() const { return nullptr; }
+    // ---- level end ----
+    virtual void passLevel(int score);
+    virtual void popupFormRevive();
+    virtual void popupFormFail();
+    virtual void showBonusTime(const Next& done);
+    virtual void playBonusStepAnimation(const IntCoord& at, const Next& done);
+    virtual void winCloseUpAndDown();
+    virtual bool checkAutoAttack();
+    virtual void addMoreMove();
+    void judgeSkinIsUnlockByLevel(int level);
+
+    // ---- skin skill ----
+    virtual void initChangeSkinUI();
+    void addEnergyNum(int points);
+    void skinBarUpdate(float dt);
+    void showTouchSpine();
+    void changeSkinState(int change);
+    void resetSkinProgress();
+
+    // ---- fly and effect animations ----
+    void propFlyTo(const eng::Vec2& start, eng::Node* node, const eng::Vec2& target, const Next& done, bool raised);
+    void propFlyTo(int index, int count, eng::Node* node, const eng::Vec2& target, const Next& done);
+    void propFly(eng::Node* node, const eng::Vec2& target, const Next& done);
+    void fly(eng::Node* node, const eng::Vec2& target, const Next& done);
+    virtual void playAddMoveFlyEffect(const eng::Vec2& from, int moves, const Next& done);
+    virtual void playAddMoveFlyEffect(int index, int count, int moves, const Next& done);
+    virtual void playItemChangeFlyEffect(int index, int count, eng::Node* node, const eng::Vec2& to, const Next& done);
+    virtual void playPowerfulSuggestFlyEffect(eng::Node* node, const eng::Vec2& target, const Next& done);
+    virtual void playAddMoveEffect();
+    virtual void playRefreshEffect(const Next& done);
+    virtual void playComboEffect(const std::string& name, const Next& done);
+    virtual void playRemainFiveMoveEffect();
+
+    // ---- what the form holds ----
+    int getLevelNumber() const { return _level; }
+    GameBoardLogic* getLogic() const { return _logic; }
+    GameBoardView* getBoardView() const { return _boardView; }
+    MoveOrTimeCounter* getMoveCounter() const { return _moveCounter; }
+    NewScoreProgress* getScoreProgress() const { return _scoreProgress; }
+    LevelTargetPanel* getTargetPanel() const { return _targetPanel; }
+    PropItemPanel* getPropPanel() const { return _propPanel; }
+    // The form's own booster bar, over which the board places its offer bar; it stays empty.
+    virtual eng::Node* getPropItemPanelNode() const;
+    // Whether the opening chain has switched touch on (and nothing has switched it off since).
+    bool isTouchOn() const { return _touchOn; }
+
+protected:
+    // Builds nothing: the form stand-ins of tests start here.
+    UIFormGame() = default;
+    friend struct qz::CreateSimpleT<UIFormGame>;
+
+private:
+    bool createLogic();
+    void createBoardView();
+    qz::UIBase* element(const char* name) const;
+    qz::UIButton* pauseButton() const;
+
+    int _level = 1;
+    int _autoAttackCount = -1;
+    GameBoardLogic* _logic = nullptr;
+    GameBoardView* _boardView = nullptr;
+    MoveOrTimeCounter* _moveCounter = nullptr;
+    PropItemPanel* _propPanel = nullptr;
+    qz::UIBase* _moveHolder = nullptr;
+    qz::UIBase* _skipHint = nullptr;
+    qz::UIButton* _skipButton = nullptr;
+    NewScoreProgress* _scoreProgress = nullptr;
+    LevelTargetPanel* _targetPanel = nullptr;
+    LevelFlyEffects _effects;
+    bool _touchOn = false;
+
+    // The skin skill.
+    qz::UIProgressBar* _skillBar = nullptr;
+    qz::UIBase* _skillBarControl = nullptr;
+    qz::UILabelTTF* _skillLabel = nullptr;
+    qz::Spine* _skinSpine = nullptr;
+    qz::Spine* _skillBaseSpine = nullptr;
+    qz::Spine* _clickSpine = nullptr;
+    bool _sparkListenerRegistered = false;
+    bool _charged = false;
+    bool _skillInUse = false;
+    bool _barGliding = false;
+    int _energy = 0;
+    int _energyGoal = 0;
+    int _energyThreshold = 0;
+    int _shownEnergy = 0;
+    int _barStep = 1;
 };
+
+// Installs the level screen's form creators ("battleui").
+void registerLevelScreenForms();
 
 }  // namespace zub

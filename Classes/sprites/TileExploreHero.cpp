@@ -1,6 +1,5 @@
 #include "sprites/TileExploreHero.h"
 
-#include "board/GameBoardActionDataSet.h"
 #include "board/GameBoardLogic.h"
 #include "board/GameItemData.h"
 #include "engine/actions/Actions.h"
@@ -9,78 +8,16 @@
 
 namespace {
 
-constexpr TileConst ROAD = 230;
-constexpr TileConst POINT = 222;
-constexpr TileConst GOAL = 223;
-constexpr TileConst TARGET = 221;
 constexpr int PUSHED_TAG = 111;
 
-// A road piece: where the hero comes from to enter it, and the facing on it (0: that of the
-// cell it leads on to, above for 230 and below for 231).
-struct RoadPiece {
-    TileConst piece;
-    int face;
-};
-const RoadPiece ROAD_PIECES[] = {{230, 0},  {231, 0},  {232, -1}, {233, 1},  {234, -1}, {235, -1},
-                                 {236, 1},  {237, 1},  {238, -1}, {239, -1}, {240, 1},  {241, 1}};
-
-TileConst pieceOf(const GameItemData* cell) {
-    const GameItemProperty* road = cell ? cell->layer(ROAD) : nullptr;
-    return road ? road->tile : 0;
-}
-
-bool isPiece(const GameItemData* cell, std::initializer_list<TileConst> pieces) {
-    const TileConst piece = pieceOf(cell);
-    for (TileConst p : pieces)
-        if (piece == p) return true;
-    return false;
+// The attack looks' direction: 1 up, 2 down, 3 sideways, 0 otherwise.
+int attackDirection(const IntCoord& a, const IntCoord& b) {
+    if (a.column == b.column && a.row != b.row) return b.row < a.row ? 1 : 2;
+    if (a.row == b.row && a.column != b.column) return 3;
+    return 0;
 }
 
 }  // namespace
-
-// ---- the road, read from the model ----
-
-GameItemData* TileExploreHero::getNext(GameBoardLogic* logic, const IntCoord& c) {
-    if (!logic) return nullptr;
-    // Above, below, left, right.
-    std::array<GameItemData*, 4> side = logic->book.view.side(c);
-    if (isPiece(side[0], {230, 234, 240})) return side[0];
-    if (isPiece(side[1], {231, 236, 238})) return side[1];
-    if (isPiece(side[2], {232, 235, 239})) return side[2];
-    if (isPiece(side[3], {233, 237, 241})) return side[3];
-    for (GameItemData* cell : side)
-        if (checkFinishing(cell)) return cell;
-    return nullptr;
-}
-
-int TileExploreHero::getFaceDirection(GameBoardLogic* logic, const IntCoord& c) {
-    GameItemData* cell = logic ? logic->book.get(c) : nullptr;
-    if (!cell || cell->kind == TARGET || !cell->has(ROAD)) return 1;
-    const TileConst piece = pieceOf(cell);
-    for (const RoadPiece& p : ROAD_PIECES) {
-        if (p.piece != piece) continue;
-        if (p.face != 0) return p.face;
-        std::array<GameItemData*, 4> side = logic->book.view.side(c);
-        GameItemData* on = piece == 230 ? side[0] : side[1];
-        return on ? getFaceDirection(logic, on->coord) : 1;
-    }
-    return 1;
-}
-
-bool TileExploreHero::checkFinishing(const GameItemData* cell) {
-    return cell && cell->has(POINT, GOAL);
-}
-
-bool TileExploreHero::hasBarrier(const GameItemData* cell) {
-    return barrierLevel(cell) != 0;
-}
-
-int TileExploreHero::barrierLevel(const GameItemData* cell) {
-    if (!cell) return 0;
-    const int sum = cell->levelSum({Tile::Locker, Tile::Chest, 31});
-    if (sum != 0) return sum;
-    return cell->blocked ? cell->level(0) : 0;
-}
 
 // ---- set-up and idling ----
 
@@ -91,7 +28,7 @@ void TileExploreHero::initialize() {
 }
 
 void TileExploreHero::refreshWithLogic(GameBoardLogic* logic, GameItemData* cell) {
-    if (cell) faceDirection = getFaceDirection(logic, cell->coord);
+    if (cell) faceDirection = ExploreWalk::getFaceDirection(logic, cell->coord);
     standAnimation();
     scheduleUpdate();
 }
@@ -124,6 +61,15 @@ void TileExploreHero::flipUnlessTurned() {
 
 // ---- the queue ----
 
+void TileExploreHero::playStep(GameBoardLogic* logic, const ExploreWalk::Step& step,
+                               const Animation::Callback& report) {
+    Animation request;
+    request.setLogic(logic).setCoord({step.from, step.to});
+    request.setType((step.windUp ? 0 : NO_WIND_UP) | (step.holds ? HOLDS : 0));
+    if (report) request.setCallback(report);
+    addAnimation(step.state, request);
+}
+
 bool TileExploreHero::mergeAnimation(const Animation& request) {
     const bool idleLook = request.state == Animation::State::sleep || request.state == Animation::State::active;
     if (finished || idleLook) {
@@ -137,22 +83,6 @@ bool TileExploreHero::mergeAnimation(const Animation& request) {
     animations.pop_front();
     dropped(0);
     return false;
-}
-
-void TileExploreHero::onResumeAnimation() {
-    while (!animations.empty()) {
-        Animation& front = animations.front();
-        if (front.state == ATTACKING) break;
-        if (front.state == Animation::State::broken) {
-            // The next step starts as a repeated blow.
-            front.state = ATTACKING;
-            break;
-        }
-        Animation dropped = front;
-        animations.pop_front();
-        dropped(0);
-    }
-    if (animations.empty()) paused = true;
 }
 
 void TileExploreHero::playLook(const char* name) {
@@ -173,122 +103,81 @@ void TileExploreHero::playAnimation() {
         playLook("excite");
         break;
     case MOVING:
-        if (front->action) front->action->from = front->action->to;
-        front->coord = front->coord2;
-        playStep(*front);
-        break;
-    case Animation::State::broken:
-    case ATTACKING:
     case ARRIVING:
-    case STANDING:
-        playStep(*front);
+        playWalk(*front);
+        break;
+    case ATTACKING:
+    case BREAKING:
+        playBlow(*front);
         break;
     default:
-        delayPlayAnimation(0.2f);
+        // Standing, and anything the hero has no look for.
+        idleTimer = DOZE;
+        delayPlayAnimation(STEP);
         break;
     }
 }
 
-void TileExploreHero::playStep(Animation& front) {
-    idleTimer = DOZE;
-    GameItemData* next = finished ? nullptr : getNext(front.logic, front.coord);
-    if (!next) {
-        // On the goal, or where the road ends: the hero stands and the steps left are dropped.
-        front.state = STANDING;
-        front.times = 0;
+void TileExploreHero::continueAfter(skel::TrackEntry* entry) {
+    if (entry)
+        spine->setTrackCompleteListener(entry, [this](skel::TrackEntry*) { playAnimation(); });
+    else
         delayPlayAnimation(STEP);
-        flipUnlessTurned();
-        return;
+}
+
+void TileExploreHero::playWalk(Animation& front) {
+    idleTimer = DOZE;
+    GameItemData* next = front.logic ? front.logic->book.get(front.coord2) : nullptr;
+    faceDirection = ExploreWalk::getFaceDirection(front.logic, front.coord2);
+    finished = front.state == ARRIVING;
+    skel::TrackEntry* entry = nullptr;
+    if (spine) {
+        spine->setCompleteListener(nullptr, nullptr);
+        entry = spine->setAnimation(0, finished ? "spurt" : "move", false);
     }
-    if (front.action) front.action->to = next->coord;
-    front.coord2 = next->coord;
-    faceDirection = getFaceDirection(front.logic, front.coord2);
-    finished = checkFinishing(next);
-    if (!finished && hasBarrier(next)) {
-        attack(front, next);
-    } else {
-        front.state = finished ? ARRIVING : MOVING;
-        skel::TrackEntry* entry = nullptr;
-        if (spine) {
-            spine->setCompleteListener(nullptr, nullptr);
-            entry = spine->setAnimation(0, finished ? "spurt" : "move", false);
-        }
-        if (entry)
-            spine->setTrackCompleteListener(entry, [this](skel::TrackEntry*) { playAnimation(); });
-        else
-            delayPlayAnimation([this] { reportStep(!finished); }, STEP);
-        runMoveAction(front.logic, front.coord, next, entry, 0.0f, false);
-    }
+    continueAfter(entry);
+    runMoveAction(front.logic, next, entry, 0.0f, false);
     listen();
     flipUnlessTurned();
 }
 
-void TileExploreHero::attack(Animation& front, GameItemData* next) {
-    if (spine && spine->findAnimation("attack")) {
-        front.state = ATTACKING;
+void TileExploreHero::playBlow(Animation& front) {
+    idleTimer = DOZE;
+    GameItemData* next = front.logic ? front.logic->book.get(front.coord2) : nullptr;
+    faceDirection = ExploreWalk::getFaceDirection(front.logic, front.coord2);
+    const bool breaking = front.state == BREAKING;
+    if (!breaking && spine && spine->findAnimation("attack")) {
         playOnce(0, "attack", [this] { playAnimation(); });
+        listen();
+        flipUnlessTurned();
         return;
     }
     if (spine) spine->setCompleteListener(nullptr, nullptr);
-    const IntCoord a = front.action ? front.action->from : front.coord;
-    const IntCoord b = front.action ? front.action->to : front.coord2;
-    int k = 0;
-    if (a.column == b.column && a.row != b.row)
-        k = b.row < a.row ? 1 : 2;
-    else if (a.row == b.row && a.column != b.column)
-        k = 3;
-    const std::string prefix = numberedName("attack_0%d_", k);
+    const std::string prefix = numberedName("attack_0%d_", attackDirection(front.coord, front.coord2));
     auto has = [this](const std::string& name) { return spine && spine->findAnimation(name); };
-    skel::TrackEntry* windUp = nullptr;
-    if (front.state != ATTACKING && has(prefix + "a")) windUp = spine->setAnimation(0, prefix + "a", false);
-    // The next look: after the wind-up when there is one, else at once.
-    auto then = [this, &windUp](const std::string& name) -> skel::TrackEntry* {
-        if (!spine || !spine->findAnimation(name)) return nullptr;
-        return windUp ? spine->addAnimation(0, name, false, 0.0f) : spine->setAnimation(0, name, false);
+    skel::TrackEntry* last = nullptr;
+    if ((front.type & NO_WIND_UP) == 0 && has(prefix + "a")) last = spine->setAnimation(0, prefix + "a", false);
+    // Each look after the one before, else at once.
+    auto then = [this, &last, &has](const std::string& name) -> skel::TrackEntry* {
+        if (!has(name)) return nullptr;
+        last = last ? spine->addAnimation(0, name, false, 0.0f) : spine->setAnimation(0, name, false);
+        return last;
     };
-    GameBoardLogic* logic = front.logic;
-    if (has(prefix + "c2") && front.times > 0 && barrierLevel(next) == 1) {
-        float delay = windUp ? spine->getAnimationDuration(windUp) : 0.0f;
-        skel::TrackEntry* breaking = then(prefix + "c2");
-        if (spine->findEvent(breaking, "start")) delay += spine->getEventTime(breaking, "start");
-        if (logic) logic->exploreSteps += front.times - 1;
-        front.times = 0;
-        front.state = BREAKING;
-        spine->setTrackCompleteListener(breaking, [this](skel::TrackEntry*) { playAnimation(); });
-        runMoveAction(logic, front.coord, next, breaking, delay, true);
-        return;
+    float delay = last ? spine->getAnimationDuration(last) : 0.0f;
+    if (breaking) {
+        skel::TrackEntry* blow = then(prefix + "c2");
+        if (blow && spine->findEvent(blow, "start")) delay += spine->getEventTime(blow, "start");
+        if (!blow) delay = 0.0f;
+        continueAfter(last);
+        runMoveAction(front.logic, next, blow, delay, true);
+    } else {
+        then(prefix + "b");
+        // A blow that leaves the barrier standing keeps the hero in its stance.
+        if ((front.type & HOLDS) == 0) then(prefix + "c");
+        continueAfter(last);
     }
-    skel::TrackEntry* blow = then(prefix + "b");
-    if (blow) windUp = blow;
-    front.state = ATTACKING;
-    bool waits = false;
-    if (front.times > 0) {
-        waits = barrierLevel(next) != 1;
-        // The steps this blow does not use go back to the level.
-        if (logic) logic->exploreSteps += front.times;
-        front.times = 0;
-    }
-    if (waits) {
-        pauseAnimation();
-        if (!windUp) attackWithoutLook();
-        return;
-    }
-    skel::TrackEntry* last = then(prefix + "c");
-    if (!last) last = windUp;
-    if (last)
-        spine->setTrackCompleteListener(last, [this](skel::TrackEntry*) { playAnimation(); });
-    else
-        attackWithoutLook();
-}
-
-void TileExploreHero::attackWithoutLook() {
-    // The blow lands after the step's time: reported once, and the queue goes on unless paused.
-    scheduleOnce(
-        [this] {
-            onEvent("broke");
-            if (!paused) playAnimation();
-        },
-        STEP);
+    listen();
+    flipUnlessTurned();
 }
 
 void TileExploreHero::listen() {
@@ -298,27 +187,16 @@ void TileExploreHero::listen() {
     });
 }
 
-void TileExploreHero::reportStep(bool keepWhilePlaysLeft) {
+void TileExploreHero::reportStep() {
     if (animations.empty()) return;
     Animation report = animations.front();
+    animations.front().callbacks.clear();
     report(0);
-    if (animations.empty()) return;
-    Animation& front = animations.front();
-    if (!keepWhilePlaysLeft || front.times == 0) front.callbacks.clear();
 }
 
 void TileExploreHero::onEvent(const std::string& name) {
-    if (name == "broke") {
-        if (animations.empty()) return;
-        if (paused) {
-            Animation report = animations.front();
-            animations.pop_front();
-            report(0);
-        } else {
-            reportStep(true);
-        }
-    } else if (name == "over") {
-        reportStep(!finished);
+    if (name == "broke" || name == "over") {
+        reportStep();
     } else if (name == "end") {
         if (spine) spine->nextAnimation(0);
     } else if (name == "turn") {
@@ -328,8 +206,8 @@ void TileExploreHero::onEvent(const std::string& name) {
     }
 }
 
-void TileExploreHero::runMoveAction(GameBoardLogic* logic, const IntCoord&, GameItemData* next,
-                                    skel::TrackEntry* entry, float delay, bool attack) {
+void TileExploreHero::runMoveAction(GameBoardLogic* logic, GameItemData* next, skel::TrackEntry* entry,
+                                    float delay, bool attack) {
     GameBoardView* view = logic ? logic->view : nullptr;
     if (!view || !next) return;
     float t = STEP;

@@ -8,6 +8,8 @@
 #include "board/GameItemData.h"
 #include "os/Random.h"
 #include "resolve/TargetLogic.h"
+#include "screens/ScoreLabel.h"
+#include "screens/UIFormGame.h"
 #include "turn/BoosterAim.h"
 #include "turn/InteractionController.h"
 #include "view/GameBoardView.h"
@@ -110,8 +112,23 @@ void BaseInteraction::onDisabled() {
     if (!selection.coords.empty()) onDisabled(selection.coords.front());
 }
 
+namespace {
+// Where the cannot-use hint stands on the level screen, among its flights.
+constexpr int CANNOT_USE_Z = 1000;
+}  // namespace
+
 void BaseInteraction::onDisabled(const IntCoord& c) {
-    if (boardView) boardView->showCellLabel(c, CANNOT_USE_HERE);
+    if (!boardView) return;
+    boardView->showCellLabel(c, CANNOT_USE_HERE);
+    // On a level screen the hint rises from the cell as points do.
+    eng::Node* form = boardView->getForm();
+    if (!form) return;
+    ScoreLabel* label = ScoreLabel::create(0, 0);
+    if (!label) return;
+    label->setString(CANNOT_USE_HERE);
+    label->setPosition(form->convertToNodeSpace(boardView->convertToWorld(boardView->getGameItemPosInView(c))));
+    form->addChild(label, CANNOT_USE_Z);
+    label->show(0.0f, nullptr);
 }
 
 BaseInteraction::Property& BaseInteraction::addSuggest(const GameItemData& item) {

@@ -3,11 +3,15 @@
 #include <memory>
 #include <vector>
 
+#include "board/ExploreWalk.h"
 #include "board/GameBoardActionDataSet.h"
+#include "board/GameBoardLogic.h"
 #include "board/TileConst.h"
 #include "board/TileZOrder.h"
+#include "sprites/TileExploreHero.h"
 #include "sprites/TileSprite.h"
 #include "view/GameBoardView.h"
+#include "view/HeadlessPlayer.h"
 #include "view/ItemView.h"
 
 namespace {
@@ -60,17 +64,16 @@ void BoardViewBlocker::spiderUpdate(GameBoardView* view, GameBoardActionDataSet*
         spider->recover(Animation().setCallback(holdDuringLook(view, {record->from})));
         return;
     }
+    // The spider belongs to its new cell from the start, as in the model a frame later: what
+    // moves that cell's piece meanwhile (a fall) moves the spider, and no other look lands there.
     view->eraseTileSprite(record->from, TileLayer::Main);
+    if (ItemView* target = view->getItemView(record->to)) target->replaceItemSprite(TileLayer::Main, spider, true);
     spider->setLocalZOrder(TileLayer::Flying);
     spider->retain();
     std::function<void()> release = holdDuringLook(view, {record->from, record->to});
-    const IntCoord to = record->to;
     spider->active(Animation().setLogic(view).setCoord({record->from, record->to}).setCallback(
-        [view, spider, to, release]() mutable {
-            if (ItemView* target = view->getItemView(to)) {
-                target->replaceItemSprite(TileLayer::Main, spider, true);
-                spider->setLocalZOrder(TileLayer::Main + spider->getLocalZOrderOffset());
-            }
+        [spider, release]() mutable {
+            spider->setLocalZOrder(TileLayer::Main + spider->getLocalZOrderOffset());
             spider->release();
             release();
         }));
@@ -122,6 +125,95 @@ void BoardViewBlocker::gunRotate(GameBoardView* view, GameBoardActionDataSet* re
 void BoardViewBlocker::bangerBomb(GameBoardView* view, GameBoardActionDataSet* record) {
     if (TileSprite* banger = takenOut(view, record, TileLayer::Main))
         banger->bomb(Animation().setAction(record).setCleanup(true));
+}
+
+void BoardViewBlocker::crownTakenOut(GameBoardView* view, GameBoardActionDataSet* record) {
+    if (ItemView* item = view->getItemView(record->from)) item->removeItemSprite(TileLayer::Main, true);
+}
+
+// ---- explore ----
+
+namespace {
+
+// What a walk carries from step to step: the plays left and the step being played.
+struct Walk {
+    int times = 0;
+    ExploreWalk::Step step;
+};
+using WalkPtr = std::shared_ptr<Walk>;
+
+void beginStep(GameBoardView* view, GameBoardActionDataSet* record, const WalkPtr& walk);
+
+HeadlessTable::Step later(int frames, void (*then)(GameBoardView*, GameBoardActionDataSet*, const WalkPtr&),
+                          const WalkPtr& walk, bool afterConsumed = false) {
+    HeadlessTable::Step step = HeadlessTable::effect(
+        frames, [then, walk](GameBoardView* v, GameBoardActionDataSet* r) { then(v, r, walk); });
+    step.afterConsumed = afterConsumed;
+    return step;
+}
+
+void playOnHero(GameBoardView* view, const ExploreWalk::Step& step) {
+    if (!view->isDrawing()) return;
+    auto* hero = dynamic_cast<TileExploreHero*>(view->getTileSprite(step.from, TileLayer::Main));
+    if (hero) hero->playStep(view->getLogic(), step, nullptr);
+}
+
+// The step's end: its word, and the cells' sprites follow the hero.
+void reportStep(GameBoardView* view, GameBoardActionDataSet* record, const WalkPtr& walk) {
+    const ExploreWalk::Step& step = walk->step;
+    ItemView* from = view->getItemView(step.from);
+    ItemView* to = view->getItemView(step.to);
+    if (from && to && step.state == ExploreWalk::MOVING) from->swapItemSprite(TileLayer::Main, to);
+    if (from && to && step.state == ExploreWalk::ARRIVING) {
+        if (eng::Node* hero = from->takeItemSprite(TileLayer::Main)) to->replaceItemSprite(TileLayer::Main, hero, true);
+    }
+    const char* word = BoardViewBlocker::exploreWord(step.state);
+    if (word) record->status = word;
+    // Only a move goes on: the other states end the record.
+    if (step.state != ExploreWalk::MOVING || walk->times <= 0) return;
+    view->getHeadless().run(record, {later(0, &beginStep, walk, true)}, word);
+}
+
+void beginStep(GameBoardView* view, GameBoardActionDataSet* record, const WalkPtr& walk) {
+    GameBoardLogic* logic = view->getLogic();
+    if (!logic) return;
+    // A gem still flying to the hero: it sets off once the gem has arrived.
+    if (logic->explore.isLocked()) {
+        view->getHeadless().run(record, {later(1, &beginStep, walk)});
+        return;
+    }
+    // After a move the hero stands in the cell it entered.
+    if (walk->step.state == ExploreWalk::MOVING) record->from = walk->step.to;
+    walk->step = logic->explore.decide(logic, record->from, walk->times);
+    walk->times = walk->step.times;
+    record->to = walk->step.to;
+    playOnHero(view, walk->step);
+    view->getHeadless().run(record, {later(ExploreWalk::STEP_FRAMES, &reportStep, walk)});
+}
+
+}  // namespace
+
+const char* BoardViewBlocker::exploreWord(int state) {
+    switch (state) {
+    case ExploreWalk::ATTACKING:
+        return "attack";
+    case ExploreWalk::MOVING:
+        return "move";
+    case ExploreWalk::ARRIVING:
+        return "achieve";
+    case ExploreWalk::STANDING:
+        return "stand";
+    case ExploreWalk::BREAKING:
+        return "attack_move";
+    default:
+        return nullptr;
+    }
+}
+
+void BoardViewBlocker::explore(GameBoardView* view, GameBoardActionDataSet* record) {
+    auto walk = std::make_shared<Walk>();
+    walk->times = record->value;
+    beginStep(view, record, walk);
 }
 
 // ---- destroy list ----

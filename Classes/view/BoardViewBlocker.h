@@ -21,6 +21,13 @@ public:
     static void gunBomb(GameBoardView* view, GameBoardActionDataSet* record);
     static void gunRotate(GameBoardView* view, GameBoardActionDataSet* record);
     static void bangerBomb(GameBoardView* view, GameBoardActionDataSet* record);
+    // The crown's sprite leaves the board at once; the rules count it.
+    static void crownTakenOut(GameBoardView* view, GameBoardActionDataSet* record);
+    // The explore hero's walk, step by step on the record's frame clock, drawn or not: the
+    // level decides each step, the hero plays it, and its state becomes the record's word.
+    static void explore(GameBoardView* view, GameBoardActionDataSet* record);
+    // The word a hero state reports; null for none.
+    static const char* exploreWord(int state);
 
     // --- destroy list: the break looks of hit blockers ---
     static void greyFurballBreak(GameBoardView* view, GameBoardActionDataSet* record);

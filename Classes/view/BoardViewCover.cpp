@@ -61,7 +61,7 @@ void BoardViewCover::iceBreak(GameBoardView* view, GameBoardActionDataSet* recor
     if (!view->getHeadless().takeUp(record)) return;
     TileSprite* ice = record->broken ? takenOut(view, record, TileLayer::Ice) : spriteOf(view, record, TileLayer::Ice);
     if (ice) ice->broken(Animation().setLogic(view).setCleanup(record->broken));
-    DestroyItemLogic::countBreakStart(view->getLogic(), record);
+    DestroyItemLogic::countAtBreakStart(view->getLogic(), record);
     write(view, record, "over");
 }
 
@@ -121,6 +121,6 @@ void BoardViewCover::mossBreak(GameBoardView* view, GameBoardActionDataSet* reco
     if (!view->getHeadless().takeUp(record)) return;
     if (TileSprite* moss = takenOut(view, record, TileLayer::Moss))
         moss->broken(Animation().setCoord(record->from).setLogic(view).setCleanup(true));
-    DestroyItemLogic::countBreakStart(view->getLogic(), record);
+    DestroyItemLogic::countAtBreakStart(view->getLogic(), record);
     overNext(view, record);
 }

@@ -56,18 +56,6 @@ void HeadlessSteps::takeTarot(GameBoardView* view, GameBoardActionDataSet* recor
     takeOut(view, record, TileLayer::Tarot);
 }
 
-void HeadlessSteps::bottleLeaves(GameBoardView* view, GameBoardActionDataSet* record) {
-    takeOut(view, record, TileLayer::CrystalBottle);
-    GameBoardLogic* logic = view->getLogic();
-    GameItemData* cell = cellAt(view, record->from);
-    if (!logic || !cell) return;
-    cell->layers.erase(335);
-    cell->cleanAnimalLikeData();
-    logic->matchCheckQueue.push_back(record->from);
-    logic->checkItemBlock(record->from);
-    logic->setNeedCheckFalling(false);
-}
-
 // The hop has no look: the furball sprite the logic handed over goes straight
 // to the target cell.
 void HeadlessSteps::furballLands(GameBoardView* view, GameBoardActionDataSet* record) {
@@ -75,11 +63,6 @@ void HeadlessSteps::furballLands(GameBoardView* view, GameBoardActionDataSet* re
     if (!target || !record->sprite) return;
     target->setItemSprite(record->sprite, TileLayer::Furball, eng::Vec2());
     record->sprite = nullptr;
-}
-
-void HeadlessSteps::crownBreaks(GameBoardView* view, GameBoardActionDataSet* record) {
-    takeOut(view, record, TileLayer::Main);
-    count(view, record, Tile::Crown);
 }
 
 void HeadlessSteps::addStepFly(GameBoardView* view, GameBoardActionDataSet* record) {
@@ -120,25 +103,6 @@ void HeadlessSteps::boardScroll(GameBoardView* view, GameBoardActionDataSet* rec
 void HeadlessSteps::bangerFuse(GameBoardView* view, GameBoardActionDataSet* record) {
     takeOut(view, record, TileLayer::Main);
     view->getHeadless().run(record, overAfter(std::max(NEXT, record->value * STEP_FRAMES)));
-}
-
-// ---- destroy list ----
-
-void HeadlessSteps::countGreyFurball(GameBoardView* view, GameBoardActionDataSet* record) {
-    takeOut(view, record, TileLayer::Furball);
-    count(view, record, Tile::Furball);
-}
-
-void HeadlessSteps::countRafflesia(GameBoardView* view, GameBoardActionDataSet* record) {
-    count(view, record, Tile::RafflesiaHit);
-    if (record->broken) takeOut(view, record, TileLayer::Main);
-}
-
-void HeadlessSteps::chestCrown(GameBoardView* view, GameBoardActionDataSet* record) {
-    if (!record->broken) return;
-    takeOut(view, record, TileLayer::Chest);
-    GameItemData* cell = cellAt(view, record->from);
-    if (cell && cell->kind == Tile::Crown) count(view, record, Tile::Crown);
 }
 
 namespace {

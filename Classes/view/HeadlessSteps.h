@@ -13,17 +13,12 @@ public:
     static void refreshScore(GameBoardView* view, GameBoardActionDataSet* record);
     static void reshuffleFlight(GameBoardView* view, GameBoardActionDataSet* record);
     static void takeTarot(GameBoardView* view, GameBoardActionDataSet* record);
-    static void bottleLeaves(GameBoardView* view, GameBoardActionDataSet* record);
     static void furballLands(GameBoardView* view, GameBoardActionDataSet* record);
-    static void crownBreaks(GameBoardView* view, GameBoardActionDataSet* record);
     static void addStepFly(GameBoardView* view, GameBoardActionDataSet* record);
     static void boardScroll(GameBoardView* view, GameBoardActionDataSet* record);
     static void bangerFuse(GameBoardView* view, GameBoardActionDataSet* record);
 
     // --- destroy list ---
-    static void countGreyFurball(GameBoardView* view, GameBoardActionDataSet* record);
-    static void countRafflesia(GameBoardView* view, GameBoardActionDataSet* record);
-    static void chestCrown(GameBoardView* view, GameBoardActionDataSet* record);
     static void breakStarted(GameBoardView* view, GameBoardActionDataSet* record);
 
     // --- falling list and exchanges ---

@@ -3,6 +3,17 @@
 #include <algorithm>
 #include <vector>
 
+#include "view/GameBoardView.h"
+
+HeadlessTable::Step HeadlessTable::rule(int frames, Rule change, const char* status) {
+    return effect(
+        frames,
+        [change](GameBoardView* view, GameBoardActionDataSet* record) {
+            if (GameBoardLogic* logic = view->getLogic()) change(logic, record);
+        },
+        status);
+}
+
 const HeadlessTable::Map& HeadlessTable::entries() {
     static const Map table = [] {
         Map map;

@@ -8,6 +8,7 @@
 #include "board/GameItemActionType.h"
 
 class GameBoardActionDataSet;
+class GameBoardLogic;
 class GameBoardView;
 
 // How the view side of every action record is played while the board has no
@@ -65,6 +66,9 @@ public:
         return Step{frames, std::move(change), status, false, false};
     }
     static Step done(int frames) { return Step{frames, nullptr, nullptr, true, false}; }
+    // A model change of the rules, made at the step's frame.
+    using Rule = void (*)(GameBoardLogic* logic, GameBoardActionDataSet* record);
+    static Step rule(int frames, Rule change, const char* status = nullptr);
 
 private:
     static void addMainEntries(Map& map);

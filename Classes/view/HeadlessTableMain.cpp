@@ -1,4 +1,5 @@
 #include "board/GameBoardActionArray.h"
+#include "board/GameBoardActionRunner.h"
 #include "sprites/TileWormHole.h"
 #include "view/BoardViewAction.h"
 #include "view/BoardViewBlocker.h"
@@ -45,11 +46,12 @@ void HeadlessTable::addMainEntries(Map& map) {
     put(T::BlackCuteBallUpdate, E{S::New, {look(&B::spiderUpdate), word(NEXT, "over")}});
     put(T::DestroyArea, E{S::New, {look(&B::tarotBreak), effect(0, &HeadlessSteps::takeTarot, "over")}});
     put(T::DandelionReplace, E{S::New, {look(&B::dandelionReplace), word(NEXT, "over")}});
-    put(T::CrystalBottleReplace, E{S::New, {look(&B::crystalBottleReplace), effect(NEXT, &HeadlessSteps::bottleLeaves, "over")}});
-    put(T::CrownBreak, E{S::New, {effect(0, &HeadlessSteps::crownBreaks, "over")}});
+    put(T::CrystalBottleReplace,
+        E{S::New, {look(&B::crystalBottleReplace), rule(NEXT, &GameBoardActionRunner::crystalBottleLeaves, "over")}});
+    put(T::CrownBreak,
+        E{S::New, {effect(0, &B::crownTakenOut), rule(0, &GameBoardActionRunner::crownCounts, "over")}});
     put(T::MossInvade, E{S::New, {look(&B::mossInvade), word(NEXT, "over")}});
-    // Without the hero's walk the step reports the hero standing, which ends the record.
-    put(T::Explore, E{S::New, {word(LOOK, "stand")}});
+    put(T::Explore, E{S::New, {effect(0, &B::explore)}});
     put(T::WormHoleSwap, E{S::New,
                            {effect(0, &BoardViewAction::runGameItemActionWormHoleSwap),
                             word(WORMHOLE_SWAP, "1"), word(0, "over")}});

@@ -1,4 +1,5 @@
 #include "board/GameBoardActionArray.h"
+#include "resolve/DestroyItemLogic.h"
 #include "view/BoardViewBlocker.h"
 #include "view/BoardViewSpecial.h"
 #include "view/HeadlessSteps.h"
@@ -34,10 +35,11 @@ void HeadlessTable::addResolveEntries(Map& map) {
     put(destroy, T::DandelionLevelup, E{S::New, {look(&B::dandelionCharge)}});
     put(destroy, T::CrystalBottleLevelup, E{S::New, {look(&B::crystalBottleCharge)}});
     put(destroy, T::GreyFurballDestroy,
-        E{S::New, {look(&B::greyFurballBreak), effect(0, &HeadlessSteps::countGreyFurball), word(NEXT, "over")}});
+        E{S::New, {look(&B::greyFurballBreak), rule(0, &DestroyItemLogic::countAtBreakStart), word(NEXT, "over")}});
     put(destroy, T::RafflesiaLevelup,
-        E{S::New, {look(&B::rafflesiaBreak), effect(0, &HeadlessSteps::countRafflesia), word(NEXT, "over")}});
-    put(destroy, T::ChestBreak, E{S::New, {look(&B::chestBreak), effect(NEXT, &HeadlessSteps::chestCrown, "over")}});
+        E{S::New, {look(&B::rafflesiaBreak), rule(0, &DestroyItemLogic::countAtBreakStart), word(NEXT, "over")}});
+    put(destroy, T::ChestBreak,
+        E{S::New, {look(&B::chestBreak), rule(NEXT, &DestroyItemLogic::countCrownInChest, "over")}});
     put(destroy, T::Break,
         E{S::New, {effect(0, &BoardViewSpecial::butterflyBreakAim), look(&B::itemBreak),
                    effect(0, &HeadlessSteps::breakStarted, "step")}});

@@ -22,16 +22,7 @@
 
 namespace {
 
-std::vector<std::string> filesIn(const std::string& folder) {
-    std::vector<std::string> names;
-    if (DIR* dir = opendir(folder.c_str())) {
-        while (dirent* entry = readdir(dir))
-            if (entry->d_name[0] != '.') names.push_back(entry->d_name);
-        closedir(dir);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
+using m3test::filesIn;
 
 // A fresh, empty folder under the writable path.
 std::string freshFolder(const std::string& name) {

@@ -84,6 +84,44 @@ protected:
         runFramesUntil([] { return false; }, std::chrono::milliseconds(ms));
     }
 
+    // Configured, as the title form's load without cloud leaves it.
+    zub::DataServerManager* configured() {
+        manager()->loadingServeData(false);
+        return manager();
+    }
+    static std::vector<zub::RankingInfo> rowsRanked(const std::vector<int>& ranks) {
+        std::vector<zub::RankingInfo> rows;
+        for (int rank : ranks) {
+            zub::RankingInfo row;
+            row.rank = rank;
+            row.uid = "p" + std::to_string(rank);
+            rows.push_back(row);
+        }
+        return rows;
+    }
+    // A fresh manager serving from a cache of those rows: with 6 or more, the first is the
+    // player and the list shows from the fifth on; with 4 or fewer it shows them all.
+    zub::DataServerManager* serveFromCache(const std::vector<zub::RankingInfo>& rows) {
+        delete zub::DataServerManager::_instance;
+        manager()->saveRankToFile(0, rows);
+        store()->setBoolForKey("NeedCheckRankFlag", false);
+        configured()->load();
+        manager()->pullFromAllRank();
+        return manager();
+    }
+    zub::DataServerManager* serveFromCache(int own, const std::vector<int>& list) {
+        std::vector<int> cached = {own, 0, 0, 0};
+        cached.insert(cached.end(), list.begin(), list.end());
+        return serveFromCache(rowsRanked(cached));
+    }
+    // Posts and pulls once, the around pull answered with those ranks.
+    void pullWith(const std::vector<int>& reply) {
+        replyPost(1);
+        replyAround(reply);
+        manager()->pullOnceRank();
+        ASSERT_TRUE(runFramesUntil([] { return !manager()->isPullInFlight(); }));
+    }
+
     static zub::DataServerManager* manager() { return zub::DataServerManager::getInstance(); }
     static GameData* game() { return GameData::getInstance(); }
     static eng::SettingsStore* store() { return eng::SettingsStore::getInstance(); }

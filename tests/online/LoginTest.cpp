@@ -39,7 +39,8 @@ protected:
             return std::string(R"("blocks": {"17": 1, "9": )") + std::to_string(x) +
                    R"(, "10": 0, "11": 100, "12": 100})";
         };
-        std::string forms = R"("loading_3", "extension", "probe", "conflict")";
+        std::string forms = R"("loading_3", "extension", "probe", "conflict", "map")";
+        fwtest::writeText(dir + "UI/forms/map.json", R"({"name": "map", "elements": [{"name": "or1", "type": 21}]})");
         if (withTip) forms += R"(, "fb_tips2")";
         fwtest::writeText(dir + "UI/forms.json", R"({"designSize": [720, 1280], "animations": {"5": "hero"},
             "forms": [)" + forms + "]}");
@@ -171,6 +172,20 @@ TEST_F(LoginTest, KeepingTheCloudSaveSetsTheFirstTimeFlagsByTopLevel) {
         EXPECT_EQ(store()->getStringForKey("UserDefault_Props"), "") << "the emptied list is stored";
         frames(2);
     }
+}
+
+TEST_F(LoginTest, KeepingTheCloudSaveOverTheMapGoesBackToTheMap) {
+    ASSERT_NE(ui()->runWithFormByName("map", 1), nullptr);
+    StorageDataKit kit;
+    kit.topLevelId = 3;
+    UIFormConflict* form = UIFormConflict::popUp();
+    ASSERT_NE(form, nullptr);
+    form->initButton(kit);
+    tapAt(0);
+    tapAt(0);
+    ASSERT_EQ(zub::RuntimeConfigManager::requests().size(), 1u) << "the button works once";
+    EXPECT_EQ(zub::RuntimeConfigManager::requests()[0].state, 3);
+    EXPECT_TRUE(zub::RuntimeConfigManager::requests()[0].withLoading);
 }
 
 TEST_F(LoginTest, KeepingTheLocalProgressPushesTheProfile) {

@@ -19,11 +19,6 @@ protected:
         script(me("me1"));
         listen({"ReInitRankHeight"});
     }
-    // Configured, as the title form's load without cloud leaves it.
-    DataServerManager* configured() {
-        manager()->loadingServeData(false);
-        return manager();
-    }
     static std::vector<int> ranks(const std::vector<RankingInfo>& rows) {
         std::vector<int> out;
         for (const auto& row : rows) out.push_back(row.rank);
@@ -34,41 +29,12 @@ protected:
         for (int i = 0; i < manager()->getListRankSize(0); ++i) out.push_back(manager()->getListRankInfo(0, i)->rank);
         return out;
     }
-    static std::vector<RankingInfo> rowsRanked(const std::vector<int>& ranks) {
-        std::vector<RankingInfo> rows;
-        for (int rank : ranks) {
-            RankingInfo row;
-            row.rank = rank;
-            row.uid = "p" + std::to_string(rank);
-            rows.push_back(row);
-        }
-        return rows;
-    }
     static std::string cachePath() {
         return eng::FileUtils::getInstance()->getWritablePath() + DataServerManager::RANK_CACHE_FILE;
     }
     static std::string readFileText() {
         std::ifstream in(cachePath());
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    // A fresh manager serving from a cache whose first row is the player at `own` and whose
-    // display rows are `list` (two or more).
-    DataServerManager* serveFromCache(int own, const std::vector<int>& list) {
-        delete DataServerManager::_instance;
-        std::vector<int> cached = {own, 0, 0, 0};
-        cached.insert(cached.end(), list.begin(), list.end());
-        manager()->saveRankToFile(0, rowsRanked(cached));
-        store()->setBoolForKey("NeedCheckRankFlag", false);
-        configured()->load();
-        manager()->pullFromAllRank();
-        return manager();
-    }
-    // Posts and pulls once, the around pull answered with those ranks.
-    void pullWith(const std::vector<int>& reply) {
-        replyPost(1);
-        replyAround(reply);
-        manager()->pullOnceRank();
-        ASSERT_TRUE(m3test::runFramesUntil([] { return !manager()->isPullInFlight(); }));
     }
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <set>
@@ -65,8 +66,10 @@ std::string strayText(GameBoardView* view, GameBoardLogic* logic) {
     }
     for (eng::Node* child : view->getContainer()->getChildren()) {
         auto* sprite = dynamic_cast<TileSprite*>(child);
-        // A sprite that still plays its way out (a cell that left the page fades) is no stray.
-        if (sprite && !held.count(sprite) && sprite->getNumberOfRunningActions() == 0)
+        // A sprite that still plays its way out (a cell that left the page fades, a broken chest's
+        // look without artwork) is no stray.
+        if (sprite && !held.count(sprite) && sprite->getNumberOfRunningActions() == 0 &&
+            sprite->getAnimations().empty())
             text += " stray " + std::to_string(sprite->getKind());
     }
     return text;
@@ -175,18 +178,38 @@ void useBooster(HeadlessPlay& game, const BoosterTurn& turn) {
     }
 }
 
+// The fixture levels of tests/data/levels, "level-N-name.json", numbered from 901.
+constexpr int FIRST_FIXTURE = 901;
+
+std::string fixtureLevel(int number) {
+    const std::string prefix = "level-" + std::to_string(number) + "-";
+    for (const auto& entry : std::filesystem::directory_iterator(M3_TEST_DATA "/levels")) {
+        if (entry.path().filename().string().rfind(prefix, 0) != 0) continue;
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    return "";
+}
+
+Level levelFor(int number) {
+    if (number >= FIRST_FIXTURE) return Level(fixtureLevel(number));
+    Level* record = number > 0 ? m3test::bundledLevels().get(number) : nullptr;
+    return record ? Level(*record)
+                  : Level(number == FLOORS_LEVEL ? floorsLevel()
+                          : number == 0          ? narrowTallLevel()
+                          : number == -9         ? openLevel()
+                                                 : specialPairsLevel(-number));
+}
+
 Trace trace(int number, unsigned seed, bool drawing, const std::vector<BoosterTurn>& boosters = {}) {
     m3test::resetProcessState();
     m3test::startFreshScene();
     Trace run;
     std::vector<std::string>& frames = run.frames;
-    Level* record = number > 0 ? m3test::bundledLevels().get(number) : nullptr;
-    if (number > 0 && !record) return run;
-    Level level = record ? Level(*record)
-                         : Level(number == FLOORS_LEVEL ? floorsLevel()
-                                 : number == 0          ? narrowTallLevel()
-                                 : number == -9         ? openLevel()
-                                                        : specialPairsLevel(-number));
+    if (number > 0 && number < FIRST_FIXTURE && !m3test::bundledLevels().get(number)) return run;
+    Level level = levelFor(number);
     HeadlessPlay game;
     game.setDrawing(drawing);
     // Drawn as the pictures draw it: the placeholder art, the renderer visiting the board.
@@ -234,6 +257,24 @@ TEST_P(DrawnPlay, PlaysAsTheUndrawnLevelFrameForFrame) {
     EXPECT_EQ(undrawn.size(), drawn.size());
     // Once still, the drawn board shows the model's pieces and nothing else.
     for (size_t move = 0; move < on.strays.size(); ++move) EXPECT_EQ("", on.strays[move]) << "after move " << move + 1;
+}
+
+TEST(DrawnPlayFixture, TheExploreFixtureWalksItsHeroAndTheBlockerFixturePlaysItsBlockers) {
+    struct Case {
+        int level;
+        unsigned seed;
+        std::vector<const char*> types;
+    };
+    // Explore; tarot and moss; spiders.
+    for (const Case& c : {Case{902, 3, {"type 81,"}}, Case{901, 1, {"type 57,", "type 78,"}},
+                          Case{903, 2, {"type 55,"}}}) {
+        Trace off = trace(c.level, c.seed, false);
+        for (const char* type : c.types) {
+            bool seen = false;
+            for (const std::string& frame : off.frames) seen = seen || frame.find(type) != std::string::npos;
+            EXPECT_TRUE(seen) << "level " << c.level << ": " << type;
+        }
+    }
 }
 
 TEST(DrawnPlayFixture, TheSpecialPairsLevelsPlayTheirCombinations) {
@@ -345,13 +386,16 @@ TEST(DrawnPlayFixture, TheFloorsLevelPlaysItsFloorRecords) {
 }
 
 // A plain level, the portal level, a level that scrolls and shuffles, the furball level, the
-// firecracker and digging level, the two levels with butterflies, the levels of special pairs, the
-// floors fixture, the ingredient level, the ice and lock level and the blocks level.
+// firecracker level, the two levels with butterflies, the level of special pairs, and the
+// fixtures: every blocker, an explore road with a chest, a lock, power gems and the goal, and
+// spiders among locks and chests; the floors fixture, the ingredient level, the ice and lock level
+// and the blocks level.
 INSTANTIATE_TEST_SUITE_P(Levels, DrawnPlay,
                          ::testing::Values(DrawnCase{1, 1}, DrawnCase{5, 2}, DrawnCase{0, 3}, DrawnCase{11, 1},
                                            DrawnCase{14, 2}, DrawnCase{6, 1}, DrawnCase{9, 1}, DrawnCase{-1, 1},
-                                           DrawnCase{-2, 1}, DrawnCase{FLOORS_LEVEL, 3}, DrawnCase{8, 1},
-                                           DrawnCase{3, 1}, DrawnCase{7, 1}),
+                                           DrawnCase{-2, 1}, DrawnCase{901, 1}, DrawnCase{902, 2},
+                                           DrawnCase{902, 3}, DrawnCase{903, 2}, DrawnCase{FLOORS_LEVEL, 3},
+                                           DrawnCase{8, 1}, DrawnCase{3, 1}, DrawnCase{7, 1}),
                          [](const ::testing::TestParamInfo<DrawnCase>& info) {
                              std::string level = info.param.level == FLOORS_LEVEL ? "Floors"
                                                  : info.param.level < 0

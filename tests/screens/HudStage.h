@@ -12,6 +12,7 @@
 #include "tests/support/ProcessState.h"
 #include "zubCore/GlobleConfig.h"
 #include "zubCore/UIManager.h"
+#include "zubCore/component/action/QuarvActionCreater.h"
 #include "zubCore/component/action/QuarvActionDataManager.h"
 #include "zubCore/ui/UIDefaultCreaters.h"
 
@@ -27,6 +28,7 @@ protected:
         ASSERT_TRUE(qz::UIManager::getInstance()->initUIDataWithFile("UI/forms.json"));
         qz::UIManager::getInstance()->initUISystem(scene);
         ASSERT_TRUE(qz::QuarvActionDataManager::getInstance()->initWithFile("gameaction.bin"));
+        qz::QuarvActionCreater::init();
         ASSERT_TRUE(eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("plist/battleui.plist"));
     }
 

@@ -57,7 +57,6 @@ TEST_F(PowerGem, FliesIntoTheHeroWhichWaitsForItBeforeWalking) {
         hero->broken(TileSprite::Animation().setCallback([&heroCalls] { ++heroCalls; }));
         // Two pulses of 0.1 s, then it sets off: a step for the hero and the gem's report.
         m3test::BoardStage::frames(14);
-        EXPECT_EQ(1, stage->logic->exploreSteps);
         EXPECT_EQ(1, calls);
         // The excitement gives way to the step already waiting.
         ASSERT_EQ(1u, hero->getAnimations().size());
@@ -129,27 +128,35 @@ TEST(ExploreRoadSprite, TakesTheSkinOfItsSquare) {
 
 namespace {
 
+using Step = ExploreWalk::Step;
+
 // A drawn board with the hero at the left end of a road that runs right to the goal
-// (road4 is piece 233, entered from the left).
+// (road4 is piece 233, entered from the left). The tests hand the hero decided steps.
 class HeroOnRoad : public ::testing::Test {
 protected:
     void build(const std::string& board = "hero 1[road4] 2[road4] 3[road4] xpt2\n4 5 6 1 2\n") {
         m3test::BoardStage::Options options = m3test::BoardStage::onStage(false);
         options.drawing = true;
         stage = std::make_unique<m3test::BoardStage>(board, options);
-        hero = dynamic_cast<TileExploreHero*>(stage->view->getTileSprite(START, TileLayer::Main));
+        hero = dynamic_cast<TileExploreHero*>(stage->view->getTileSprite(cellAt(0), TileLayer::Main));
         ASSERT_NE(nullptr, hero);
     }
-    TileSprite::Animation steps(int times) {
-        TileSprite::Animation r;
-        r.setLogic(stage->logic).setCoord(START).setTimes(times).setCallback([this](int state, int) {
-            reported.push_back(state);
-        });
-        return r;
+    static IntCoord cellAt(int column) { return IntCoord{0, column, 0}; }
+    void play(int state, int from, int to, bool windUp = true, bool holds = false) {
+        Step step;
+        step.state = state;
+        step.from = cellAt(from);
+        step.to = cellAt(to);
+        step.windUp = windUp;
+        step.holds = holds;
+        hero->playStep(stage->logic, step, [this](int s, int) { reported.push_back(s); });
     }
-    eng::Vec2 centre(int column) const { return stage->view->getGameItemPosInView(IntCoord{0, column, 0}); }
+    eng::Vec2 centre(int column) const { return stage->view->getGameItemPosInView(cellAt(column)); }
+    std::string current() const {
+        const skel::TrackEntry* entry = hero->getSpine() ? hero->getSpine()->getCurrent(0) : nullptr;
+        return entry ? entry->animation->getName() : "";
+    }
 
-    const IntCoord START{0, 0, 0};
     std::unique_ptr<m3test::BoardStage> stage;
     TileExploreHero* hero = nullptr;
     std::vector<int> reported;
@@ -157,63 +164,59 @@ protected:
 
 TEST_F(HeroOnRoad, WalksOneCellPerStepAndReportsEachOnce) {
     build();
-    TileSprite* first = stage->view->getTileSprite(IntCoord{0, 1, 0}, TileLayer::Main);
-    hero->broken(steps(3));
+    TileSprite* first = stage->view->getTileSprite(cellAt(1), TileLayer::Main);
+    for (int column = 0; column < 3; ++column) play(TileExploreHero::MOVING, column, column + 1);
     m3test::BoardStage::frames(60);
-    EXPECT_EQ((std::vector<int>{TileExploreHero::MOVING, TileExploreHero::MOVING, TileExploreHero::MOVING}),
-              reported);
+    EXPECT_EQ((std::vector<int>{17, 17, 17}), reported);
     EXPECT_EQ(centre(3), hero->getPosition());
     // The piece of the first cell entered took the hero's place.
     EXPECT_EQ(centre(0), first->getPosition());
     EXPECT_FALSE(hero->isFinished());
 }
 
-TEST_F(HeroOnRoad, StopsOnTheGoalAndOnlyReportsLaterSteps) {
+TEST_F(HeroOnRoad, WithoutArtworkEachStepTakesTheStepTime) {
     build();
-    hero->broken(steps(6));
-    m3test::BoardStage::frames(90);
-    EXPECT_EQ((std::vector<int>{17, 17, 17, 18}), reported);
-    EXPECT_TRUE(hero->isFinished());
-    EXPECT_EQ(centre(4), hero->getPosition());
-    reported.clear();
-    TileSprite::Animation later = steps(1);
-    later.setCoord(IntCoord{0, 4, 0});
-    hero->broken(later);
+    play(TileExploreHero::MOVING, 0, 1);
     m3test::BoardStage::frames(11);
     EXPECT_TRUE(reported.empty());
     m3test::BoardStage::frames(2);
-    EXPECT_EQ(std::vector<int>{TileExploreHero::STANDING}, reported);
-    EXPECT_EQ(0, stage->logic->exploreSteps);
+    EXPECT_EQ(std::vector<int>{17}, reported);
 }
 
-TEST_F(HeroOnRoad, WhereTheRoadEndsTheStepStands) {
-    build("hero 1[road4] 2\n");
-    hero->broken(steps(3));
-    m3test::BoardStage::frames(60);
-    EXPECT_EQ((std::vector<int>{17, TileExploreHero::STANDING}), reported);
-    EXPECT_TRUE(hero->getAnimations().empty());
-}
-
-TEST_F(HeroOnRoad, ABarrierThatStandsTakesTheStepsBackAndHoldsTheHero) {
+TEST_F(HeroOnRoad, TheArrivalFinishesTheHeroWhichThenStandsInItsWinLoop) {
     ASSERT_TRUE(m3test::useSkeletons(m3test::skeletonSource(
-        "path_roles", {{"stand", 0.5f, {}}, {"move", 0.25f, {{0.2f, "over"}}},
-                       {"attack_03_a", 0.25f, {}}, {"attack_03_b", 0.25f, {{0.1f, "broke"}}},
-                       {"attack_03_c", 0.25f, {}}})));
+        "path_roles", {{"stand", 0.5f, {}}, {"win", 0.5f, {}}, {"spurt", 0.25f, {{0.2f, "over"}}}})));
+    build("hero xpt2\n");
+    play(TileExploreHero::ARRIVING, 0, 1);
+    EXPECT_EQ("spurt", current());
+    EXPECT_TRUE(hero->isFinished());
+    m3test::BoardStage::frames(30);
+    EXPECT_EQ(std::vector<int>{18}, reported);
+    EXPECT_EQ(centre(1), hero->getPosition());
+    EXPECT_EQ("win", current());
+}
+
+TEST_F(HeroOnRoad, ABlowThatHoldsPlaysWindUpAndBlowAndReportsAtBroke) {
+    ASSERT_TRUE(m3test::useSkeletons(m3test::skeletonSource(
+        "path_roles", {{"stand", 0.5f, {}}, {"attack_03_a", 0.25f, {}},
+                       {"attack_03_b", 0.25f, {{0.1f, "broke"}}}, {"attack_03_c", 0.25f, {}}})));
     build("hero 1[road4,chest2] 2[road4] xpt2\n");
-    ASSERT_NE(nullptr, hero->getSpine());
-    hero->broken(steps(3));
+    play(TileExploreHero::ATTACKING, 0, 1, true, true);
     const skel::TrackEntry* now = hero->getSpine()->getCurrent(0);
     ASSERT_NE(nullptr, now);
     EXPECT_EQ("attack_03_a", now->animation->getName());
     ASSERT_NE(nullptr, now->next);
     EXPECT_EQ("attack_03_b", now->next->animation->getName());
-    EXPECT_EQ(2, stage->logic->exploreSteps);
-    EXPECT_TRUE(hero->isPaused());
-    // The blow lands at "broke": reported once, and the held request goes.
-    m3test::BoardStage::frames(30);
+    EXPECT_EQ(nullptr, now->next->next) << "the hero keeps its stance";
+    m3test::BoardStage::frames(40);
     EXPECT_EQ(std::vector<int>{TileExploreHero::ATTACKING}, reported);
     EXPECT_TRUE(hero->getAnimations().empty());
     EXPECT_EQ(centre(0), hero->getPosition());
+    // The blow after a held one has no wind-up.
+    play(TileExploreHero::ATTACKING, 0, 1, false, false);
+    EXPECT_EQ("attack_03_b", current());
+    ASSERT_NE(nullptr, hero->getSpine()->getCurrent(0)->next);
+    EXPECT_EQ("attack_03_c", hero->getSpine()->getCurrent(0)->next->animation->getName());
 }
 
 TEST_F(HeroOnRoad, TheBlowThatBreaksABarrierTakesTheHeroIntoItsCell) {
@@ -221,9 +224,7 @@ TEST_F(HeroOnRoad, TheBlowThatBreaksABarrierTakesTheHeroIntoItsCell) {
         "path_roles", {{"stand", 0.5f, {}}, {"attack_03_a", 0.25f, {}},
                        {"attack_03_c2", 0.25f, {{0.05f, "start"}, {0.2f, "over"}}}})));
     build("hero 1[road4,chest1] 2[road4] xpt2\n");
-    hero->broken(steps(3));
-    // The blow and the move into the cell take two of the three steps.
-    EXPECT_EQ(1, stage->logic->exploreSteps);
+    play(TileExploreHero::BREAKING, 0, 1);
     // After the wind-up and the start of the blow (0.3 s) it moves for 0.15 s.
     m3test::BoardStage::frames(17);
     EXPECT_EQ(centre(0), hero->getPosition());
@@ -240,43 +241,20 @@ TEST_F(HeroOnRoad, ADozeIsDroppedWhileWalkingAndGivesWayToAStep) {
     build();
     ASSERT_NE(nullptr, hero->getSpine());
     int dozes = 0;
-    hero->broken(steps(2));
+    play(TileExploreHero::MOVING, 0, 1);
     hero->sleep(TileSprite::Animation().setCallback([&dozes] { ++dozes; }));
     EXPECT_EQ(1, dozes);
     EXPECT_EQ(1u, hero->getAnimations().size());
     m3test::BoardStage::frames(60);
     reported.clear();
     hero->sleep(TileSprite::Animation().setCallback([&dozes] { ++dozes; }));
-    EXPECT_EQ("sleep", hero->getSpine()->getCurrent(0)->animation->getName());
+    EXPECT_EQ("sleep", current());
     EXPECT_EQ(1, dozes);
-    TileSprite::Animation next = steps(1);
-    next.setCoord(IntCoord{0, 2, 0});
-    hero->broken(next);
+    play(TileExploreHero::MOVING, 1, 2);
     EXPECT_EQ(2, dozes);
-    EXPECT_EQ("move", hero->getSpine()->getCurrent(0)->animation->getName());
+    EXPECT_EQ("move", current());
     ASSERT_EQ(1u, hero->getAnimations().size());
     EXPECT_EQ(TileExploreHero::MOVING, hero->getAnimations().front().state);
-}
-
-struct FaceCase {
-    const char* board;
-    IntCoord cell;
-    int face;
-};
-
-TEST(HeroFacing, FollowsTheRoadPiece) {
-    // road1 is piece 230 (faces as the cell above), road7 236 (right), road6 235 (left).
-    const FaceCase cases[] = {
-        {"1[road6]\n1[road1]\n", IntCoord{1, 0, 0}, -1},
-        {"1[road7]\n1[road1]\n", IntCoord{1, 0, 0}, 1},
-        {"1[road7] 1\n", IntCoord{0, 0, 0}, 1},
-        {"1[road6] 1\n", IntCoord{0, 0, 0}, -1},
-        {"1 1\n", IntCoord{0, 0, 0}, 1},
-    };
-    for (const FaceCase& c : cases) {
-        m3test::BoardStage stage(c.board, m3test::BoardStage::headless(1));
-        EXPECT_EQ(c.face, TileExploreHero::getFaceDirection(stage.logic, c.cell)) << c.board;
-    }
 }
 
 }  // namespace

@@ -61,6 +61,8 @@ public:
     void setMoveEffect() override;
     void removeMoveEffect() override;
     void playBonusStepAnimation(const IntCoord& at, const std::function<void()>& done) override;
+    // Without the goal intro the opening ends at once: touch on.
+    void runOpeningChain() override { setAllTouchEnable(true); }
     void onShowSuggestTip(GamePropsType prop) override;
     void onHideSuggest() override;
     // Recorded with the target; done runs at once, as the form's own does.

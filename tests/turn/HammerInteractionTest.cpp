@@ -7,11 +7,18 @@
 
 #include "board/GameItemActionType.h"
 #include "board/TileZOrder.h"
+#include "engine/nodes/Director.h"
 #include "screens/InteractionFlags.h"
+#include "screens/ScoreLabel.h"
 #include "sprites/TileSprite.h"
 #include "tests/support/RecordingForm.h"
 #include "tests/turn/AimStage.h"
 #include "turn/HammerInteraction.h"
+#include "zubCore/GlobleConfig.h"
+#include "zubCore/UIManager.h"
+#include "zubCore/component/action/QuarvActionDataManager.h"
+#include "zubCore/ui/UIDefaultCreaters.h"
+#include "zubCore/ui/controls/UILabelTTF.h"
 
 namespace {
 
@@ -268,6 +275,33 @@ TEST_F(HammerHintTest, SpecialPieceASwapReachesIsNeverHinted) {
     loadGoals({{IntCoord{2, 0}, "3L"}, {IntCoord{2, 2}, "3"}, {IntCoord{2, 4}, "1[ice1]"}}, "4_10", 1, 10);
     EXPECT_EQ(controller()->showSuggest({1}, {10004}), 0);
     EXPECT_TRUE(at(2, 0)->suggestable);
+}
+
+}  // namespace
+
+namespace {
+
+// With the level screen's layouts the refusal also rises from the cell as a floating label.
+TEST_F(HammerFamilyTest, ARefusalRisesFromTheCellAsAFloatingLabel) {
+    qz::GlobleConfig::getInstance()->setDesignSize(eng::Size(720, 1280));
+    qz::registerUIDefaultCreater();
+    ASSERT_TRUE(qz::UIManager::getInstance()->initUIDataWithFile("UI/forms.json"));
+    ASSERT_TRUE(qz::QuarvActionDataManager::getInstance()->initWithFile("gameaction.bin"));
+    aim(10004);
+    ASSERT_TRUE(tap(INGREDIENT));
+    ScoreLabel* label = nullptr;
+    for (eng::Node* child : form->getChildren())
+        if (auto* found = dynamic_cast<ScoreLabel*>(child)) label = found;
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(label->getLabel(), nullptr);
+    EXPECT_EQ(label->getLabel()->getString(), "Can't use it here");
+    const eng::Vec2 at = form->convertToWorldSpace(label->getPosition());
+    EXPECT_NEAR(at.x, world(INGREDIENT).x, 1e-3);
+    EXPECT_NEAR(at.y, world(INGREDIENT).y, 1e-3);
+    label->retain();
+    eng::Director::getInstance()->runFrames(45);
+    EXPECT_EQ(label->getParent(), nullptr) << "gone after its float";
+    label->release();
 }
 
 }  // namespace

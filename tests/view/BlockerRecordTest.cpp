@@ -129,6 +129,8 @@ TEST(BlockerRecordLooks, AWalkingSpiderLandsInTheSecondCellAtItsOwnDepth) {
     m3test::BoardStage::frames(1);
     EXPECT_EQ(TileLayer::Flying, spider.sprite->getLocalZOrder());
     EXPECT_NE(spider.sprite, stage.view->getTileSprite(A, TileLayer::Main));
+    // It belongs to the second cell at once, so that a fall of that cell carries it along.
+    EXPECT_EQ(spider.sprite, stage.view->getTileSprite(B, TileLayer::Main));
     // The model moves the spider as the rules do once the record ends.
     *stage.cell(0, 1) = *stage.cell(0, 0);
     stage.cell(0, 1)->coord = B;
@@ -136,9 +138,10 @@ TEST(BlockerRecordLooks, AWalkingSpiderLandsInTheSecondCellAtItsOwnDepth) {
     bool landed = false;
     for (int n = 0; n < LOOK_FRAMES * 4 && !landed; ++n) {
         m3test::BoardStage::frames(1);
-        landed = stage.view->getTileSprite(B, TileLayer::Main) == spider.sprite;
+        landed = spider.sprite->getLocalZOrder() != TileLayer::Flying;
     }
     EXPECT_TRUE(landed);
+    EXPECT_EQ(spider.sprite, stage.view->getTileSprite(B, TileLayer::Main));
     EXPECT_EQ(TileLayer::Main + spider.sprite->getLocalZOrderOffset(), spider.sprite->getLocalZOrder());
 }
 

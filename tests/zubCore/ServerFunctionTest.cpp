@@ -217,10 +217,9 @@ TEST_F(ServerFunctionTest, AScorePostTooLongWithTheFullExtraDataFallsBackToTheSh
     post(client, out);
     ASSERT_TRUE(settle(out));
     EXPECT_TRUE(out.ok);
-    // The post registers first, so the two requests reach the server in either order.
-    const auto sent = requestTo(server, "/rank/setRaktype");
-    ASSERT_TRUE(sent);
-    EXPECT_EQ(member(sent->form.at("uinfo"), "extraData"), "short,");
+    // The unregistered client registers too; the two requests may come in either order.
+    ASSERT_NE(requestTo(server, "/rank/setRaktype"), nullptr);
+    EXPECT_EQ(member(requestTo(server, "/rank/setRaktype")->form.at("uinfo"), "extraData"), "short,");
 }
 
 TEST_F(ServerFunctionTest, ReplyParsing) {

@@ -54,17 +54,35 @@ std::unique_ptr<eng::FrameBuffer> BoardPicture::draw(GameBoardView* view, std::s
     return frame;
 }
 
-bool BoardPicture::write(GameBoardView* view, const std::string& path, std::string& error) {
-    std::unique_ptr<eng::FrameBuffer> frame = draw(view, error);
-    if (!frame) return false;
-    const std::vector<uint8_t> rows = frame->bytesTopDown();
+namespace {
+
+bool save(const eng::FrameBuffer& frame, const std::string& path, std::string& error) {
+    const std::vector<uint8_t> rows = frame.bytesTopDown();
     eng::Image image;
-    if (!image.initWithRawData(rows.data(), rows.size(), frame->getWidth(), frame->getHeight(), true) ||
+    if (!image.initWithRawData(rows.data(), rows.size(), frame.getWidth(), frame.getHeight(), true) ||
         !image.saveToFile(path)) {
         error = "cannot write the picture " + path;
         return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool BoardPicture::writeScreen(eng::Node* root, int width, int height, const std::string& path, std::string& error) {
+    if (!root) {
+        error = "no screen to draw";
+        return false;
+    }
+    std::unique_ptr<eng::FrameBuffer> frame =
+        eng::Director::getInstance()->getRenderer()->drawPicture(root, width, height, BACKGROUND);
+    return save(*frame, path, error);
+}
+
+bool BoardPicture::write(GameBoardView* view, const std::string& path, std::string& error) {
+    std::unique_ptr<eng::FrameBuffer> frame = draw(view, error);
+    if (!frame) return false;
+    return save(*frame, path, error);
 }
 
 bool BoardPicture::write(GameBoardLogic& logic, const std::string& path, std::string& error) {

@@ -7,6 +7,7 @@ class GameBoardLogic;
 class GameBoardView;
 namespace eng {
 class FrameBuffer;
+class Node;
 }  // namespace eng
 
 // Pictures of a board as its drawn board view shows it: the view's content at scale 1,
@@ -21,6 +22,8 @@ public:
     static std::unique_ptr<eng::FrameBuffer> draw(GameBoardView* view, std::string& error);
     // Draws and writes a PNG; false, with the reason in error, when either fails.
     static bool write(GameBoardView* view, const std::string& path, std::string& error);
+    // Everything under root (a whole screen) in a picture of that size, over the background.
+    static bool writeScreen(eng::Node* root, int width, int height, const std::string& path, std::string& error);
     // The board of a logic that has no view yet, drawn by a view made for the picture (cells
     // shown, no opening) and gone afterwards.
     static bool write(GameBoardLogic& logic, const std::string& path, std::string& error);

@@ -6,6 +6,7 @@
 
 #include "BoardPicture.h"
 #include "engine/files/FileUtils.h"
+#include "zubCore/GlobleConfig.h"
 
 bool PictureSeries::ready(std::string& error) const {
     if (!eng::FileUtils::getInstance()->isDirectoryExist(_folder) || access(_folder.c_str(), W_OK | X_OK) != 0) {
@@ -15,11 +16,25 @@ bool PictureSeries::ready(std::string& error) const {
     return true;
 }
 
-bool PictureSeries::frame(GameBoardView* view, int number, std::string& error) {
-    if (number % _every != 0) return true;
+std::string PictureSeries::nameOf(int number) const {
     char name[32];
     std::snprintf(name, sizeof name, "/frame-%06d.png", number);
-    if (!BoardPicture::write(view, _folder + name, error)) return false;
+    return _folder + name;
+}
+
+bool PictureSeries::frame(GameBoardView* view, int number, std::string& error) {
+    if (number % _every != 0) return true;
+    if (!BoardPicture::write(view, nameOf(number), error)) return false;
+    ++_written;
+    return true;
+}
+
+bool PictureSeries::screen(eng::Node* root, int number, std::string& error) {
+    if (number % _every != 0) return true;
+    const eng::Size& design = qz::GlobleConfig::getInstance()->getDesignSize();
+    if (!BoardPicture::writeScreen(root, static_cast<int>(design.width), static_cast<int>(design.height),
+                                   nameOf(number), error))
+        return false;
     ++_written;
     return true;
 }

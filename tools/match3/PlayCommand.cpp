@@ -14,9 +14,12 @@
 #include "board/Level.h"
 #include "board/LevelManager.h"
 #include "engine/nodes/Director.h"
+#include "engine/nodes/Scene.h"
 #include "engine/nodes/Scheduler.h"
 #include "engine/render/ScreenCapture.h"
+#include "player/ChangeSkinManager.h"
 #include "player/GameData.h"
+#include "player/UserManager.h"
 #include "player/RunDataManager.h"
 #include "resolve/FallingSpeedConfig.h"
 #include "view/GameBoardView.h"
@@ -30,10 +33,11 @@ std::string cellText(const IntCoord& c) {
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: match3 play N [--seed S] [--moves K] [--board] [--quiet] [--prev ID:C ...]\n"
+                 "usage: match3 play N [--seed S] [--moves K] [--board] [--quiet] [--form] [--prev ID:C ...]\n"
                  "                     [--capture F] [--png-every K DIR] [--swap WORD ... | --booster WORD ...]\n"
                  "  F: draw a picture of the screen every F frames (and drop it); play is the same\n"
                  "  K DIR: write a picture of the board every K frames as DIR/frame-NNNNNN.png\n"
+                 "  --form: play inside the level screen; K DIR then draws the whole screen\n"
                  "  WORD: a swap r,c-r2,c2 or a booster ID, ID@r,c or ID@r,c-r2,c2 (rows and columns from 0)\n");
     return PlayCommand::REFUSED;
 }
@@ -71,6 +75,7 @@ bool PlayCommand::parse(Arguments& arguments, Options& options) {
     if (!parsePrev(arguments, options)) return false;
     options.board = arguments.takeFlag("--board");
     options.quiet = arguments.takeFlag("--quiet");
+    options.form = arguments.takeFlag("--form");
     const std::string capture = arguments.takeOption("--capture");
     const std::vector<std::string> png = arguments.takeOption("--png-every", 2);
     if (arguments.hasMissingValue() || arguments.positional().empty()) return false;
@@ -140,6 +145,15 @@ int PlayCommand::run(Arguments& arguments) {
         return REFUSED;
     }
     return play(level, options);
+}
+
+// The top level stays the fresh profile's, as without the screen: it changes play (a level
+// with a score goal below the top level goes on until its moves are spent).
+void PlayCommand::returningPlayer(int level) {
+    UserRef* user = UserManager::getInstance()->getUserRef();
+    user->isFirstTimeEnterGame = false;
+    user->teachVec[level] = true;
+    ChangeSkinManager::getInstance()->skillTaught = true;
 }
 
 int PlayCommand::stuck(const HeadlessPlay& game, int level) {
@@ -221,12 +235,19 @@ int PlayCommand::play(Level* level, const Options& options) {
         }
     }
     HeadlessPlay game;
+    if (options.form) {
+        returningPlayer(options.level);
+        game.setForm(true);
+    }
     if (pictures) {
         game.setDrawing(true);
         GameBoardView::loadSheets();
-        game.setFrameObserver([&game, &pictures, &error](int frame) {
-            if (error.empty() && !pictures->frame(game.view(), frame, error))
-                std::fprintf(stderr, "%s\n", error.c_str());
+        const bool screen = options.form;
+        game.setFrameObserver([&game, &pictures, &error, screen](int frame) {
+            if (!error.empty()) return;
+            const bool written = screen ? pictures->screen(eng::Director::getInstance()->getRunningScene(), frame, error)
+                                        : pictures->frame(game.view(), frame, error);
+            if (!written) std::fprintf(stderr, "%s\n", error.c_str());
         });
     }
     const int status = playGame(game, level, options);

@@ -54,6 +54,8 @@ private:
         std::vector<Step> steps;
         // Pre-level boosters by id.
         std::map<int, int> prev;
+        // Played inside the level screen ("battleui").
+        bool form = false;
     };
 
     static bool parse(Arguments& arguments, Options& options);
@@ -61,6 +63,8 @@ private:
                            Options& options);
     static bool parsePrev(Arguments& arguments, Options& options);
     static int play(Level* level, const Options& options);
+    // The profile of a returning player whose guides of level N are done, in memory only.
+    static void returningPlayer(int level);
     // The play itself, on a game set up for pictures or not.
     static int playGame(HeadlessPlay& game, Level* level, const Options& options);
     static bool nextMove(HeadlessPlay& game, const Options& options, size_t& step, HeadlessPlay::Swap& swap,

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "RunMatch3.h"
+#include "engine/files/FileUtils.h"
+#include "engine/images/Image.h"
+
+namespace {
+
+constexpr int BUNDLED_LEVELS = 14;
+
+class PlayInForm : public ::testing::TestWithParam<int> {};
+
+// Inside the level screen a level plays as it does alone: the same lines, the same exit.
+TEST_P(PlayInForm, PrintsWhatThePlayWithoutTheScreenPrints) {
+    const std::string level = std::to_string(GetParam());
+    for (const char* seed : {"1", "2", "3"}) {
+        const m3test::ProgramRun plain = m3test::runMatch3({"play", level, "--seed", seed});
+        const m3test::ProgramRun inForm = m3test::runMatch3({"play", level, "--seed", seed, "--form"});
+        EXPECT_EQ(plain.status, inForm.status) << "level " << level << " seed " << seed << ": " << inForm.err;
+        EXPECT_EQ(plain.out, inForm.out) << "level " << level << " seed " << seed;
+        EXPECT_FALSE(plain.out.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BundledLevels, PlayInForm, ::testing::Range(1, BUNDLED_LEVELS + 1),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
+
+using m3test::filesIn;
+
+// Whether some pixel of the box (y downwards) is within tolerance of the colour.
+bool anyNear(const eng::Image& picture, int x0, int y0, int x1, int y1, const std::vector<int>& rgb, int tolerance) {
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            const unsigned char* p = picture.getData() + (static_cast<size_t>(y) * picture.getWidth() + x) * 4;
+            if (std::abs(p[0] - rgb[0]) <= tolerance && std::abs(p[1] - rgb[1]) <= tolerance &&
+                std::abs(p[2] - rgb[2]) <= tolerance)
+                return true;
+        }
+    return false;
+}
+
+// The whole screen of level 1 at the design size, for a person to look at as well
+// ($M3_TEST_TMP/pictures/level-1-form/).
+TEST(PlayInFormPictures, TheWholeScreenShowsTheScoreTheMovesAndTheGoals) {
+    const char* base = std::getenv("M3_TEST_TMP");
+    const std::string root = std::string(base && *base ? base : "/tmp") + "/pictures";
+    mkdir(root.c_str(), 0755);
+    const std::string folder = root + "/level-1-form";
+    mkdir(folder.c_str(), 0755);
+    for (const std::string& name : filesIn(folder)) std::remove((folder + "/" + name).c_str());
+    const m3test::ProgramRun run =
+        m3test::runMatch3({"play", "1", "--seed", "1", "--moves", "1", "--form", "--png-every", "60", folder});
+    ASSERT_EQ(0, run.status) << run.err;
+    const std::vector<std::string> names = filesIn(folder);
+    ASSERT_FALSE(names.empty());
+    EXPECT_NE(std::string::npos, run.err.find("pictures=" + std::to_string(names.size()) + " " + folder)) << run.err;
+    eng::Image picture;
+    ASSERT_TRUE(picture.initWithImageFile(folder + "/" + names.back()));
+    ASSERT_EQ(picture.getWidth(), 720);
+    ASSERT_EQ(picture.getHeight(), 1280);
+    // Layout places (y downwards): the score's number in the top band of "or20" (white glyphs),
+    // the move counter's plate in "or33", the first goal's picture ("1_3", animal colour 3) in
+    // "or31".
+    EXPECT_TRUE(anyNear(picture, 40, 62, 300, 108, {250, 250, 250}, 10)) << "score label";
+    EXPECT_TRUE(anyNear(picture, 602, 42, 708, 168, {60, 90, 150}, 4)) << "move counter";
+    EXPECT_TRUE(anyNear(picture, 332, 42, 588, 178, {255, 78, 0}, 4)) << "goal icon";
+    EXPECT_FALSE(anyNear(picture, 602, 42, 708, 168, {255, 78, 0}, 4)) << "the probes tell the parts apart";
+}
+
+}  // namespace
