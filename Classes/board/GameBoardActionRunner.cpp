@@ -222,6 +222,21 @@ void GameBoardActionRunner::_lift(GameBoardLogic* logic, GameBoardActionDataSet*
     _finish(logic, record);
 }
 
+// ---- floors, as their records start ----
+
+void GameBoardActionRunner::markCollected(GameBoardLogic* logic, GameBoardActionDataSet* record) {
+    if (GameItemData* cell = logic ? logic->book.get(record->from) : nullptr) cell->addItemStatus(ItemStatus::Blasted);
+}
+
+void GameBoardActionRunner::conveyorPortalExit(GameBoardActionDataSet* record) {
+    const GameItemData* content = record->item;
+    if (!content || !content->has(Tile::ConveyorPortalEnter)) return;
+    const GameItemProperty* portal = content->kind == Tile::ConveyorPortalEnter
+                                         ? &content->property
+                                         : content->layer(Tile::ConveyorPortalEnter);
+    if (portal && !portal->coords.empty()) record->to = portal->coords.front();
+}
+
 // ---- one step per type ----
 
 void GameBoardActionRunner::runningGameItem_Crystal_Change(GameBoardLogic* logic,

@@ -33,6 +33,13 @@ public:
     static void runningGameItemActionGunRotate(GameBoardLogic* logic, GameBoardActionDataSet* record);
     static void runningGameItemActionItemTransform(GameBoardLogic* logic, GameBoardActionDataSet* record);
 
+    // --- what the floor records change as they start, drawn or not ---
+    // The collect floor marks its piece as collected.
+    static void markCollected(GameBoardLogic* logic, GameBoardActionDataSet* record);
+    // Content carried onto a conveyor portal entrance goes to the partner portal: the record's
+    // second cell becomes it. A portal naming no partner leaves the record a plain belt step.
+    static void conveyorPortalExit(GameBoardActionDataSet* record);
+
     // Model changes made in the frame in which the view's step reports them, drawn or not.
     // The crystal bottle leaves its cell: layer and item cleared, the cell queued and re-blocked.
     static void crystalBottleLeaves(GameBoardLogic* logic, GameBoardActionDataSet* record);

@@ -15,6 +15,7 @@
 #include "resolve/BombItemLogic.h"
 #include "resolve/GameExtandPlayLogic.h"
 #include "sprites/TileSprite.h"
+#include "view/BoardViewCover.h"
 #include "view/GameBoardView.h"
 
 namespace {
@@ -134,6 +135,10 @@ void DestroyItemLogic::playView(GameBoardLogic* logic, GameBoardActionDataSet* r
 }
 
 void DestroyItemLogic::runViewAction(GameBoardView* view, GameBoardActionDataSet* record) {
+    if (BoardViewCover::Player play = view ? BoardViewCover::playerFor(record->type) : nullptr) {
+        play(view, record);
+        return;
+    }
     if (view && view->getHeadless().play(GameBoardActionArray::Destroy, record)) return;
     viewStep(view ? view->getLogic() : nullptr, view, record);
 }
@@ -249,14 +254,18 @@ void DestroyItemLogic::collectIngredient(GameBoardLogic* logic, GameBoardView* v
     TileSprite* sprite = view ? view->eraseTileSprite(record->from, TileLayer::Main) : nullptr;
     if (sprite && sprite->getParent()) sprite->removeFromParent();
     if (!logic) return;
-    const GameItemData* cell = logic->book.get(record->from);
-    int choice = (cell && cell->kind == Tile::Ingredient && !cell->property.values.empty())
-                     ? cell->property.values[0]
-                     : 0;
-    IntCoord below{record->from.row + GamePlayConfig::TileRabbitHatOffset, record->from.column,
-                   record->from.page};
-    logic->tryDoOrderList(below, {Tile::Ingredient, 0}, 1, choice == 0 ? 2 : 1, ItemStatus::None);
+    countIngredient(logic, record);
     record->status = "over";
+}
+
+void DestroyItemLogic::countIngredient(GameBoardLogic* logic, GameBoardActionDataSet* record) {
+    const GameItemData* cell = logic ? logic->book.get(record->from) : nullptr;
+    if (!cell) return;
+    // The variant comes from the cell, never from the sprite's look.
+    const std::vector<int>& choice = cell->property.values;
+    int variant = choice.empty() || choice.front() == 0 ? 2 : 1;
+    IntCoord below = record->from + IntCoord{GamePlayConfig::TileRabbitHatOffset, 0, 0};
+    logic->tryDoOrderList(below, {Tile::Ingredient, 0}, 1, variant, ItemStatus::None);
 }
 
 void DestroyItemLogic::emptyCell(GameBoardLogic* logic, const IntCoord& c) {

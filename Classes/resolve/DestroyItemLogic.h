@@ -45,12 +45,16 @@ public:
     static void runGameItemChestBreak(GameBoardLogic* logic, GameBoardActionDataSet* record);
     static void runGameItemMossBreak(GameBoardLogic* logic, GameBoardActionDataSet* record);
     static void runGameItemBreak(GameBoardLogic* logic, GameBoardActionDataSet* record);
-    // The goals a break counts as its look starts (grey furball, rafflesia, moss), drawn or not.
+    // The goals a break counts as its look starts (grey furball, rafflesia, moss, an ice's last
+    // grade), drawn or not.
     static void countAtBreakStart(GameBoardLogic* logic, GameBoardActionDataSet* record);
     // A chest that breaks open with a crown inside counts the crown.
     static void countCrownInChest(GameBoardLogic* logic, GameBoardActionDataSet* record);
     // A view that waits this many frames for a break sprite gives up: the record ends as if played.
     static constexpr int SPRITE_WAIT_LIMIT = 60;
+
+    // A collected ingredient counts at the cell below it, in the look of its own set-up choice.
+    static void countIngredient(GameBoardLogic* logic, GameBoardActionDataSet* record);
 
     static void runGameItemDeletedByMatchAction(GameBoardView* view, GameBoardActionDataSet* record);
     static void runGameItemActionBombSpecialColor_ItemDeleted(GameBoardView* view,

@@ -344,15 +344,17 @@ void DestroyItemLogic::butterflyLands(GameBoardLogic* logic, GameBoardActionData
 // ---- without a view ----
 
 void DestroyItemLogic::countAtBreakStart(GameBoardLogic* logic, GameBoardActionDataSet* record) {
-    // The other types count in their logic step.
+    // The other types count in their logic step; ice counts only its last grade.
     static const std::map<T, TileConst> COUNTED_AT_START = {
         {T::GreyFurballDestroy, Tile::Furball},
         {T::RafflesiaLevelup, Tile::RafflesiaHit},
         {T::MossBreak, Tile::Moss},
+        {T::IceDec, Tile::Ice},
     };
     auto counted = COUNTED_AT_START.find(record->type);
-    if (counted != COUNTED_AT_START.end() && logic->book.get(record->from))
-        count(logic, record->from, counted->second);
+    if (counted == COUNTED_AT_START.end() || !logic || !logic->book.get(record->from)) return;
+    if (record->type == T::IceDec && !record->broken) return;
+    count(logic, record->from, counted->second);
 }
 
 void DestroyItemLogic::countCrownInChest(GameBoardLogic* logic, GameBoardActionDataSet* record) {
@@ -369,9 +371,7 @@ void DestroyItemLogic::breakWithoutView(GameBoardLogic* logic, GameBoardActionDa
         return;
     }
     record->state = GameBoardActionDataSet::Running;
-    const GameItemData* cell = logic->book.get(record->from);
     countAtBreakStart(logic, record);
-    if (cell && record->broken && record->type == T::IceDec) count(logic, record->from, Tile::Ice);
     countCrownInChest(logic, record);
     if (record->type == T::Break) {
         if (record->kind == Tile::Butterfly) ButterflyAimLogic::takeAim(logic, record);

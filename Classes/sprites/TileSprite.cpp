@@ -249,7 +249,9 @@ bool TileSprite::playOnce(int track, const std::string& name, const std::functio
 
 std::function<void()> TileSprite::keptAlive(const std::function<void()>& call) {
     retain();
-    std::shared_ptr<TileSprite> hold(this, [](TileSprite* sprite) { sprite->release(); });
+    // Let go at the end of the frame: the last hold may go with a timer of the sprite's own, which
+    // the sprite's end would otherwise take down a second time.
+    std::shared_ptr<TileSprite> hold(this, [](TileSprite* sprite) { sprite->autorelease(); });
     return [hold, call] {
         if (call) call();
     };

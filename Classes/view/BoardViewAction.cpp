@@ -9,6 +9,7 @@
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "sprites/TileSprite.h"
+#include "view/BoardViewFloor.h"
 #include "view/GameBoardView.h"
 #include "view/KyBezierTo.h"
 
@@ -82,7 +83,12 @@ void BoardViewAction::runAllAction(GameBoardView* view) {
 }
 
 void BoardViewAction::runGameItemAction(GameBoardView* view, GameBoardActionDataSet* record) {
-    if (view && record) view->getHeadless().play(GameBoardActionArray::Main, record);
+    if (!view || !record) return;
+    if (BoardViewFloor::Player play = BoardViewFloor::playerFor(record->type)) {
+        play(view, record);
+        return;
+    }
+    view->getHeadless().play(GameBoardActionArray::Main, record);
 }
 
 void BoardViewAction::runGameItemActionPassRefreshItemFlying(GameBoardView* view,

@@ -20,9 +20,7 @@ bool HeadlessPlayer::play(int list, GameBoardActionDataSet* record) {
 void HeadlessPlayer::play(const HeadlessTable::Entry& entry, GameBoardActionDataSet* record) {
     switch (entry.start) {
         case Start::New:
-            if (record->state != GameBoardActionDataSet::New) return;
-            record->state = GameBoardActionDataSet::Running;
-            begin(record);
+            if (!takeUp(record)) return;
             break;
         case Start::NewThenZero:
             if (record->state == GameBoardActionDataSet::New) {
@@ -45,6 +43,13 @@ void HeadlessPlayer::play(const HeadlessTable::Entry& entry, GameBoardActionData
             return;
     }
     start(record, &entry.steps, nullptr, nullptr);
+}
+
+bool HeadlessPlayer::takeUp(GameBoardActionDataSet* record) {
+    if (!record || record->state != GameBoardActionDataSet::New) return false;
+    record->state = GameBoardActionDataSet::Running;
+    begin(record);
+    return true;
 }
 
 void HeadlessPlayer::begin(GameBoardActionDataSet* record) {

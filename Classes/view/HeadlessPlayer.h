@@ -30,6 +30,9 @@ public:
     // The same with an entry of a table of the caller's own.
     void play(const HeadlessTable::Entry& entry, GameBoardActionDataSet* record);
 
+    // For record players of their own: a new record is set running and gets a new life, so that
+    // steps run for it follow on the frame clock. False, with nothing done, for a record not new.
+    bool takeUp(GameBoardActionDataSet* record);
     // A new life of the record for the player: steps still waiting for a record
     // that lived at the same address are dropped.
     void begin(GameBoardActionDataSet* record);

@@ -4,7 +4,6 @@
 
 #include "board/GameBoardActionDataSet.h"
 #include "board/GameBoardLogic.h"
-#include "board/GamePlayConfig.h"
 #include "engine/nodes/Node.h"
 #include "screens/UIFormGame.h"
 #include "sprites/TileSprite.h"
@@ -15,8 +14,7 @@
 
 namespace {
 
-// A firecracker of a chain goes off 0.2 s after the one before; a lift moves
-// 0.2 s per cell of its path; a colour or break look takes 0.2 s.
+// A firecracker of a chain goes off 0.2 s after the one before.
 constexpr int STEP_FRAMES = 12;
 constexpr int NEXT = 1;
 
@@ -56,20 +54,6 @@ void HeadlessSteps::reshuffleFlight(GameBoardView* view, GameBoardActionDataSet*
 
 void HeadlessSteps::takeTarot(GameBoardView* view, GameBoardActionDataSet* record) {
     takeOut(view, record, TileLayer::Tarot);
-}
-
-void HeadlessSteps::markCollected(GameBoardView* view, GameBoardActionDataSet* record) {
-    if (GameItemData* cell = cellAt(view, record->from)) cell->addItemStatus(ItemStatus::Blasted);
-}
-
-void HeadlessSteps::conveyorStart(GameBoardView*, GameBoardActionDataSet* record) {
-    // Content that enters a conveyor portal comes out at the partner portal.
-    const GameItemData* content = record->item;
-    if (!content || !content->has(Tile::ConveyorPortalEnter)) return;
-    const GameItemProperty* portal = content->kind == Tile::ConveyorPortalEnter
-                                         ? &content->property
-                                         : content->layer(Tile::ConveyorPortalEnter);
-    if (portal && !portal->coords.empty()) record->to = portal->coords.front();
 }
 
 // The hop has no look: the furball sprite the logic handed over goes straight
@@ -119,36 +103,6 @@ void HeadlessSteps::boardScroll(GameBoardView* view, GameBoardActionDataSet* rec
 void HeadlessSteps::bangerFuse(GameBoardView* view, GameBoardActionDataSet* record) {
     takeOut(view, record, TileLayer::Main);
     view->getHeadless().run(record, overAfter(std::max(NEXT, record->value * STEP_FRAMES)));
-}
-
-void HeadlessSteps::liftRide(GameBoardView* view, GameBoardActionDataSet* record) {
-    takeOut(view, record, TileLayer::Floor);
-    int cells = static_cast<int>(record->cells.size());
-    view->getHeadless().run(record, overAfter(std::max(NEXT, cells * STEP_FRAMES)));
-}
-
-// ---- destroy list ----
-
-void HeadlessSteps::countIce(GameBoardView* view, GameBoardActionDataSet* record) {
-    if (!record->broken) return;
-    takeOut(view, record, TileLayer::Ice);
-    count(view, record, Tile::Ice);
-}
-
-void HeadlessSteps::countIngredient(GameBoardView* view, GameBoardActionDataSet* record) {
-    GameBoardLogic* logic = view->getLogic();
-    GameItemData* ingredient = cellAt(view, record->from);
-    if (logic && ingredient) {
-        const std::vector<int>& choice = ingredient->property.values;
-        int variant = choice.empty() || choice.front() == 0 ? 2 : 1;
-        IntCoord exit = record->from + IntCoord{GamePlayConfig::TileRabbitHatOffset, 0, 0};
-        logic->tryDoOrderList(exit, GameBoardLogic::KindColor{8, 0}, 1, variant, ItemStatus::None);
-    }
-    takeOut(view, record, TileLayer::Main);
-}
-
-void HeadlessSteps::takeMoss(GameBoardView* view, GameBoardActionDataSet* record) {
-    takeOut(view, record, TileLayer::Moss);
 }
 
 namespace {

@@ -13,19 +13,12 @@ public:
     static void refreshScore(GameBoardView* view, GameBoardActionDataSet* record);
     static void reshuffleFlight(GameBoardView* view, GameBoardActionDataSet* record);
     static void takeTarot(GameBoardView* view, GameBoardActionDataSet* record);
-    static void markCollected(GameBoardView* view, GameBoardActionDataSet* record);
-    static void conveyorStart(GameBoardView* view, GameBoardActionDataSet* record);
     static void furballLands(GameBoardView* view, GameBoardActionDataSet* record);
     static void addStepFly(GameBoardView* view, GameBoardActionDataSet* record);
     static void boardScroll(GameBoardView* view, GameBoardActionDataSet* record);
     static void bangerFuse(GameBoardView* view, GameBoardActionDataSet* record);
-    static void liftRide(GameBoardView* view, GameBoardActionDataSet* record);
 
     // --- destroy list ---
-    static void countIce(GameBoardView* view, GameBoardActionDataSet* record);
-    static void countIngredient(GameBoardView* view, GameBoardActionDataSet* record);
-    // The moss sprite leaves with its break; the rules count it.
-    static void takeMoss(GameBoardView* view, GameBoardActionDataSet* record);
     static void breakStarted(GameBoardView* view, GameBoardActionDataSet* record);
 
     // --- falling list and exchanges ---

@@ -16,10 +16,9 @@ using S = HeadlessTable::Start;
 
 // Frames of the looks the handlers wait for, where their Parts give them:
 // a piece's colour change and the blocker looks without artwork take 0.2 s;
-// a conveyor transfer 1.0 s; each half of a wormhole swap 0.6 s.
+// each half of a wormhole swap 0.6 s.
 constexpr int LOOK = 12;
 constexpr int NEXT = 1;
-constexpr int CONVEYOR_TRANSFER = 60;
 constexpr int WORMHOLE_SWAP = GameBoardView::getActionFrames(2 * TileWormHole::HALF_SWAP_TIME);
 
 using B = BoardViewBlocker;
@@ -46,13 +45,6 @@ void HeadlessTable::addMainEntries(Map& map) {
     put(T::FurballHitByMatch, E{S::LogicOnly, {}});
     put(T::BlackCuteBallUpdate, E{S::New, {look(&B::spiderUpdate), word(NEXT, "over")}});
     put(T::DestroyArea, E{S::New, {look(&B::tarotBreak), effect(0, &HeadlessSteps::takeTarot, "over")}});
-    put(T::GoldFloorProduct, E{S::New, {word(NEXT, "over")}});
-    put(T::DyeFloor, E{S::New, {word(LOOK, "over")}});
-    put(T::CollectFloor, E{S::New, {effect(0, &HeadlessSteps::markCollected)}});
-    put(T::ConveyorFloor, E{S::New,
-                            {effect(0, &HeadlessSteps::conveyorStart), word(CONVEYOR_TRANSFER, "moveOver"),
-                             word(NEXT, "over")}});
-    put(T::FlipFloor, E{S::New, {word(LOOK, "over")}});
     put(T::DandelionReplace, E{S::New, {look(&B::dandelionReplace), word(NEXT, "over")}});
     put(T::CrystalBottleReplace,
         E{S::New, {look(&B::crystalBottleReplace), rule(NEXT, &GameBoardActionRunner::crystalBottleLeaves, "over")}});
@@ -73,5 +65,4 @@ void HeadlessTable::addMainEntries(Map& map) {
     put(T::Back, E{S::New, {word(0, "step")}});
     put(T::BoardBoost, E{S::New, {effect(0, &HeadlessSteps::boardScroll, "over")}});
     put(T::Banger, E{S::New, {look(&B::bangerBomb), effect(0, &HeadlessSteps::bangerFuse)}});
-    put(T::Lift, E{S::New, {effect(0, &HeadlessSteps::liftRide)}});
 }

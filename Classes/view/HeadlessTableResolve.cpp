@@ -30,24 +30,16 @@ void HeadlessTable::addResolveEntries(Map& map) {
     const int destroy = GameBoardActionArray::Destroy;
     for (T type :
          {T::DeletedByMatch, T::BombSpecialColor_ItemDeleted, T::BombSpecialColorColorDelay,
-          T::BombSpecialColorColor_ItemDeleted, T::DigJewelDec})
+          T::BombSpecialColorColor_ItemDeleted})
         put(destroy, type, E{S::New, {}});
     put(destroy, T::DandelionLevelup, E{S::New, {look(&B::dandelionCharge)}});
     put(destroy, T::CrystalBottleLevelup, E{S::New, {look(&B::crystalBottleCharge)}});
-    put(destroy, T::IceDec, E{S::New, {effect(0, &HeadlessSteps::countIce, "over")}});
-    put(destroy, T::LockDec, E{S::New, {word(0, "over")}});
-    put(destroy, T::CollectIngredient, E{S::New, {effect(NEXT, &HeadlessSteps::countIngredient, "over")}});
     put(destroy, T::GreyFurballDestroy,
         E{S::New, {look(&B::greyFurballBreak), rule(0, &DestroyItemLogic::countAtBreakStart), word(NEXT, "over")}});
-    put(destroy, T::HoneyPuddleDec, E{S::New, {word(NEXT, "over")}});
-    put(destroy, T::FenceDec, E{S::New, {word(NEXT, "over")}});
     put(destroy, T::RafflesiaLevelup,
         E{S::New, {look(&B::rafflesiaBreak), rule(0, &DestroyItemLogic::countAtBreakStart), word(NEXT, "over")}});
     put(destroy, T::ChestBreak,
         E{S::New, {look(&B::chestBreak), rule(NEXT, &DestroyItemLogic::countCrownInChest, "over")}});
-    put(destroy, T::MossBreak,
-        E{S::New,
-          {effect(0, &HeadlessSteps::takeMoss), rule(0, &DestroyItemLogic::countAtBreakStart), word(NEXT, "over")}});
     put(destroy, T::Break,
         E{S::New, {effect(0, &BoardViewSpecial::butterflyBreakAim), look(&B::itemBreak),
                    effect(0, &HeadlessSteps::breakStarted, "step")}});

@@ -114,6 +114,17 @@ std::string animalsLevel(const int (&specials)[9][9], int number) {
            tiles + R"(], "specialAnimalMap": [)" + map + "]}}";
 }
 
+// Level -20: a fixture with flip, dye, gold and honey floors, moss, ice, a lock, fences, snow, a
+// conveyor loop and a belt whose ends a conveyor portal pair joins.
+constexpr int FLOORS_LEVEL = -20;
+
+std::string floorsLevel() {
+    std::ifstream in(std::string(M3_TEST_DATA) + "/levels/floors.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 // Levels -1 and -2: 9 x 9 boards with pairs of specials side by side, so the automatic player
 // swaps them together (it takes the bird's pairs first, and their sweep sets most others off).
 std::string specialPairsLevel(int variant) {
@@ -191,8 +202,10 @@ std::string fixtureLevel(int number) {
 Level levelFor(int number) {
     if (number >= FIRST_FIXTURE) return Level(fixtureLevel(number));
     Level* record = number > 0 ? m3test::bundledLevels().get(number) : nullptr;
-    return record ? Level(*record) : Level(number == 0    ? narrowTallLevel()
-                                  : number == -9 ? openLevel()
+    return record ? Level(*record)
+                  : Level(number == FLOORS_LEVEL ? floorsLevel()
+                          : number == 0          ? narrowTallLevel()
+                          : number == -9         ? openLevel()
                                                  : specialPairsLevel(-number));
 }
 
@@ -422,18 +435,33 @@ TEST(DrawnPlayFixture, ASpecialMatchedAsTheMergeCellOfANewOneLeavesNoSprite) {
     }
 }
 
+TEST(DrawnPlayFixture, TheFloorsLevelPlaysItsFloorRecords) {
+    Trace off = trace(FLOORS_LEVEL, 1, false);
+    ASSERT_FALSE(off.frames.empty());
+    for (const char* type :
+         {"type 67,", "type 58,", "type 39,", "type 40,", "type 65,", "type 68,", "type 69,", "type 70,", "type 78,"}) {
+        bool seen = false;
+        for (const std::string& frame : off.frames) seen = seen || frame.find(type) != std::string::npos;
+        EXPECT_TRUE(seen) << type;
+    }
+}
+
 // A plain level, the portal level, a level that scrolls and shuffles, the furball level, the
 // firecracker level, the two levels with butterflies, the level of special pairs, and the
 // fixtures: every blocker, an explore road with a chest, a lock, power gems and the goal, and
-// spiders among locks and chests.
+// spiders among locks and chests; the floors fixture, the ingredient level, the ice and lock level
+// and the blocks level.
 INSTANTIATE_TEST_SUITE_P(Levels, DrawnPlay,
                          ::testing::Values(DrawnCase{1, 1}, DrawnCase{5, 2}, DrawnCase{0, 3}, DrawnCase{11, 1},
                                            DrawnCase{14, 2}, DrawnCase{6, 1}, DrawnCase{9, 1}, DrawnCase{-1, 1},
                                            DrawnCase{-2, 1}, DrawnCase{901, 1}, DrawnCase{902, 1}, DrawnCase{902, 2},
-                                           DrawnCase{902, 3}, DrawnCase{903, 2}),
+                                           DrawnCase{902, 3}, DrawnCase{903, 2}, DrawnCase{FLOORS_LEVEL, 3},
+                                           DrawnCase{8, 1}, DrawnCase{3, 1}, DrawnCase{7, 1}),
                          [](const ::testing::TestParamInfo<DrawnCase>& info) {
-                             std::string level = info.param.level < 0 ? "SpecialPairs" + std::to_string(-info.param.level)
-                                                                     : std::to_string(info.param.level);
+                             std::string level = info.param.level == FLOORS_LEVEL ? "Floors"
+                                                 : info.param.level < 0
+                                                     ? "SpecialPairs" + std::to_string(-info.param.level)
+                                                     : std::to_string(info.param.level);
                              return "Level" + level + "Seed" + std::to_string(info.param.seed);
                          });
 

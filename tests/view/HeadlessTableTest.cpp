@@ -5,6 +5,8 @@
 
 #include "board/GameBoardActionArray.h"
 #include "board/GameItemActionType.h"
+#include "view/BoardViewCover.h"
+#include "view/BoardViewFloor.h"
 #include "view/BoardViewSpecial.h"
 #include "view/HeadlessTable.h"
 
@@ -40,14 +42,27 @@ const std::vector<std::pair<int, std::vector<List>>> RECORD_TYPES = {
 
 }  // namespace
 
+namespace {
+
+// Types with a record player of their own on that list.
+bool playedOutsideTheTable(List list, GameItemActionType type) {
+    if (list == List::Main) return BoardViewFloor::playerFor(type) != nullptr;
+    if (list == List::Destroy) return BoardViewCover::playerFor(type) != nullptr;
+    // The special list's records have steps of their own.
+    if (list == List::Special) return BoardViewSpecial::specialEntry(type) != nullptr;
+    return false;
+}
+
+}  // namespace
+
 TEST(HeadlessTable, EveryRecordTypeIsPlayedOnItsListOrMarkedForTheLogic) {
     for (const auto& [type, lists] : RECORD_TYPES) {
         for (List list : lists) {
-            // The special list's records have steps of their own.
-            const HeadlessTable::Entry* entry =
-                list == List::Special ? BoardViewSpecial::specialEntry(static_cast<GameItemActionType>(type))
-                                      : HeadlessTable::find(list, static_cast<GameItemActionType>(type));
-            EXPECT_NE(entry, nullptr) << "type " << type << " on list " << list << " has no headless entry";
+            const auto t = static_cast<GameItemActionType>(type);
+            const HeadlessTable::Entry* entry = HeadlessTable::find(list, t);
+            EXPECT_TRUE(entry || playedOutsideTheTable(list, t))
+                << "type " << type << " on list " << list << " has no player";
+            EXPECT_FALSE(entry && playedOutsideTheTable(list, t)) << "type " << type << " is played twice";
         }
     }
 }
