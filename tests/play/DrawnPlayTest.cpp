@@ -456,7 +456,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, DrawnPlay,
                                            DrawnCase{14, 2}, DrawnCase{6, 1}, DrawnCase{9, 1}, DrawnCase{-1, 1},
                                            DrawnCase{-2, 1}, DrawnCase{901, 1}, DrawnCase{902, 1}, DrawnCase{902, 2},
                                            DrawnCase{902, 3}, DrawnCase{903, 2}, DrawnCase{FLOORS_LEVEL, 3},
-                                           DrawnCase{8, 1}, DrawnCase{3, 1}, DrawnCase{7, 1}),
+                                           DrawnCase{8, 1}, DrawnCase{3, 1}, DrawnCase{7, 1}, DrawnCase{7, 2}),
                          [](const ::testing::TestParamInfo<DrawnCase>& info) {
                              std::string level = info.param.level == FLOORS_LEVEL ? "Floors"
                                                  : info.param.level < 0

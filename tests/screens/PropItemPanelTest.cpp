@@ -7,6 +7,7 @@
 #include "engine/nodes/Director.h"
 #include "player/Prop.h"
 #include "screens/PropItemPanel.h"
+#include "tests/support/ProcessState.h"
 #include "tests/support/RecordingForm.h"
 #include "tests/view/ViewStage.h"
 
@@ -31,6 +32,8 @@ std::vector<zub::Prop> propsOf(const std::vector<int>& ids) {
 using Uses = std::vector<std::pair<int, zub::UsePropsType>>;
 
 TEST(PropItemPanel, AModeWithoutBoostersGivesAnEmptyBar) {
+    // A bar without buttons never reaches the director, whose reset drains the release pool.
+    m3test::startFreshScene();
     zub::PropItemPanel* bar = zub::PropItemPanel::create("no such mode");
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->size(), 0u);
