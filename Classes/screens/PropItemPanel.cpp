@@ -1,20 +1,10 @@
 #include "screens/PropItemPanel.h"
 
-#include "engine/events/EventDispatcher.h"
-#include "engine/events/EventListenerTouchOneByOne.h"
-#include "engine/events/Touch.h"
-#include "engine/render/LayerColor.h"
 #include "player/Prop.h"
 #include "player/RDPropData.h"
 #include "player/RunDataManager.h"
 
 namespace zub {
-
-namespace {
-
-const eng::Color4B BUTTON_COLOR(90, 60, 30, 220);
-
-}  // namespace
 
 PropItemPanel* PropItemPanel::create(const std::string& mode) {
     const RDPropData* table = RunDataManager::getInstance()->find<RDPropData>();
@@ -28,143 +18,119 @@ PropItemPanel* PropItemPanel::createWith(const std::vector<Prop>* props) {
 bool PropItemPanel::init(const std::vector<Prop>* props) {
     if (!eng::Node::init()) return false;
     _props = props;
-    if (_props) buildPropItems();
+    if (_props && !_props->empty()) buildPropItems();
     return true;
 }
 
 void PropItemPanel::buildPropItems() {
-    const float n = static_cast<float>(_props->size());
-    const float first = -((BUTTON * n + GAP * (n - 1)) / n) * (n - 1) / 2;
-    _items.reserve(_props->size());
     for (const Prop& prop : *_props) {
-        Item item;
-        item.prop = &prop;
-        item.body = eng::LayerColor::create(BUTTON_COLOR, BUTTON, BUTTON);
-        const float x = first + (BUTTON + GAP) * static_cast<float>(_items.size());
-        // The square is centred on its place in the row.
-        item.body->setPosition(eng::Vec2(x - BUTTON / 2, -BUTTON / 2));
-        addChild(item.body);
+        PropItem* item = PropItem::create(&prop);
+        if (!item) continue;
         _items.push_back(item);
+        addChild(item);
     }
-    for (Item& item : _items) listenToTouch(item);
+    if (_items.empty()) return;
+    const float n = static_cast<float>(_items.size());
+    const float w = _items.front()->getButtonSize().width;
+    const float first = -((w * n + GAP * (n - 1)) / n) * (n - 1) / 2;
+    for (size_t i = 0; i < _items.size(); ++i)
+        _items[i]->setPosition(eng::Vec2(first + (w + GAP) * static_cast<float>(i), 0.0f));
 }
 
-void PropItemPanel::listenToTouch(Item& item) {
-    auto* listener = eng::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    eng::LayerColor* body = item.body;
-    const int propId = item.prop->propId;
-    listener->onTouchBegan = [this, body, propId](eng::Touch* touch, eng::Event*) {
-        const Item* it = find(propId);
-        if (!it || !it->touch || !body->isVisible()) return false;
-        const eng::Vec2 local = body->convertToNodeSpace(touch->getLocation());
-        return eng::Rect(0, 0, BUTTON, BUTTON).containsPoint(local);
-    };
-    listener->onTouchEnded = [this, propId](eng::Touch*, eng::Event*) { tap(propId); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, body);
-}
-
-PropItemPanel::Item* PropItemPanel::find(int propId) {
-    for (Item& item : _items) {
-        if (item.prop->propId == propId) return &item;
-    }
-    return nullptr;
-}
-
-const PropItemPanel::Item* PropItemPanel::find(int propId) const {
-    return const_cast<PropItemPanel*>(this)->find(propId);
+void PropItemPanel::registerUsePropCallback(const UseCallback& callback) {
+    for (PropItem* item : _items) item->registerUseCallback(callback);
 }
 
 void PropItemPanel::setAllTouchEnable(bool on) {
-    for (Item& item : _items) item.touch = on;
+    for (PropItem* item : _items) item->setTouchEnable(on);
 }
 
 void PropItemPanel::show(int propId) {
-    for (Item& item : _items) {
-        if (item.prop->propId != propId) continue;
-        item.body->setVisible(true);
-        item.touch = true;
-    }
+    forEachOf(propId, [](PropItem* item) { item->show(); });
+}
+
+void PropItemPanel::show(const std::vector<int>& propIds) {
+    for (int id : propIds) show(id);
 }
 
 void PropItemPanel::hide(int propId) {
-    for (Item& item : _items) {
-        if (item.prop->propId != propId) continue;
-        item.body->setVisible(false);
-        item.touch = false;
-    }
+    forEachOf(propId, [](PropItem* item) { item->hide(); });
 }
 
 void PropItemPanel::hideAll() {
-    for (Item& item : _items) {
-        item.body->setVisible(false);
-        item.touch = false;
-    }
+    for (PropItem* item : _items) item->hide();
 }
 
-void PropItemPanel::playIconSuggestEffect(int propId, int /*repeat*/) {
-    if (Item* item = find(propId)) ++item->suggestEffects;
+void PropItemPanel::playIconSuggestEffect(int propId, int repeat) {
+    if (PropItem* item = getItem(propId)) item->playIconSuggestEffect(repeat);
 }
 
 void PropItemPanel::stopIconSuggestEffects() {
-    for (Item& item : _items) item.suggestEffects = 0;
+    for (PropItem* item : _items) item->stopIconSuggestEffect();
 }
 
 void PropItemPanel::showFinger(int propId) {
-    for (Item& item : _items)
-        if (item.prop && item.prop->propId == propId) item.finger = true;
+    forEachOf(propId, [](PropItem* item) { item->showFinger(); });
 }
 
 void PropItemPanel::hideFinger(int propId) {
-    for (Item& item : _items)
-        if (propId == 0 || (item.prop && item.prop->propId == propId)) item.finger = false;
+    for (PropItem* item : _items)
+        if (propId == 0 || item->getProp()->propId == propId) item->hideFinger();
 }
 
 bool PropItemPanel::isFingerShown(int propId) const {
-    const Item* item = find(propId);
-    return item && item->finger;
+    const PropItem* item = getItem(propId);
+    return item && item->isFingerShown();
+}
+
+void PropItemPanel::addLock(int propId) {
+    forEachOf(propId, [](PropItem* item) { item->addLock(); });
+}
+
+void PropItemPanel::addLocks() {
+    for (PropItem* item : _items) item->addLock();
+}
+
+eng::Vec2 PropItemPanel::getTouchPropItemPos(int propId) const {
+    const PropItem* item = getItem(propId);
+    return item ? item->getWorldPos() : eng::Vec2();
 }
 
 std::vector<int> PropItemPanel::getPropIds() const {
     std::vector<int> ids;
-    for (const Item& item : _items)
-        if (item.prop) ids.push_back(item.prop->propId);
+    for (const PropItem* item : _items) ids.push_back(item->getProp()->propId);
     return ids;
 }
 
+PropItem* PropItemPanel::getItem(int propId) const {
+    for (PropItem* item : _items)
+        if (item->getProp()->propId == propId) return item;
+    return nullptr;
+}
+
 eng::Node* PropItemPanel::getButton(int propId) const {
-    const Item* item = find(propId);
-    return item ? item->body : nullptr;
+    const PropItem* item = getItem(propId);
+    return item ? item->getBody() : nullptr;
 }
 
 bool PropItemPanel::isShown(int propId) const {
-    const Item* item = find(propId);
-    return item && item->body->isVisible();
+    const PropItem* item = getItem(propId);
+    return item && item->isVisible();
 }
 
 bool PropItemPanel::isTouchEnabled(int propId) const {
-    const Item* item = find(propId);
-    return item && item->touch;
+    const PropItem* item = getItem(propId);
+    return item && item->isTouchEnable();
 }
 
 int PropItemPanel::getSuggestEffects(int propId) const {
-    const Item* item = find(propId);
-    return item ? item->suggestEffects : 0;
+    const PropItem* item = getItem(propId);
+    return item ? item->getSuggestRequests() : 0;
 }
 
 bool PropItemPanel::tap(int propId) {
-    Item* item = find(propId);
-    if (!item || !item->touch || !item->body->isVisible()) return false;
-    use(*item);
-    return true;
-}
-
-void PropItemPanel::use(Item& item) {
-    // The callback may take the bar away with its layer.
-    retain();
-    UseCallback callback = _useCallback;
-    if (callback) callback(item.prop, FROM_STOCK);
-    release();
+    PropItem* item = getItem(propId);
+    return item && item->tap();
 }
 
 }  // namespace zub

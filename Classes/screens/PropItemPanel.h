@@ -1,30 +1,22 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/nodes/Node.h"
-
-namespace eng {
-class LayerColor;
-}
+#include "player/Prop.h"
+#include "screens/PropItem.h"
 
 namespace zub {
 
-struct Prop;
-
-// How a used booster is paid for: 2 from the player's stock.
-using UsePropsType = int;
-
-// The booster bar of one game mode: a row of buttons, one per booster of the mode's table list.
-// Until the level screens draw it from their layout, each button is a plain square; a tap on a
-// shown, touchable button hands its booster to the use callback (paid from the stock).
+// The booster bar of one game mode: a row of buttons, one per booster of the mode's table list,
+// in table order. A tap on a shown, touchable, unlocked button hands its booster to the use
+// callback (paid from the stock).
 class PropItemPanel : public eng::Node {
 public:
-    using UseCallback = std::function<void(const Prop*, UsePropsType)>;
-    static constexpr UsePropsType FROM_STOCK = 2;
-    static constexpr float BUTTON = 100.0f;
+    using UseCallback = PropItem::UseCallback;
+    static constexpr UsePropsType FROM_STOCK = PropItem::FROM_STOCK;
+    static constexpr float BUTTON = PropItem::SIZE;
     static constexpr float GAP = 14.0f;
 
     // A mode without boosters gives an empty bar.
@@ -33,50 +25,49 @@ public:
     static PropItemPanel* createWith(const std::vector<Prop>* props);
     bool init(const std::vector<Prop>* props);
 
-    void registerUsePropCallback(const UseCallback& callback) { _useCallback = callback; }
+    void registerUsePropCallback(const UseCallback& callback);
     void setAllTouchEnable(bool on);
     void show(int propId);
+    void show(const std::vector<int>& propIds);
     void hide(int propId);
     void hideAll();
-    // The first button of that booster; the stand-in counts the request and plays nothing.
+    // The first button of that booster.
     void playIconSuggestEffect(int propId, int repeat);
     void stopIconSuggestEffects();
     // The pointing finger on the buttons of that booster (0: every button, for hiding).
     void showFinger(int propId);
     void hideFinger(int propId);
     bool isFingerShown(int propId) const;
+    void addLock(int propId);
+    void addLocks();
+    bool isLock(int /*propId*/) const { return false; }
+    // World position of the lock slot of the first button of that booster; (0, 0) when none.
+    eng::Vec2 getTouchPropItemPos(int propId) const;
     // The boosters of the buttons, in order.
     std::vector<int> getPropIds() const;
 
     // What the bar shows, for the board and the tests.
     size_t size() const { return _items.size(); }
-    // Null for a booster the bar has no button of.
+    PropItem* getItem(int propId) const;
+    // The button's body, centred on its place; null for a booster the bar has no button of.
     eng::Node* getButton(int propId) const;
     bool isShown(int propId) const;
     bool isTouchEnabled(int propId) const;
     int getSuggestEffects(int propId) const;
     // A tap on the button of that booster, as the button's own touch gives it; false when it
-    // is hidden, untouchable or missing.
+    // is hidden, untouchable, locked or missing.
     bool tap(int propId);
 
 private:
-    struct Item {
-        const Prop* prop = nullptr;
-        eng::LayerColor* body = nullptr;
-        bool touch = true;
-        int suggestEffects = 0;
-        bool finger = false;
-    };
-
     void buildPropItems();
-    void listenToTouch(Item& item);
-    Item* find(int propId);
-    const Item* find(int propId) const;
-    void use(Item& item);
+    template <class F>
+    void forEachOf(int propId, F f) {
+        for (PropItem* item : _items)
+            if (item->getProp()->propId == propId) f(item);
+    }
 
     const std::vector<Prop>* _props = nullptr;
-    std::vector<Item> _items;
-    UseCallback _useCallback;
+    std::vector<PropItem*> _items;
 };
 
 }  // namespace zub

@@ -7,6 +7,9 @@
 #include "engine/nodes/Director.h"
 #include "player/Prop.h"
 #include "screens/PropItemPanel.h"
+#include "zubCore/ui/controls/UILabelBase.h"
+#include "player/UserManager.h"
+#include "tests/screens/HudStage.h"
 #include "tests/support/ProcessState.h"
 #include "tests/support/RecordingForm.h"
 #include "tests/view/ViewStage.h"
@@ -60,9 +63,11 @@ TEST(PropItemPanel, ButtonsStandInARowWithAGapOf14) {
         zub::PropItemPanel* bar = zub::PropItemPanel::createWith(&props);
         ASSERT_EQ(bar->size(), c.ids.size());
         for (size_t i = 0; i < c.ids.size(); ++i) {
+            const eng::Node* item = bar->getItem(c.ids[i]);
             const eng::Node* button = bar->getButton(c.ids[i]);
-            const float centre = button->getPosition().x + zub::PropItemPanel::BUTTON / 2;
-            EXPECT_FLOAT_EQ(centre, c.centres[i]) << c.ids.size() << " buttons, button " << i;
+            EXPECT_FLOAT_EQ(item->getPosition().x, c.centres[i]) << c.ids.size() << " buttons, button " << i;
+            // The square without the layout is centred on its place.
+            EXPECT_FLOAT_EQ(button->getPosition().x, -zub::PropItemPanel::BUTTON / 2);
         }
     }
 }
@@ -104,6 +109,102 @@ TEST(PropItemPanel, ATouchOnAButtonUsesItsBooster) {
     bar->hide(10010);
     input.tap(2, onRetreat);
     EXPECT_EQ(uses, (Uses{{10010, zub::PropItemPanel::FROM_STOCK}}));
+}
+
+// The bar as the level screen draws it, from the bundled "or15" control.
+class PropItemLayout : public m3test::HudStage {
+protected:
+    static std::vector<zub::Prop> props(int unlockLevel) {
+        std::vector<zub::Prop> list = propsOf({10004, 10010});
+        for (zub::Prop& prop : list) prop.unlockLevel = unlockLevel;
+        return list;
+    }
+    static eng::Node* part(zub::PropItemPanel* bar, int id, const char* name) {
+        return bar->getItem(id)->getLayoutBody()->findChildByName<qz::UIBase>("battleui", name);
+    }
+    static std::string count(zub::PropItemPanel* bar, int id) {
+        return dynamic_cast<qz::UILabelBase*>(part(bar, id, "tb7"))->getString();
+    }
+    static void setStock(int id, int n) { UserManager::getInstance()->setUserPropNumber(id, n); }
+};
+
+TEST_F(PropItemLayout, ButtonsOfTheLayoutStandAt53Point5And60Point5) {
+    const std::vector<zub::Prop> list = props(0);
+    zub::PropItemPanel* bar = zub::PropItemPanel::createWith(&list);
+    ASSERT_NE(bar->getItem(10004)->getLayoutBody(), nullptr);
+    EXPECT_EQ(bar->getItem(10004)->getButtonSize(), eng::Size(100, 100));
+    EXPECT_FLOAT_EQ(bar->getItem(10004)->getPosition().x, -53.5f);
+    EXPECT_FLOAT_EQ(bar->getItem(10010)->getPosition().x, 60.5f);
+    EXPECT_EQ(bar->getTouchPropItemPos(10010), bar->getButton(10010)->convertToWorldSpace(eng::Vec2()));
+    EXPECT_EQ(bar->getTouchPropItemPos(1), eng::Vec2());
+}
+
+TEST_F(PropItemLayout, CountsAppearAFrameAfterTheRefreshAndFollowTheStock) {
+    setStock(10004, 3);
+    setStock(10010, 0);
+    frames(1);
+    const std::vector<zub::Prop> list = props(0);
+    zub::PropItemPanel* bar = zub::PropItemPanel::createWith(&list);
+    scene->addChild(bar);
+    EXPECT_EQ(count(bar, 10004), "") << "not before the next frame";
+    frames(1);
+    EXPECT_EQ(count(bar, 10004), "3");
+    EXPECT_TRUE(part(bar, 10004, "or48")->isVisible());
+    EXPECT_FALSE(part(bar, 10004, "or49")->isVisible());
+    // A stock of 0 shows the "none" mark and neither plate nor count.
+    EXPECT_TRUE(part(bar, 10010, "or49")->isVisible());
+    EXPECT_FALSE(part(bar, 10010, "or48")->isVisible());
+    EXPECT_FALSE(part(bar, 10010, "tb7")->isVisible());
+
+    setStock(10004, 0);
+    setStock(10010, 2);
+    EXPECT_EQ(count(bar, 10004), "3");
+    frames(1);
+    EXPECT_TRUE(part(bar, 10004, "or49")->isVisible());
+    EXPECT_FALSE(part(bar, 10004, "tb7")->isVisible());
+    EXPECT_EQ(count(bar, 10010), "2");
+    EXPECT_TRUE(part(bar, 10010, "tb7")->isVisible());
+}
+
+TEST_F(PropItemLayout, ALockedButtonShowsItsLockAndIgnoresTaps) {
+    UserManager::getInstance()->getUserRef()->setTopLevelId(4);
+    struct Row {
+        int unlockLevel;
+        bool locked;
+    } rows[] = {{5, true}, {4, false}, {1, false}};
+    for (const Row& row : rows) {
+        const std::vector<zub::Prop> list = props(row.unlockLevel);
+        zub::PropItemPanel* bar = zub::PropItemPanel::createWith(&list);
+        bar->setPosition(eng::Vec2(360, 200));
+        scene->addChild(bar, 500);
+        Uses uses;
+        bar->registerUsePropCallback(
+            [&uses](const zub::Prop* prop, zub::UsePropsType type) { uses.emplace_back(prop->propId, type); });
+        EXPECT_EQ(part(bar, 10010, "or43")->isVisible(), row.locked) << row.unlockLevel;
+        EXPECT_EQ(part(bar, 10010, "or45")->isVisible(), !row.locked) << row.unlockLevel;
+        EXPECT_EQ(bar->tap(10010), !row.locked) << row.unlockLevel;
+        // And through the button's own touch.
+        eng::InputInjector input(eng::Director::getInstance()->getEventDispatcher());
+        input.tap(0, bar->getButton(10004)->convertToWorldSpace(eng::Vec2(50, 50)));
+        const Uses wanted = row.locked ? Uses{} : Uses{{10010, 2}, {10004, 2}};
+        EXPECT_EQ(uses, wanted) << row.unlockLevel;
+        bar->removeFromParent();
+    }
+}
+
+TEST_F(PropItemLayout, FingersShowPerBoosterAndHideAllWithZero) {
+    const std::vector<zub::Prop> list = props(0);
+    zub::PropItemPanel* bar = zub::PropItemPanel::createWith(&list);
+    EXPECT_FALSE(part(bar, 10004, "or47")->isVisible()) << "no finger until asked for";
+    bar->showFinger(10004);
+    bar->showFinger(10010);
+    bar->hideFinger(10010);
+    EXPECT_TRUE(part(bar, 10004, "or47")->isVisible());
+    EXPECT_FALSE(part(bar, 10010, "or47")->isVisible());
+    bar->showFinger(10010);
+    bar->hideFinger(0);
+    EXPECT_FALSE(bar->isFingerShown(10004));
+    EXPECT_FALSE(part(bar, 10010, "or47")->isVisible());
 }
 
 }  // namespace
