@@ -27,17 +27,11 @@ TileSprite* takenOut(GameBoardView* view, const GameBoardActionDataSet* record, 
     return view && record && view->isDrawing() ? view->eraseTileSprite(record->from, layer) : nullptr;
 }
 
-// Keeps the model's pieces from rebuilding the cells' main sprites until the look ends.
-std::function<void()> holdDuringLook(GameBoardView* view, const std::vector<IntCoord>& cells) {
-    std::shared_ptr<int> hold = view->holdCellsForLook(cells);
-    return [hold]() mutable { hold.reset(); };
-}
-
 void playOnMain(GameBoardView* view, GameBoardActionDataSet* record,
                 void (TileSprite::*state)(const Animation&), Animation request) {
     TileSprite* sprite = spriteOf(view, record, TileLayer::Main);
     if (!sprite) return;
-    (sprite->*state)(request.setCallback(holdDuringLook(view, {record->from})));
+    (sprite->*state)(request.setCallback(view->holdCellsUntilCalled({record->from})));
 }
 
 }  // namespace
@@ -61,7 +55,7 @@ void BoardViewBlocker::spiderUpdate(GameBoardView* view, GameBoardActionDataSet*
     TileSprite* spider = spriteOf(view, record, TileLayer::Main);
     if (!spider) return;
     if (record->to.isnpos()) {
-        spider->recover(Animation().setCallback(holdDuringLook(view, {record->from})));
+        spider->recover(Animation().setCallback(view->holdCellsUntilCalled({record->from})));
         return;
     }
     // The spider belongs to its new cell from the start, as in the model a frame later: what
@@ -70,7 +64,7 @@ void BoardViewBlocker::spiderUpdate(GameBoardView* view, GameBoardActionDataSet*
     if (ItemView* target = view->getItemView(record->to)) target->replaceItemSprite(TileLayer::Main, spider, true);
     spider->setLocalZOrder(TileLayer::Flying);
     spider->retain();
-    std::function<void()> release = holdDuringLook(view, {record->from, record->to});
+    std::function<void()> release = view->holdCellsUntilCalled({record->from, record->to});
     spider->active(Animation().setLogic(view).setCoord({record->from, record->to}).setCallback(
         [spider, release]() mutable {
             spider->setLocalZOrder(TileLayer::Main + spider->getLocalZOrderOffset());
@@ -238,7 +232,7 @@ void BoardViewBlocker::rafflesiaBreak(GameBoardView* view, GameBoardActionDataSe
         record->broken ? takenOut(view, record, TileLayer::Main) : spriteOf(view, record, TileLayer::Main);
     if (!rafflesia) return;
     Animation request = repeated(record).setCleanup(record->broken);
-    if (!record->broken) request.setCallback(holdDuringLook(view, {record->from}));
+    if (!record->broken) request.setCallback(view->holdCellsUntilCalled({record->from}));
     rafflesia->broken(request);
 }
 
@@ -269,7 +263,7 @@ void BoardViewBlocker::itemBreak(GameBoardView* view, GameBoardActionDataSet* re
         // The piece plays on but no longer belongs to its cell.
         if (fromCell) view->eraseTileSprite(record->from, TileLayer::Main);
     } else if (fromCell) {
-        request.setCallback(holdDuringLook(view, {record->from}));
+        request.setCallback(view->holdCellsUntilCalled({record->from}));
     }
     sprite->broken(request);
 }

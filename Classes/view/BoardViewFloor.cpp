@@ -40,12 +40,6 @@ TileSprite* spriteOf(GameBoardView* view, const IntCoord& c, TileZOrder layer) {
     return drawnBoard(view) ? view->getTileSprite(c, layer) : nullptr;
 }
 
-// Keeps the model's pieces from rebuilding the cells until the look calls back.
-std::function<void()> holdDuringLook(GameBoardView* view, const std::vector<IntCoord>& cells) {
-    std::shared_ptr<int> hold = view->holdCellsForLook(cells);
-    return [hold]() mutable { hold.reset(); };
-}
-
 void then(GameBoardView* view, GameBoardActionDataSet* record, const Steps& steps) {
     view->getHeadless().run(record, steps);
 }
@@ -98,7 +92,7 @@ void BoardViewFloor::dyeFloor(GameBoardView* view, GameBoardActionDataSet* recor
         const AnimalTypeConfig colour = record->color;
         // The piece shows its new colour before the model gives it: held while the record lives.
         view->holdCells(record, {at});
-        std::function<void()> release = holdDuringLook(view, {at});
+        std::function<void()> release = view->holdCellsUntilCalled({at});
         floor->active(Animation().setLogic(view).setCoord(at).setCallback([view, at, colour, release](int, int value) mutable {
             if (value == 0) {
                 release();
@@ -118,7 +112,7 @@ void BoardViewFloor::collectFloor(GameBoardView* view, GameBoardActionDataSet* r
 void BoardViewFloor::flipFloor(GameBoardView* view, GameBoardActionDataSet* record) {
     if (!view->getHeadless().takeUp(record)) return;
     if (TileSprite* flip = spriteOf(view, record->from, TileLayer::FlipFloor))
-        flip->active(Animation().setLogic(view).setCoord(record->from).setCallback(holdDuringLook(view, {record->from})));
+        flip->active(Animation().setLogic(view).setCoord(record->from).setCallback(view->holdCellsUntilCalled({record->from})));
     then(view, record, {HeadlessTable::word(LOOK, "over")});
 }
 
@@ -129,7 +123,7 @@ void BoardViewFloor::lift(GameBoardView* view, GameBoardActionDataSet* record) {
     if (TileSprite* lift = drawnBoard(view) ? view->eraseTileSprite(record->from, TileLayer::Floor) : nullptr) {
         // The lift carries the cells' sprites itself and lands them in the second cell.
         view->holdCells(record, {record->from, record->to});
-        lift->active(Animation().setAction(record).setLogic(view).setCallback(holdDuringLook(view, {record->from, record->to})));
+        lift->active(Animation().setAction(record).setLogic(view).setCallback(view->holdCellsUntilCalled({record->from, record->to})));
     }
     int cells = static_cast<int>(record->cells.size());
     then(view, record, {HeadlessTable::word(std::max(NEXT, cells * LIFT_STEP), "over")});

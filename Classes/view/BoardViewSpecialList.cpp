@@ -34,10 +34,6 @@ bool drawing(GameBoardView* view) {
     return view && view->isDrawing();
 }
 
-HeadlessTable::Step look(HeadlessTable::Effect play) {
-    return HeadlessTable::effect(0, std::move(play));
-}
-
 // The special that fires: the one the rules handed over, the cell's own of that kind, or a new one.
 TileSprite* firing(GameBoardView* view, GameBoardActionDataSet* record, TileConst kind, bool reuseAny,
                    bool& fromCell) {
@@ -156,18 +152,18 @@ const std::map<T, E>& specialEntries() {
     using H = HeadlessTable;
     static const std::map<T, E> ENTRIES = [] {
         std::map<T, E> map;
-        map[T::BombSpecialLine] = E{S::New, {look(&lineFires)}};
-        map[T::BombSpecialColumn] = E{S::New, {look(&columnFires)}};
-        map[T::BombSpecialWrap] = E{S::New, {look(&wrapFires), H::word(NEXT, "step"), H::wordAfterConsumed(NEXT, "over")}};
+        map[T::BombSpecialLine] = E{S::New, {H::look(&lineFires)}};
+        map[T::BombSpecialColumn] = E{S::New, {H::look(&columnFires)}};
+        map[T::BombSpecialWrap] = E{S::New, {H::look(&wrapFires), H::word(NEXT, "step"), H::wordAfterConsumed(NEXT, "over")}};
         for (T type : {T::BombSpecialColor, T::BombSpecialColorSpreadLine, T::BombSpecialColorSpreadWrap,
                        T::BombSpecialColorSpreadButterfly})
-            map[type] = E{S::New, {look(&birdActive)}};
+            map[type] = E{S::New, {H::look(&birdActive)}};
         for (T type : {T::BombBirdSpreadFlyingLine, T::BombBirdSpreadFlyingWrap, T::BombBirdSpreadFlyingButterfly})
-            map[type] = E{S::NewThenZero, {look(&conversionStrikes)}};
-        map[T::CoverBySpecial] = E{S::New, {look(&birdCellGoes)}};
-        map[T::BombBirdBird] = E{S::New, {look(&birdsMeet), H::word(0, "step"), H::wordAfterConsumed(NEXT, "over")}};
-        map[T::BombSpecialWrapWrap] = E{S::New, {look(&wrapsMeet)}};
-        map[T::BombSpecialCollide] = E{S::New, {look(&specialsCollide), H::word(NEXT, "over")}};
+            map[type] = E{S::NewThenZero, {H::look(&conversionStrikes)}};
+        map[T::CoverBySpecial] = E{S::New, {H::look(&birdCellGoes)}};
+        map[T::BombBirdBird] = E{S::New, {H::look(&birdsMeet), H::word(0, "step"), H::wordAfterConsumed(NEXT, "over")}};
+        map[T::BombSpecialWrapWrap] = E{S::New, {H::look(&wrapsMeet)}};
+        map[T::BombSpecialCollide] = E{S::New, {H::look(&specialsCollide), H::word(NEXT, "over")}};
         // The flight takes as long with a target as without one.
         map[T::BombSpecialButterfly] = E{S::New, {H::effect(0, &BoardViewSpecial::butterflyTakesOff),
                                                   H::word(BoardViewSpecial::BUTTERFLY_FLIGHT_FRAMES, "over")}};

@@ -124,6 +124,8 @@ public:
     void holdCells(const GameBoardActionDataSet* record, const std::vector<IntCoord>& cells);
     // Holds the cells while the returned token lives (a sprite look that moves pieces).
     std::shared_ptr<int> holdCellsForLook(const std::vector<IntCoord>& cells);
+    // The same hold as a callback for the look: the cells go free when it runs or is dropped.
+    std::function<void()> holdCellsUntilCalled(const std::vector<IntCoord>& cells);
     bool isHeld(const IntCoord& c) const;
     // How many main layers followModelPieces had to build again.
     int getFollowedPieces() const { return _followedPieces; }

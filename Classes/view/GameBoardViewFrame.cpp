@@ -68,6 +68,11 @@ std::shared_ptr<int> GameBoardView::holdCellsForLook(const std::vector<IntCoord>
     return token;
 }
 
+std::function<void()> GameBoardView::holdCellsUntilCalled(const std::vector<IntCoord>& cells) {
+    std::shared_ptr<int> hold = holdCellsForLook(cells);
+    return [hold]() mutable { hold.reset(); };
+}
+
 bool GameBoardView::isHeld(const IntCoord& c) const {
     for (const auto& held : _held) {
         if (held.second == c) return true;

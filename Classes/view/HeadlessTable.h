@@ -65,6 +65,8 @@ public:
     static Step effect(int frames, Effect change, const char* status = nullptr) {
         return Step{frames, std::move(change), status, false, false};
     }
+    // A look started beside the record's first step; it writes no word.
+    static Step look(Effect play) { return effect(0, std::move(play)); }
     static Step done(int frames) { return Step{frames, nullptr, nullptr, true, false}; }
     // A model change of the rules, made at the step's frame.
     using Rule = void (*)(GameBoardLogic* logic, GameBoardActionDataSet* record);

@@ -23,11 +23,6 @@ constexpr int WORMHOLE_SWAP = GameBoardView::getActionFrames(2 * TileWormHole::H
 
 using B = BoardViewBlocker;
 
-// A blocker's look, started beside the record's first step; it writes no word.
-HeadlessTable::Step look(HeadlessTable::Effect play) {
-    return HeadlessTable::effect(0, std::move(play));
-}
-
 }  // namespace
 
 void HeadlessTable::addMainEntries(Map& map) {

@@ -15,11 +15,6 @@ constexpr int NEXT = 1;
 
 using B = BoardViewBlocker;
 
-// A blocker's break look, started before the record's first step; it writes no word.
-HeadlessTable::Step look(HeadlessTable::Effect play) {
-    return HeadlessTable::effect(0, std::move(play));
-}
-
 }  // namespace
 
 void HeadlessTable::addResolveEntries(Map& map) {
