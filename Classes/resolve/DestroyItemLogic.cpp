@@ -17,6 +17,7 @@
 #include "sprites/TileSprite.h"
 #include "view/BoardViewCover.h"
 #include "view/GameBoardView.h"
+#include "view/HeadlessTable.h"
 
 namespace {
 
@@ -139,7 +140,7 @@ void DestroyItemLogic::runViewAction(GameBoardView* view, GameBoardActionDataSet
         play(view, record);
         return;
     }
-    if (view && view->getHeadless().play(GameBoardActionArray::Destroy, record)) return;
+    if (view && HeadlessTable::play(view, GameBoardActionArray::Destroy, record)) return;
     viewStep(view ? view->getLogic() : nullptr, view, record);
 }
 

@@ -18,13 +18,14 @@
 #include "sprites/TileSprite.h"
 #include "turn/UsePropState.h"
 #include "view/GameBoardView.h"
-#include "view/HeadlessPlayer.h"
+#include "view/HeadlessTable.h"
+#include "view/RecordClock.h"
 
 namespace {
 
 using T = GameItemActionType;
 using Record = GameBoardActionDataSet;
-using Step = HeadlessTable::Step;
+using Step = RecordSteps::Step;
 
 constexpr int SPRITE_Z = 38;
 constexpr int NEXT = 1;
@@ -94,15 +95,15 @@ std::vector<Step> stepsOf(GameBoardView* view, Record* record, Ending ending) {
     switch (ending) {
         case Ending::NextUntimed:
             if (record->timed) return {};
-            return {HeadlessTable::done(NEXT)};
+            return {RecordSteps::done(NEXT)};
         case Ending::Next:
-            return {HeadlessTable::done(NEXT)};
+            return {RecordSteps::done(NEXT)};
         case Ending::Glide:
-            return {HeadlessTable::effect(NEXT,
+            return {RecordSteps::effect(NEXT,
                                           [](GameBoardView* board, Record* swapped) {
                                               UsePropState::runSwapItemAction(board, swapped, nullptr);
                                           }),
-                    HeadlessTable::done(SWAP_GLIDE)};
+                    RecordSteps::done(SWAP_GLIDE)};
         case Ending::Transform:
             transformPiece(view, record);
             return {};
@@ -119,12 +120,12 @@ void UsePropState::runPropsActionView(GameBoardView* view, Record* record) {
     auto found = shows().find(record->type);
     if (found == shows().end()) {
         // The reshuffle's flight plays from the view's own table; other types stay new.
-        view->getHeadless().play(GameBoardActionArray::Booster, record);
+        HeadlessTable::play(view, GameBoardActionArray::Booster, record);
         return;
     }
     record->state = Record::Running;
     showSprite(view, record, found->second);
-    HeadlessPlayer& player = view->getHeadless();
+    RecordClock& player = view->getClock();
     player.begin(record);
     const std::vector<Step> steps = stepsOf(view, record, found->second.ending);
     if (!steps.empty()) player.run(record, steps);

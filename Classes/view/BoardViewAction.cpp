@@ -11,6 +11,7 @@
 #include "sprites/TileSprite.h"
 #include "view/BoardViewFloor.h"
 #include "view/GameBoardView.h"
+#include "view/HeadlessTable.h"
 #include "view/KyBezierTo.h"
 
 namespace {
@@ -88,7 +89,7 @@ void BoardViewAction::runGameItemAction(GameBoardView* view, GameBoardActionData
         play(view, record);
         return;
     }
-    view->getHeadless().play(GameBoardActionArray::Main, record);
+    HeadlessTable::play(view, GameBoardActionArray::Main, record);
 }
 
 void BoardViewAction::runGameItemActionPassRefreshItemFlying(GameBoardView* view,
@@ -101,14 +102,14 @@ void BoardViewAction::runGameItemActionPassRefreshItemFlying(GameBoardView* view
         fly(view, record, held->sprite);
         view->holdCells(record, {record->from, record->to});
     }
-    HeadlessTable::Step landing;
+    RecordSteps::Step landing;
     landing.frames = record->special != 0 ? BLINK_FLIGHT_FRAMES : ARC_FLIGHT_FRAMES;
     landing.effect = [held](GameBoardView* board, GameBoardActionDataSet* flown) {
         land(board, flown, held->sprite);
     };
     landing.word = forBooster ? nullptr : "over";
     landing.done = forBooster;
-    HeadlessPlayer& player = view->getHeadless();
+    RecordClock& player = view->getClock();
     player.begin(record);
     player.run(record, {landing});
 }

@@ -3,6 +3,7 @@
 #include "board/GameBoardActionArray.h"
 #include "board/GameBoardLogic.h"
 #include "view/GameBoardView.h"
+#include "view/HeadlessTable.h"
 
 void BoardViewPass::runAllAction(GameBoardView* view) {
     GameBoardLogic* logic = view ? view->getLogic() : nullptr;
@@ -15,5 +16,5 @@ void BoardViewPass::runAllAction(GameBoardView* view) {
 }
 
 void BoardViewPass::runGameItemActionPass(GameBoardView* view, GameBoardActionDataSet* record) {
-    if (view && record) view->getHeadless().play(GameBoardActionArray::Falling, record);
+    if (view && record) HeadlessTable::play(view, GameBoardActionArray::Falling, record);
 }

@@ -13,14 +13,14 @@
 #include "sprites/TileSprite.h"
 #include "view/BoardViewSpecial.h"
 #include "view/GameBoardView.h"
-#include "view/HeadlessTable.h"
+#include "view/RecordSteps.h"
 #include "view/ItemView.h"
 
 namespace {
 
 using T = GameItemActionType;
-using E = HeadlessTable::Entry;
-using S = HeadlessTable::Start;
+using E = RecordSteps::Entry;
+using S = RecordSteps::Start;
 using Animation = TileSprite::Animation;
 
 constexpr int NEXT = 1;
@@ -149,7 +149,7 @@ void specialsCollide(GameBoardView* view, GameBoardActionDataSet* record) {
 }
 
 const std::map<T, E>& specialEntries() {
-    using H = HeadlessTable;
+    using H = RecordSteps;
     static const std::map<T, E> ENTRIES = [] {
         std::map<T, E> map;
         map[T::BombSpecialLine] = E{S::New, {H::look(&lineFires)}};
@@ -175,16 +175,16 @@ const std::map<T, E>& specialEntries() {
 
 }  // namespace
 
-const HeadlessTable::Entry* BoardViewSpecial::specialEntry(GameItemActionType type) {
+const RecordSteps::Entry* BoardViewSpecial::specialEntry(GameItemActionType type) {
     auto it = specialEntries().find(type);
     return it == specialEntries().end() ? nullptr : &it->second;
 }
 
 bool BoardViewSpecial::runViewAction(GameBoardView* view, GameBoardActionDataSet* record) {
-    const HeadlessTable::Entry* entry = view && record ? specialEntry(record->type) : nullptr;
+    const RecordSteps::Entry* entry = view && record ? specialEntry(record->type) : nullptr;
     if (!entry) return false;
     // New conversions keep their old look until their strike.
     if (record->state == GameBoardActionDataSet::New && entry->start == S::NewThenZero) conversionWaits(view, record);
-    view->getHeadless().play(*entry, record);
+    view->getClock().play(*entry, record);
     return true;
 }

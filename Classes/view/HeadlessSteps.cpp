@@ -27,8 +27,8 @@ GameItemData* cellAt(GameBoardView* view, const IntCoord& c) {
     return logic ? logic->book.get(c) : nullptr;
 }
 
-std::vector<HeadlessTable::Step> overAfter(int frames) {
-    return {HeadlessTable::word(frames, "over")};
+std::vector<RecordSteps::Step> overAfter(int frames) {
+    return {RecordSteps::word(frames, "over")};
 }
 
 }  // namespace
@@ -66,7 +66,7 @@ void HeadlessSteps::furballLands(GameBoardView* view, GameBoardActionDataSet* re
 }
 
 void HeadlessSteps::addStepFly(GameBoardView* view, GameBoardActionDataSet* record) {
-    std::function<void()> arrived = view->getHeadless().continuation(record, overAfter(NEXT));
+    std::function<void()> arrived = view->getClock().continuation(record, overAfter(NEXT));
     zub::UIFormGame* form = view->getForm();
     if (!form) {
         arrived();
@@ -102,7 +102,7 @@ void HeadlessSteps::boardScroll(GameBoardView* view, GameBoardActionDataSet* rec
 
 void HeadlessSteps::bangerFuse(GameBoardView* view, GameBoardActionDataSet* record) {
     takeOut(view, record, TileLayer::Main);
-    view->getHeadless().run(record, overAfter(std::max(NEXT, record->value * STEP_FRAMES)));
+    view->getClock().run(record, overAfter(std::max(NEXT, record->value * STEP_FRAMES)));
 }
 
 namespace {
@@ -129,7 +129,7 @@ void HeadlessSteps::breakStarted(GameBoardView* view, GameBoardActionDataSet* re
     // A break with a countdown ends by it; one without waits for the look (a butterfly's flight).
     const int look = record->kind == Tile::Butterfly ? BoardViewSpecial::BUTTERFLY_FLIGHT_FRAMES : NEXT;
     if (!record->timed)
-        view->getHeadless().run(record, {HeadlessTable::wordAfterConsumed(look, "over")}, "step");
+        view->getClock().run(record, {RecordSteps::wordAfterConsumed(look, "over")}, "step");
 }
 
 // ---- falling list and exchanges ----

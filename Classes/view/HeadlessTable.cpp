@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <vector>
 
+#include "board/GameBoardActionDataSet.h"
 #include "view/GameBoardView.h"
 
-HeadlessTable::Step HeadlessTable::rule(int frames, Rule change, const char* status) {
-    return effect(
-        frames,
-        [change](GameBoardView* view, GameBoardActionDataSet* record) {
-            if (GameBoardLogic* logic = view->getLogic()) change(logic, record);
-        },
-        status);
+bool HeadlessTable::play(GameBoardView* view, int list, GameBoardActionDataSet* record) {
+    if (!view || !record) return false;
+    const Entry* entry = find(list, record->type);
+    if (!entry || entry->start == Start::LogicOnly) return false;
+    view->getClock().play(*entry, record);
+    return true;
 }
 
 const HeadlessTable::Map& HeadlessTable::entries() {

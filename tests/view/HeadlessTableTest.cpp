@@ -59,7 +59,7 @@ TEST(HeadlessTable, EveryRecordTypeIsPlayedOnItsListOrMarkedForTheLogic) {
     for (const auto& [type, lists] : RECORD_TYPES) {
         for (List list : lists) {
             const auto t = static_cast<GameItemActionType>(type);
-            const HeadlessTable::Entry* entry = HeadlessTable::find(list, t);
+            const RecordSteps::Entry* entry = HeadlessTable::find(list, t);
             EXPECT_TRUE(entry || playedOutsideTheTable(list, t))
                 << "type " << type << " on list " << list << " has no player";
             EXPECT_FALSE(entry && playedOutsideTheTable(list, t)) << "type " << type << " is played twice";
@@ -72,7 +72,7 @@ TEST(HeadlessTable, LookUpGivesTheEntryOfItsListAndTypeAndNothingElse) {
     for (int list = -1; list <= GameBoardActionArray::LIST_COUNT; ++list) {
         for (int type = -2; type < 200; ++type) {
             auto found = map.find({list, static_cast<GameItemActionType>(type)});
-            const HeadlessTable::Entry* expected = found == map.end() ? nullptr : &found->second;
+            const RecordSteps::Entry* expected = found == map.end() ? nullptr : &found->second;
             EXPECT_EQ(HeadlessTable::find(list, static_cast<GameItemActionType>(type)), expected)
                 << "list " << list << " type " << type;
         }
@@ -82,7 +82,7 @@ TEST(HeadlessTable, LookUpGivesTheEntryOfItsListAndTypeAndNothingElse) {
 TEST(HeadlessTable, OnlyTheNeverStartedMarkersAreLeftToTheLogic) {
     std::vector<int> logicOnly;
     for (const auto& [key, entry] : HeadlessTable::entries()) {
-        if (entry.start == HeadlessTable::Start::LogicOnly) logicOnly.push_back(static_cast<int>(key.second));
+        if (entry.start == RecordSteps::Start::LogicOnly) logicOnly.push_back(static_cast<int>(key.second));
     }
     EXPECT_EQ(logicOnly, (std::vector<int>{49, 51}));
 }
@@ -90,8 +90,8 @@ TEST(HeadlessTable, OnlyTheNeverStartedMarkersAreLeftToTheLogic) {
 TEST(HeadlessTable, FallingRecordsKeepTheStateOfTheirExecutor) {
     for (const auto& [key, entry] : HeadlessTable::entries()) {
         if (key.first != List::Falling) continue;
-        EXPECT_TRUE(entry.start == HeadlessTable::Start::EmptyWord ||
-                    entry.start == HeadlessTable::Start::OnWord)
+        EXPECT_TRUE(entry.start == RecordSteps::Start::EmptyWord ||
+                    entry.start == RecordSteps::Start::OnWord)
             << "falling type " << static_cast<int>(key.second);
     }
 }
