@@ -17,8 +17,8 @@
 #include "engine/nodes/Director.h"
 #include "sprites/TileSprite.h"
 #include "turn/UsePropState.h"
+#include "view/BoardViewAction.h"
 #include "view/GameBoardView.h"
-#include "view/HeadlessTable.h"
 #include "view/RecordClock.h"
 
 namespace {
@@ -40,6 +40,7 @@ enum class Ending {
     Next,           // done on the next frame
     Glide,          // the pieces glide, then it is done
     Transform,      // the piece changes; its callback runs at once
+    Flight,         // a reshuffled piece flies to its new cell; done when it lands
 };
 
 struct PropsShow {
@@ -61,6 +62,7 @@ const std::map<T, PropsShow>& shows() {
         {T::CrossHammerRandom, {10025, Place::Cell, Ending::Next}},
         {T::CrossHammer, {10018, Place::Cell, Ending::Next}},
         {T::BigHammer, {10018, Place::Cell, Ending::Next}},
+        {T::PassRefreshItemFlying, {0, Place::Cell, Ending::Flight}},
     };
     return table;
 }
@@ -107,6 +109,9 @@ std::vector<Step> stepsOf(GameBoardView* view, Record* record, Ending ending) {
         case Ending::Transform:
             transformPiece(view, record);
             return {};
+        case Ending::Flight:
+            BoardViewAction::runGameItemActionPassRefreshItemFlying(view, record, true);
+            return {};
         case Ending::Countdown:
             return {};
     }
@@ -115,14 +120,15 @@ std::vector<Step> stepsOf(GameBoardView* view, Record* record, Ending ending) {
 
 }  // namespace
 
+bool UsePropState::displays(GameItemActionType type) {
+    return shows().count(type) != 0;
+}
+
 void UsePropState::runPropsActionView(GameBoardView* view, Record* record) {
     if (record->state != Record::New || !view) return;
     auto found = shows().find(record->type);
-    if (found == shows().end()) {
-        // The reshuffle's flight plays from the view's own table; other types stay new.
-        HeadlessTable::play(view, GameBoardActionArray::Booster, record);
-        return;
-    }
+    // Other types stay new.
+    if (found == shows().end()) return;
     record->state = Record::Running;
     showSprite(view, record, found->second);
     RecordClock& player = view->getClock();

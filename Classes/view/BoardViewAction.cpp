@@ -9,9 +9,10 @@
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "sprites/TileSprite.h"
+#include "view/BoardViewBlocker.h"
 #include "view/BoardViewFloor.h"
+#include "view/BoardViewSpecial.h"
 #include "view/GameBoardView.h"
-#include "view/HeadlessTable.h"
 #include "view/KyBezierTo.h"
 
 namespace {
@@ -89,7 +90,10 @@ void BoardViewAction::runGameItemAction(GameBoardView* view, GameBoardActionData
         play(view, record);
         return;
     }
-    HeadlessTable::play(view, GameBoardActionArray::Main, record);
+    const RecordSteps::Entry* entry = BoardViewBlocker::mainEntry(record->type);
+    if (!entry) entry = BoardViewSpecial::mainEntry(record->type);
+    if (!entry) entry = actionEntry(record->type);
+    if (entry) view->getClock().play(*entry, record);
 }
 
 void BoardViewAction::runGameItemActionPassRefreshItemFlying(GameBoardView* view,
