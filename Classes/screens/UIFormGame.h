@@ -10,6 +10,7 @@
 #include "board/TileConst.h"
 #include "engine/base/Vec2.h"
 #include "screens/LevelFlyEffects.h"
+#include "screens/LevelOpeningHost.h"
 #include "zubCore/ui/UICustomBase.h"
 
 class GameBoardLogic;
@@ -35,7 +36,7 @@ class PropItemPanel;
 // head-up display around the board, and is what the logic, the game mode, the turn flow and the
 // board view call to show scores, moves, goals and effects. Every call they make is virtual, so a
 // stand-in built with the bare constructor can record them without a layout or a level.
-class UIFormGame : public qz::UICustomBase {
+class UIFormGame : public qz::UICustomBase, public LevelOpeningHost {
 public:
     using KindColor = std::pair<TileConst, AnimalTypeConfig>;
     using Next = std::function<void()>;
@@ -100,14 +101,19 @@ public:
     virtual bool checkPropEnough(int kind, int prop) const;
 
     // ---- the level's opening ----
-    virtual void setGameBoardViewVisibleTrue();
-    virtual void showOpening(const Next& next);
-    virtual void doGuide(const Next& next);
-    virtual void skinSkillTeach(const Next& next);
-    virtual void usePrevProp(const Next& next);
-    // The whole chain the goal intro runs when its pictures land: fade-in, opening, guide, skin
-    // tutorial, pre-level boosters, touch on.
+    // The steps the goal intro runs on the form when its first picture lands (LevelOpeningHost).
+    void setGameBoardViewVisibleTrue(Next next) override;
+    void showOpening(Next next) override;
+    void doGuide(Next next) override;
+    void skinSkillTeach(Next next) override;
+    void usePrevProp(Next next) override;
+    // A chain stops once a replay has replaced the logic it started with.
+    std::function<bool()> openingGoesOn() override;
+    // The opening without the goal intro: the panel's icons shown, then the chain.
     virtual void runOpeningChain();
+    // The tutorial of the skin skill, on level 6 as the top level.
+    static constexpr int SKILL_TUTORIAL_LEVEL = 6;
+    static constexpr const char* GUIDE_FORM = "basic_th_1";
 
     // ---- level end ----
     virtual void passLevel(int score);
@@ -198,7 +204,7 @@ private:
     int _barStep = 1;
 };
 
-// Installs the level screen's form creators ("battleui").
+// Installs the level screen's form creators ("battleui") and those of the forms around a level.
 void registerLevelScreenForms();
 
 }  // namespace zub

@@ -56,6 +56,10 @@ protected:
         const auto& children = form->getTargetPanel()->getContainer()->getChildren();
         return children.size() == 1 ? dynamic_cast<TargetBase*>(children.front()) : nullptr;
     }
+    // The goal intro's stay, its flights and the board's opening.
+    static void untilTouchOn(UIFormGame* form) {
+        for (int i = 0; i < 600 && !form->isTouchOn(); ++i) frames(1);
+    }
     template <class T = qz::UIBase>
     static T* element(UIFormGame* form, const char* name) {
         return form->findChildByName<T>(UIFormGame::FORM_NAME, name);
@@ -127,7 +131,7 @@ TEST_F(LevelFormTest, TheOpeningChainSwitchesTouchOnOnceTheBoardHasOpened) {
     UIFormGame* form = open(1);
     ASSERT_NE(form, nullptr);
     EXPECT_FALSE(form->isTouchOn());
-    for (int i = 0; i < 200 && !form->isTouchOn(); ++i) frames(1);
+    untilTouchOn(form);
     EXPECT_TRUE(form->isTouchOn());
     EXPECT_TRUE(element<qz::UIButton>(form, "bt1")->getEnableUserTouch());
     EXPECT_EQ(form->getBoardView()->getOpacity(), 255) << "faded in";
@@ -136,7 +140,7 @@ TEST_F(LevelFormTest, TheOpeningChainSwitchesTouchOnOnceTheBoardHasOpened) {
 TEST_F(LevelFormTest, AReplayRebuildsLogicViewPanelAndBarAndResetsTheCounter) {
     UIFormGame* form = open(1);
     ASSERT_NE(form, nullptr);
-    for (int i = 0; i < 200 && !form->isTouchOn(); ++i) frames(1);
+    untilTouchOn(form);
     // Marks on what a replay must replace (addresses may come back).
     form->getLogic()->score = 999;
     form->getScoreProgress()->setTag(42);
@@ -161,7 +165,7 @@ TEST_F(LevelFormTest, AReplayRebuildsLogicViewPanelAndBarAndResetsTheCounter) {
 TEST_F(LevelFormTest, TheMaskRaisesTheBoardAndThePauseButtonComesBackNextFrame) {
     UIFormGame* form = open(1);
     ASSERT_NE(form, nullptr);
-    for (int i = 0; i < 200 && !form->isTouchOn(); ++i) frames(1);
+    untilTouchOn(form);
     auto* pause = element<qz::UIButton>(form, "bt1");
     form->drawBlackBottom(0);
     EXPECT_EQ(form->getBoardView()->getLocalZOrder(), UIFormGame::BOARD_MASKED_Z);
@@ -213,7 +217,7 @@ TEST_F(LevelFormTest, EachChangeOfTheScoreGoalIsReportedOnce) {
                                                            qz::CreateSimpleT<ScoreReportForm>::create);
     auto* form = dynamic_cast<ScoreReportForm*>(open(10));
     ASSERT_NE(form, nullptr);
-    for (int i = 0; i < 200 && !form->isTouchOn(); ++i) frames(1);
+    untilTouchOn(form);
     GameBoardLogic* logic = form->getLogic();
     const GameTarget* goal = logic->targets.get(TileConst(10000));
     ASSERT_NE(goal, nullptr);
