@@ -164,6 +164,10 @@ public:
 protected:
     // Builds nothing: the form stand-ins of tests start here.
     UIFormGame() = default;
+    // ---- the form's own booster bar ----
+    // No part of the game fills the slot; a form that offers boosters puts its bar here (the form
+    // holds it as a child), and the booster calls above then reach it.
+    void setPropPanel(PropItemPanel* panel);
     friend struct qz::CreateSimpleT<UIFormGame>;
 
 private:

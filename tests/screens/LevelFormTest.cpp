@@ -8,11 +8,13 @@
 #include "online/DcUtil.h"
 #include "player/ChangeSkinManager.h"
 #include "player/GameData.h"
+#include "player/Prop.h"
 #include "player/UserManager.h"
 #include "screens/LevelTargetPanel.h"
 #include "screens/MoveOrTimeCounter.h"
 #include "screens/NewScoreProgress.h"
 #include "screens/OrderTarget.h"
+#include "screens/PropItemPanel.h"
 #include "screens/UIFormGame.h"
 #include "tests/screens/HudStage.h"
 #include "turn/AutoAttackLogic.h"
@@ -34,6 +36,12 @@ public:
         UIFormGame::setTargetNumber(goal, remaining, from, variant);
     }
     std::vector<int> reports;
+};
+
+// The level form offering a booster bar of its own, as no part of the game does yet.
+class BarForm : public UIFormGame {
+public:
+    void offer(zub::PropItemPanel* bar) { setPropPanel(bar); }
 };
 
 class LevelFormTest : public m3test::HudStage {
@@ -234,6 +242,53 @@ TEST_F(LevelFormTest, EachChangeOfTheScoreGoalIsReportedOnce) {
     ASSERT_NE(onlyIcon(form), nullptr);
     EXPECT_EQ(onlyIcon(form)->getShownCount(), goal->total - goal->count);
     EXPECT_GE(form->reports.size(), 6u) << "every move scored";
+}
+
+// Every booster of the bar gets the bar's flags from the board's interaction controller, on the
+// level as opened and again on the new board of a replay; a booster outside the bar keeps its own.
+TEST_F(LevelFormTest, TheBoostersOfTheBarTakeTheBarsInteractionFlags) {
+    qz::UIManager::getInstance()->registerUIFormCreateFunc(UIFormGame::FORM_NAME, qz::CreateSimpleT<BarForm>::create);
+    auto* form = dynamic_cast<BarForm*>(open(1));
+    ASSERT_NE(form, nullptr);
+    untilTouchOn(form);
+    std::vector<zub::Prop> props;
+    for (int id : {10001, 10004, 10010}) {
+        zub::Prop prop;
+        prop.propId = prop.stockId = id;
+        props.push_back(prop);
+    }
+    zub::PropItemPanel* bar = zub::PropItemPanel::createWith(&props);
+    form->offer(bar);
+    EXPECT_EQ(form->getPropItemPanelNode(), bar);
+    const GamePropsType outside = 10005;
+    for (int round = 0; round < 2; ++round) {
+        InteractionController* controller = form->getBoardView()->getInteractionController();
+        for (GamePropsType id : {10001, 10004, 10010, outside}) {
+            BaseInteraction* interaction = controller->getInteraction(id);
+            ASSERT_NE(interaction, nullptr) << id;
+            interaction->needsTouch = interaction->selectSuggestOnEnter = true;
+            interaction->finishOnComplete = interaction->suggestEnabled = false;
+        }
+        if (round == 0) {
+            form->registerInteraction();
+        } else {
+            bar->setVisible(false);
+            form->replayGame();
+            controller = form->getBoardView()->getInteractionController();
+            EXPECT_TRUE(bar->isVisible()) << "a replay shows the bar again";
+        }
+        for (GamePropsType id : {10001, 10004, 10010}) {
+            const BaseInteraction* interaction = controller->getInteraction(id);
+            EXPECT_TRUE(interaction->suggestEnabled && interaction->finishOnComplete) << round << " " << id;
+            EXPECT_EQ(interaction->needsTouch, id != 10001) << round << " " << id << ": the refresh applies at once";
+            if (id != 10001) EXPECT_FALSE(interaction->selectSuggestOnEnter) << round << " " << id;
+        }
+        if (round == 0) {
+            const BaseInteraction* left = controller->getInteraction(outside);
+            EXPECT_TRUE(left->needsTouch && left->selectSuggestOnEnter) << "not in the bar";
+            EXPECT_FALSE(left->suggestEnabled || left->finishOnComplete) << "not in the bar";
+        }
+    }
 }
 
 }  // namespace
