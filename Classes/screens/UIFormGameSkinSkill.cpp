@@ -302,10 +302,11 @@ void UIFormGame::useSkill(int prop, int useWay) {
     // The item-use form comes with a later issue and opens as null until then: the mask still rises.
     if (qz::UIBase* itemUse = qz::UIManager::getInstance()->popUpFormByName("item_use", false)) {
         std::weak_ptr<qz::SelfWatcher> alive = getSelfWatcher();
-        // Closed without using the booster, the skill keeps its charge.
+        // Closed without using the booster, the skill keeps its charge; a used booster has
+        // emptied the bar by then, and an empty bar is not charged.
         itemUse->setOnExitCallback([this, alive] {
             if (alive.expired()) return;
-            _charged = true;
+            _charged = _skillBar && _energy >= _energyGoal;
             showTouchSpine();
         });
     }

@@ -407,7 +407,15 @@ TEST_F(SkinSkillTest, ClosingTheItemUseFormKeepsTheCharge) {
     EXPECT_EQ(form->getChildByName("BlackBottom"), nullptr);
     tap(form, "bt5");
     EXPECT_TRUE(form->isSkillInUse());
-    EXPECT_TRUE(isOpen("item_use"));
+    ASSERT_TRUE(isOpen("item_use"));
+    // Used on the board, the booster empties the bar, and the form's closing gives no charge back.
+    const IntCoord cell = plainCell(form->getLogic());
+    ASSERT_NE(cell, IntCoord::NPOS);
+    tapAt(form->convertIntCoordToPos(cell));
+    frames(2);
+    EXPECT_FALSE(isOpen("item_use"));
+    EXPECT_EQ(form->getSkinEnergy(), 0);
+    EXPECT_FALSE(form->isSkillCharged());
     std::filesystem::remove_all(dir);
 }
 
