@@ -322,6 +322,37 @@ TEST_F(SkinSkillTest, TheBarGlidesToTheEnergyAndTheLabelShowsThePercent) {
 
 // ---- the skill's use ----
 
+TEST_F(SkinSkillTest, TheUseWayDecidesWhatATapOnAFullBarDoes) {
+    struct Case {
+        const char* name;
+        int useWay;
+        int prop;
+        bool inUse;
+        bool mask;
+        bool aims;
+    };
+    const Case cases[] = {
+        {"at once", AT_ONCE, HAMMER, true, false, true},
+        {"through the item-use form", THROUGH_ITEM_USE, HAMMER, true, true, true},
+        {"refused by the board", THROUGH_ITEM_USE, 10003, false, false, false},
+        {"another way", 2, HAMMER, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        useSkin(50, c.useWay, c.prop);
+        SkinChangeForm* form = openLevel();
+        ASSERT_NE(form, nullptr);
+        form->addEnergyNum(50);
+        tap(form, "bt5");
+        EXPECT_EQ(form->isSkillInUse(), c.inUse);
+        EXPECT_EQ(form->getChildByName("BlackBottom") != nullptr, c.mask);
+        EXPECT_EQ(aiming(form) == hammerOf(form), c.aims);
+        EXPECT_FALSE(form->isSkillCharged()) << "the hint goes with any tap on a full bar";
+        EXPECT_EQ(form->getSkinEnergy(), 50) << "only a used booster empties the bar";
+    }
+}
+
 TEST_F(SkinSkillTest, UsedAtOnceTheSkillAimsItsBoosterAndTheBoosterEmptiesTheBar) {
     SkinChangeForm* form = openLevel();
     ASSERT_NE(form, nullptr);
