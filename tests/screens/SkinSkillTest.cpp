@@ -227,6 +227,31 @@ TEST_F(SkinSkillTest, TheSkinTutorialLevelBuildsTheSkillWhileLockedAndFillsItNea
     frames(70);
     EXPECT_EQ(form->getSkinEnergy(), 47) << "goal - 3 after a second";
     EXPECT_FALSE(form->isSkillCharged());
+    EXPECT_FALSE(ChangeSkinManager::getInstance()->firstShowDone) << "shown for good only above level 6";
+}
+
+TEST_F(SkinSkillTest, AboveLevelSixTheSkinIsRecordedAsShown) {
+    ChangeSkinManager::getInstance()->firstShowDone = false;
+    ASSERT_NE(openLevel(), nullptr);
+    EXPECT_TRUE(ChangeSkinManager::getInstance()->firstShowDone);
+}
+
+TEST_F(SkinSkillTest, AReplayBuildsTheSkillAgainOnceWithAnEmptyBar) {
+    ASSERT_TRUE(m3test::useSkeletons(m3test::skeletonSource("skins", {look("show_01"), look("stand_01")})));
+    SkinChangeForm* form = openLevel();
+    ASSERT_NE(form, nullptr);
+    form->addEnergyNum(30);
+    ui()->callUIRefreshFunctionsWithName("Refresh_replayGame", false);
+    for (int i = 0; i < 600 && (!form->isTouchOn() || ui()->isPopUpFormExit()); ++i) frames(1);
+    ASSERT_TRUE(form->isTouchOn());
+    EXPECT_EQ(form->getSkinEnergy(), 0);
+    EXPECT_EQ(percent(form), "0%");
+    EXPECT_EQ(childrenAt(form, SKILL_BAR_Z), 1);
+    EXPECT_EQ(childrenAt(form, SKIN_Z), 1);
+    sendBroken(Tile::Animal, true);
+    EXPECT_EQ(childrenAt(form, SPARK_Z), 1) << "one listener";
+    frames(SPARK_FRAMES);
+    EXPECT_EQ(form->getSkinEnergy(), 1);
 }
 
 // ---- energy ----
