@@ -101,6 +101,9 @@ protected:
         if (!container || container->getElements().empty()) return nullptr;
         auto* form = dynamic_cast<SkinChangeForm*>(container->getElements().front());
         for (int i = 0; form && i < 600 && (!form->isTouchOn() || ui()->isPopUpFormExit()); ++i) frames(1);
+        // Touch goes on at the goal intro's first landing; the intro's pictures settle over the
+        // next frames, and a tap at once can miss the bar.
+        frames(30);
         return form;
     }
 
