@@ -101,7 +101,7 @@ protected:
     }
 };
 
-TEST_F(PauseAndStandbyTest, PauseSwitchesShowTheSoundStateAndFlipIt) {
+TEST_F(PauseAndStandbyTest, PauseSwitchesShowTheSoundStateAndFlipAndSaveIt) {
     qz::SoundManager* sound = qz::SoundManager::getInstance();
     const struct {
         bool effects, music;
@@ -118,6 +118,9 @@ TEST_F(PauseAndStandbyTest, PauseSwitchesShowTheSoundStateAndFlipIt) {
         tap(form, "bt7");
         EXPECT_EQ(sound->isSoundCanPlay(), !c.effects);
         EXPECT_EQ(sound->isMusicCanPlay(), !c.music);
+        // Saved at once with the profile's switches.
+        EXPECT_EQ(eng::SettingsStore::getInstance()->getBoolForKey("UserDefault_Sound", c.effects), !c.effects);
+        EXPECT_EQ(eng::SettingsStore::getInstance()->getBoolForKey("UserDefault_Music", c.music), !c.music);
         ui()->removePopUpFormByName("pause");
     }
 }
@@ -413,8 +416,10 @@ TEST_F(PauseAndStandbyTest, WithTheFirstGiftEverTheStartButtonWaitsForTheReveal)
     EXPECT_FALSE(start->getEnableUserTouch());
     ASSERT_NE(form->getPrePropNode(), nullptr);
     tap(form->getPrePropNode()->getBody(), "bt1");
-    frames(40);
+    frames(5);
     EXPECT_NE(form->getPrePropNode()->getGift(), 0);
+    EXPECT_FALSE(start->isVisible()) << "not before the reveal has played";
+    frames(60);  // the reveal, then the start's fade
     EXPECT_TRUE(start->isVisible());
     EXPECT_TRUE(start->getEnableUserTouch());
 }
