@@ -15,6 +15,7 @@
 #include "screens/UIFormStandby.h"
 #include "tests/screens/LevelFormStage.h"
 #include "tests/support/LoopbackServer.h"
+#include "zubCore/component/animation/Spine.h"
 #include "zubCore/component/sound/SoundManager.h"
 #include "engine/ui/UIListView.h"
 #include "zubCore/ui/controls/UICheckBox.h"
@@ -95,6 +96,19 @@ protected:
             data += std::string(data.empty() ? "" : ",") + R"({"r":)" + std::to_string(rank) + R"(,"u":"p)" +
                     std::to_string(rank) + R"(","s":)" + std::to_string(rank + 100) + R"(,"i":"{}"})";
         return R"({"status":1,"msg":"","data":[)" + data + "]}";
+    }
+    // The rank icon's clip and the ones queued after it; empty without an icon.
+    static std::vector<std::string> rankClips(UIFormStandby* form) {
+        std::vector<std::string> out;
+        if (!form->getRankIcon()) return out;
+        for (skel::TrackEntry* entry = form->getRankIcon()->getCurrent(0); entry; entry = entry->next)
+            out.push_back(entry->animation->getName());
+        return out;
+    }
+    static std::vector<std::string> rankClipsOf(const std::vector<int>& numbers) {
+        std::vector<std::string> out;
+        for (int n : numbers) out.push_back("rank_icon_0" + std::to_string(n));
+        return out;
     }
     static std::pair<bool, bool> arrows(qz::UIBase* form) {
         return {element(form, "or20")->isVisible(), element(form, "or22")->isVisible()};
@@ -246,15 +260,39 @@ TEST_F(PauseAndStandbyTest, TheRankIsAvailableLoggedInOnlineWithTwoRowsAndShowsP
         EXPECT_EQ(zub::DataServerManager::getInstance()->isPullInFlight(), c.pulls) << label;
         form->initWithLevelId(c.top, nullptr);
         const bool shown = c.available && c.top > 25;
+        const int trend = c.available ? 1 : 4;
         EXPECT_EQ(form->isRankAvailable(), c.available) << label;
-        EXPECT_EQ(form->getRankTrend(), c.available ? 1 : 4) << label;
+        EXPECT_EQ(form->getRankTrend(), trend) << label;
+        EXPECT_EQ(rankClips(form), c.top > 25 ? rankClipsOf({trend, trend + 1}) : std::vector<std::string>{}) << label;
         EXPECT_EQ(element(form, "bt6")->isVisible(), shown) << label;
         EXPECT_FALSE(element(form, "bt6")->getEnableUserTouch()) << label;
         frames(40);  // past the half second
         EXPECT_EQ(element(form, "bt6")->getEnableUserTouch(), shown) << label;
         EXPECT_EQ(element(form, "bt7")->isVisible(), !c.available && c.top > 25) << label;
+        tap(form, "bt2");
+        EXPECT_EQ(rankClips(form), c.top > 25 ? rankClipsOf({trend + 2}) : std::vector<std::string>{}) << "leaving";
+        EXPECT_FALSE(element(form, "bt6")->getEnableUserTouch());
+        frames(30);
+    }
+}
+
+TEST_F(PauseAndStandbyTest, TheUnavailableRankButtonExplainsWhy) {
+    // Logged in (offline or too few rows): the tips form, which is not built here, so nothing
+    // changes; not logged in: the icon's "log in" clip.
+    for (bool loggedIn : {true, false}) {
+        SetUp();
+        setTopLevel(26);
+        cacheRankRows(0);
+        jvm::ScriptedQuarv::Settings settings;
+        settings.loggedIn = loggedIn;
+        jvm::ScriptedQuarv::get()->apply(settings);
+        UIFormStandby* form = openStandby(26);
+        ASSERT_NE(form, nullptr);
+        ASSERT_TRUE(element(form, "bt7")->isVisible());
+        tap(form, "bt7");
+        EXPECT_EQ(rankClips(form).front(), loggedIn ? "rank_icon_05" : "rank_icon_07") << loggedIn;
+        if (!loggedIn) EXPECT_EQ(rankClips(form), rankClipsOf({7, 5}));
         ui()->removePopUpFormByName("standby");
-        frames(5);
     }
 }
 
