@@ -48,27 +48,6 @@ protected:
     static qz::UICheckBox* box(qz::UIBase* form, const char* name) {
         return dynamic_cast<qz::UICheckBox*>(element(form, name));
     }
-    // Skins 0 .. count - 1 in list order, those from `locked` on not owned; `chosen` in use.
-    static void giveSkins(int count, int chosen, int locked = 1000) {
-        ChangeSkinManager* skins = ChangeSkinManager::getInstance();
-        skins->skinSystemUnlocked = true;
-        skins->skinBook.clear();
-        skins->listBook.clear();
-        skins->ownedList.clear();
-        skins->lockedList.clear();
-        skins->standbyTouch.clear();
-        for (int i = 0; i < count; ++i) {
-            SkinType skin;
-            skin.skinIndex = i;
-            skin.listIndex = i;
-            skin.textD = "unlocks at " + std::to_string(10 * i);
-            skins->skinBook[i] = skin;
-            skins->listBook[i] = skin;
-            skins->getSkinState(i).owned = i < locked;
-            (i < locked ? skins->ownedList : skins->lockedList).push_back(i);
-        }
-        skins->chosenSkin = chosen;
-    }
     static eng::UIListView* skinList(qz::UIBase* form) {
         auto* list = dynamic_cast<qz::UIListView*>(element(form, "tb3"));
         return list ? list->getListView() : nullptr;
@@ -98,13 +77,7 @@ protected:
         return R"({"status":1,"msg":"","data":[)" + data + "]}";
     }
     // The rank icon's clip and the ones queued after it; empty without an icon.
-    static std::vector<std::string> rankClips(UIFormStandby* form) {
-        std::vector<std::string> out;
-        if (!form->getRankIcon()) return out;
-        for (skel::TrackEntry* entry = form->getRankIcon()->getCurrent(0); entry; entry = entry->next)
-            out.push_back(entry->animation->getName());
-        return out;
-    }
+    static std::vector<std::string> rankClips(UIFormStandby* form) { return clipsOf(form->getRankIcon()); }
     static std::vector<std::string> rankClipsOf(const std::vector<int>& numbers) {
         std::vector<std::string> out;
         for (int n : numbers) out.push_back("rank_icon_0" + std::to_string(n));
@@ -207,6 +180,31 @@ TEST_F(PauseAndStandbyTest, StylesFollowTheTeachingLevels) {
         EXPECT_EQ(form->getPrePropNode() != nullptr, c.normal) << "the gift only in normal style";
         EXPECT_EQ(element(form, "bt3")->getEnableUserTouch(), c.normal);
         EXPECT_EQ(element(form, "bt5")->getEnableUserTouch(), !c.normal);
+        ui()->removePopUpFormByName("standby");
+    }
+}
+
+TEST_F(PauseAndStandbyTest, TheStandbyTitleWearsTheSkinInUse) {
+    const struct {
+        bool unlocked, firstGift;
+        std::vector<std::string> clips;
+        const char* skin;
+    } cases[] = {{false, false, {"prepard_show", "prepard_stand"}, "skin_01"},
+                 {true, false, {"prepard_show", "prepard_stand"}, "skin_2"},
+                 {true, true, {"show", "prepard_stand"}, "skin_2"}};
+    for (const auto& c : cases) {
+        SetUp();
+        giveSkins(3, 1);
+        ChangeSkinManager::getInstance()->skinSystemUnlocked = c.unlocked;
+        UserManager::getInstance()->setIsFirstTimeCreatePrePropNode(c.firstGift);
+        UIFormStandby* form = UIFormStandby::popUp();
+        ASSERT_NE(form, nullptr);
+        form->initWithLevelId(12, nullptr);
+        qz::Spine* title = titleIn(form, "or6");
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(clipsOf(title), c.clips);
+        frames(2);
+        EXPECT_EQ(skinOf(title), c.skin) << c.unlocked;
         ui()->removePopUpFormByName("standby");
     }
 }
@@ -413,6 +411,7 @@ TEST_F(PauseAndStandbyTest, TappingASkinRowSelectsItScrollsToItAndSetsTheArrows)
         EXPECT_FALSE(element(row, "or26")->isVisible());
         EXPECT_FALSE(ChangeSkinManager::getInstance()->isNeedStandbyShowTouch(c.row));
         EXPECT_EQ(raised, std::vector<std::string>{"RefreshStandbyTopSkin"}) << "also for the row in use";
+        EXPECT_EQ(skinOf(titleIn(form, "or6")), "skin_" + std::to_string(c.row + 1)) << "the title takes the skin";
         ui()->removePopUpFormByName("standby");
     }
 }

@@ -68,6 +68,21 @@ TEST_F(RetryAndMoreMovesTest, TheRetryVariantFollowsTheTopLevel) {
     }
 }
 
+TEST_F(RetryAndMoreMovesTest, TheRetryTitleWearsTheSkinOnlyOnceSkinsAreUnlocked) {
+    for (const auto& [unlocked, skin] : {std::pair<bool, const char*>{true, "skin_2"}, {false, "skins_01"}}) {
+        SetUp();
+        giveSkins(3, 1);
+        ChangeSkinManager::getInstance()->skinSystemUnlocked = unlocked;
+        UIFormRetry* form = openRetry(12);
+        ASSERT_NE(form, nullptr);
+        qz::Spine* title = titleIn(form, "or6");
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(clipsOf(title).front(), "fail_stand") << "after its show";
+        EXPECT_EQ(skinOf(title), skin);
+        ui()->removePopUpFormByName("retry");
+    }
+}
+
 TEST_F(RetryAndMoreMovesTest, TheFailureIsUploadedOnceAndOnlyOverTheLevelScreen) {
     const int lostBefore = DcUtil::levelInfo.lostCount;
     openRetry(12);

@@ -67,6 +67,19 @@ TEST_F(WinAndGoalTest, TheWinFormSendsTheEarnedStarsAndPlaysTheirSound) {
     }
 }
 
+TEST_F(WinAndGoalTest, TheWinTitleCheersInTheSkinInUse) {
+    for (const auto& [chosen, skin] : {std::pair<int, const char*>{2, "skin_3"}, {-1, "skin_1"}}) {
+        SetUp();
+        giveSkins(3, chosen);
+        ASSERT_NE(openWin(), nullptr);
+        qz::Spine* title = titleIn(ui()->getPopUpForm<UIFormWin>("win"), "or19");
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(clipsOf(title), (std::vector<std::string>{"win_show", "win_stand"}));
+        EXPECT_EQ(skinOf(title), skin) << "a skin below 0 counts as the first";
+        ui()->removePopUpFormByName("win");
+    }
+}
+
 TEST_F(WinAndGoalTest, TheStarClipPlaysTheShownStarsBeforeContinueComes) {
     const struct {
         int best;
