@@ -15,8 +15,8 @@
 #include "resolve/BombItemLogic.h"
 #include "resolve/GameExtandPlayLogic.h"
 #include "sprites/TileSprite.h"
-#include "view/BoardViewCover.h"
 #include "view/GameBoardView.h"
+#include "view/RecordPlayers.h"
 
 namespace {
 
@@ -124,7 +124,7 @@ void DestroyItemLogic::runLogicAction(GameBoardLogic* logic, GameBoardActionData
     if (LogicHandler handler = HANDLERS.find(record->type)) handler(logic, record);
 }
 
-// With a view the headless table plays the records, as the board's sprites
+// With a view the record players play the records, as the board's sprites
 // would; without one the records' model parts run here, never both.
 void DestroyItemLogic::playView(GameBoardLogic* logic, GameBoardActionDataSet* record) {
     if (logic->view) {
@@ -135,11 +135,7 @@ void DestroyItemLogic::playView(GameBoardLogic* logic, GameBoardActionDataSet* r
 }
 
 void DestroyItemLogic::runViewAction(GameBoardView* view, GameBoardActionDataSet* record) {
-    if (BoardViewCover::Player play = view ? BoardViewCover::playerFor(record->type) : nullptr) {
-        play(view, record);
-        return;
-    }
-    if (view && view->getHeadless().play(GameBoardActionArray::Destroy, record)) return;
+    if (view && RecordPlayers::play(view, GameBoardActionArray::Destroy, record)) return;
     viewStep(view ? view->getLogic() : nullptr, view, record);
 }
 

@@ -9,9 +9,9 @@
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "sprites/TileSprite.h"
-#include "view/BoardViewFloor.h"
 #include "view/GameBoardView.h"
 #include "view/KyBezierTo.h"
+#include "view/RecordPlayers.h"
 
 namespace {
 
@@ -84,11 +84,7 @@ void BoardViewAction::runAllAction(GameBoardView* view) {
 
 void BoardViewAction::runGameItemAction(GameBoardView* view, GameBoardActionDataSet* record) {
     if (!view || !record) return;
-    if (BoardViewFloor::Player play = BoardViewFloor::playerFor(record->type)) {
-        play(view, record);
-        return;
-    }
-    view->getHeadless().play(GameBoardActionArray::Main, record);
+    RecordPlayers::play(view, GameBoardActionArray::Main, record);
 }
 
 void BoardViewAction::runGameItemActionPassRefreshItemFlying(GameBoardView* view,
@@ -101,14 +97,14 @@ void BoardViewAction::runGameItemActionPassRefreshItemFlying(GameBoardView* view
         fly(view, record, held->sprite);
         view->holdCells(record, {record->from, record->to});
     }
-    HeadlessTable::Step landing;
+    RecordSteps::Step landing;
     landing.frames = record->special != 0 ? BLINK_FLIGHT_FRAMES : ARC_FLIGHT_FRAMES;
     landing.effect = [held](GameBoardView* board, GameBoardActionDataSet* flown) {
         land(board, flown, held->sprite);
     };
     landing.word = forBooster ? nullptr : "over";
     landing.done = forBooster;
-    HeadlessPlayer& player = view->getHeadless();
+    RecordClock& player = view->getClock();
     player.begin(record);
     player.run(record, {landing});
 }
