@@ -60,6 +60,13 @@ void UIFormGame::registerInteraction() {
         InteractionFlags::forBoosterBar(_boardView->getInteractionController(), prop);
 }
 
+void UIFormGame::setPropPanel(PropItemPanel* panel) {
+    if (_propPanel == panel) return;
+    if (_propPanel) _propPanel->removeFromParent();
+    _propPanel = panel;
+    if (_propPanel) addChild(_propPanel);
+}
+
 eng::Node* UIFormGame::getPropItemPanelNode() const {
     return _propPanel;
 }
