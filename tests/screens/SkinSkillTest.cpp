@@ -10,12 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "app/HeadlessPlay.h"
 #include "board/GameBoardEvent.h"
 #include "board/GameBoardLogic.h"
 #include "board/GameItemData.h"
-#include "board/RandomObject.h"
 #include "board/LevelManager.h"
+#include "board/RandomObject.h"
 #include "engine/files/FileUtils.h"
+#include "os/Seam.h"
 #include "player/ChangeSkinManager.h"
 #include "player/RDPropData.h"
 #include "player/RunDataManager.h"
@@ -23,11 +25,12 @@
 #include "sprites/TileSprite.h"
 #include "tests/screens/LevelFormStage.h"
 #include "tests/support/SkeletonFixture.h"
+#include "turn/AutoAttackLogic.h"
 #include "turn/BaseInteraction.h"
 #include "turn/InteractionController.h"
 #include "view/GameBoardView.h"
-#include "zubCore/component/animation/Spine.h"
 #include "zubCore/EditorDataManager.h"
+#include "zubCore/component/animation/Spine.h"
 #include "zubCore/ui/controls/UIButton.h"
 #include "zubCore/ui/controls/UILabelTTF.h"
 #include "zubCore/ui/controls/UIProgressBar.h"
@@ -343,6 +346,39 @@ TEST_F(SkinSkillTest, TheBarGlidesToTheEnergyAndTheLabelShowsThePercent) {
     EXPECT_FLOAT_EQ(bar->getPercent(), 25.0f);
     form->addEnergyNum(89);
     EXPECT_EQ(percent(form), "99%");
+}
+
+// What a few automatic moves leave: score, moves left and every cell's kind and colour.
+std::string playMoves(GameBoardLogic* logic, int moves) {
+    for (int move = 0; move < moves && logic->playStatus == GamePlayStatusPlaying; ++move) {
+        for (int i = 0; i < 3000 && !HeadlessPlay::isWaiting(logic); ++i) eng::Director::getInstance()->runFrames(1);
+        AutoAttackLogic::attack(logic);
+        eng::Director::getInstance()->runFrames(1);
+        for (int i = 0; i < 3000 && !HeadlessPlay::isWaiting(logic); ++i) eng::Director::getInstance()->runFrames(1);
+    }
+    std::string out = std::to_string(logic->score) + " " + std::to_string(logic->movesLeft) + ":";
+    for (GameItemData* item : logic->book.view.items)
+        out += item ? " " + std::to_string(item->kind) + "/" + std::to_string(item->property.color) : " -";
+    return out;
+}
+
+TEST_F(SkinSkillTest, MatchesChargeTheSkillAndTheSkillNeverChangesThePlay) {
+    std::string played[2];
+    for (bool skill : {false, true}) {
+        SCOPED_TRACE(skill);
+        SetUp();
+        ChangeSkinManager::getInstance()->skinSystemUnlocked = skill;
+        sys::Seam::seedAll(3);
+        SkinChangeForm* form = openLevel();
+        ASSERT_NE(form, nullptr);
+        ASSERT_EQ(form->hasSkillBar(), skill);
+        played[skill] = playMoves(form->getLogic(), 4);
+        frames(SPARK_FRAMES);
+        if (skill) {
+            EXPECT_GT(form->getSkinEnergy(), 0) << "sparks of the matched pieces landed";
+        }
+    }
+    EXPECT_EQ(played[1], played[0]);
 }
 
 // ---- the skill's use ----
