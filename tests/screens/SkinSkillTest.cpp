@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -162,8 +161,8 @@ struct GoalCase {
 };
 
 TEST_F(SkinSkillTest, TheEnergyGoalGivesTheBarItsStepAndThreshold) {
-    const GoalCase cases[] = {{50, true, 1, 40}, {59, true, 1, 47}, {60, true, 1, 48}, {120, true, 2, 96},
-                              {0, false, 1, 0},  {-70, false, 1, 0}};
+    const GoalCase cases[] = {{50, true, 1, 40},  {59, true, 1, 47}, {60, true, 1, 48},
+                              {120, true, 2, 96}, {0, false, 1, 0},  {-70, false, 1, 0}};
     for (const GoalCase& c : cases) {
         SCOPED_TRACE(c.goal);
         SetUp();
@@ -201,7 +200,8 @@ TEST_F(SkinSkillTest, WithoutSkinRowOrBoosterNothingOfTheSkillIsBuilt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        ASSERT_TRUE(m3test::useSkeletons(m3test::skeletonSource("skins", {look("show_01"), look("stand_01")})));
+        ASSERT_TRUE(
+            m3test::useSkeletons(m3test::skeletonSource("skins", {look("show_01"), look("stand_01")})));
         c.arrange();
         SkinChangeForm* form = openLevel();
         ASSERT_NE(form, nullptr);
@@ -335,7 +335,8 @@ TEST_F(SkinSkillTest, TheBarGlidesToTheEnergyAndTheLabelShowsThePercent) {
     useSkin(120, AT_ONCE);
     SkinChangeForm* form = openLevel();
     ASSERT_NE(form, nullptr);
-    auto* bar = childAt<qz::UIBase>(form, SKILL_BAR_Z)->findChildByName<qz::UIProgressBar>(UIFormGame::FORM_NAME, "or59");
+    auto* bar = childAt<qz::UIBase>(form, SKILL_BAR_Z)
+                    ->findChildByName<qz::UIProgressBar>(UIFormGame::FORM_NAME, "or59");
     ASSERT_NE(bar, nullptr);
     form->addEnergyNum(30);
     EXPECT_EQ(percent(form), "25%");
@@ -351,10 +352,12 @@ TEST_F(SkinSkillTest, TheBarGlidesToTheEnergyAndTheLabelShowsThePercent) {
 // What a few automatic moves leave: score, moves left and every cell's kind and colour.
 std::string playMoves(GameBoardLogic* logic, int moves) {
     for (int move = 0; move < moves && logic->playStatus == GamePlayStatusPlaying; ++move) {
-        for (int i = 0; i < 3000 && !HeadlessPlay::isWaiting(logic); ++i) eng::Director::getInstance()->runFrames(1);
+        for (int i = 0; i < 3000 && !HeadlessPlay::isWaiting(logic); ++i)
+            eng::Director::getInstance()->runFrames(1);
         AutoAttackLogic::attack(logic);
         eng::Director::getInstance()->runFrames(1);
-        for (int i = 0; i < 3000 && !HeadlessPlay::isWaiting(logic); ++i) eng::Director::getInstance()->runFrames(1);
+        for (int i = 0; i < 3000 && !HeadlessPlay::isWaiting(logic); ++i)
+            eng::Director::getInstance()->runFrames(1);
     }
     std::string out = std::to_string(logic->score) + " " + std::to_string(logic->movesLeft) + ":";
     for (GameItemData* item : logic->book.view.items)
@@ -470,8 +473,9 @@ TEST_F(SkinSkillTest, ThroughTheItemUseFormTheSkillRaisesTheMaskAndASecondTapTak
 
 TEST_F(SkinSkillTest, ClosingTheItemUseFormKeepsTheCharge) {
     // A bare "item_use" layout beside the bundled ones stands in for the later form.
-    const std::filesystem::path dir = std::filesystem::path(std::getenv("M3_WRITABLE_PATH") ? std::getenv("M3_WRITABLE_PATH") : "/tmp") /
-                                      ("item_use_" + std::to_string(::getpid()));
+    const std::filesystem::path dir =
+        std::filesystem::path(std::getenv("M3_WRITABLE_PATH") ? std::getenv("M3_WRITABLE_PATH") : "/tmp") /
+        ("item_use_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "UI" / "forms");
     std::string index = eng::FileUtils::getInstance()->getStringFromFile("UI/forms.json");
     const size_t close = index.rfind(']');
@@ -530,9 +534,9 @@ class SkinLooksTest : public SkinSkillTest {
 protected:
     void SetUp() override {
         SkinSkillTest::SetUp();
-        const std::vector<m3test::FixtureAnimation> states{look("show_01"), look("stand_01"), look("stand_02"),
-                                                           look("stand_03"), look("dead_01"),  look("dead_02"),
-                                                           look("dead_03"),  look("touch_01")};
+        const std::vector<m3test::FixtureAnimation> states{
+            look("show_01"), look("stand_01"), look("stand_02"), look("stand_03"),
+            look("dead_01"), look("dead_02"),  look("dead_03"),  look("touch_01")};
         ASSERT_TRUE(m3test::useSkeletons(m3test::skeletonSource("skins", states)));
         ASSERT_TRUE(m3test::useSkeletons(m3test::skeletonSource("skill_bottom", states)));
         ASSERT_TRUE(m3test::useSkeletons(m3test::skeletonSource("click", {look("click")})));
