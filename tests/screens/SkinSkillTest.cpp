@@ -97,12 +97,16 @@ protected:
         skins->states[TEST_SKIN].level = 1;
     }
 
-    // The level screen once its opening is over and no pop-up is left.
+    // Touch on, no pop-up left and the level waiting for the player's move.
+    static bool opened(UIFormGame* form) {
+        return form->isTouchOn() && !ui()->isPopUpFormExit() && HeadlessPlay::isWaiting(form->getLogic());
+    }
+    // The level screen once its opening is over.
     SkinChangeForm* openLevel() {
         qz::UIBase* container = ui()->runWithFormByName(UIFormGame::FORM_NAME, 0);
         if (!container || container->getElements().empty()) return nullptr;
         auto* form = dynamic_cast<SkinChangeForm*>(container->getElements().front());
-        for (int i = 0; form && i < 600 && (!form->isTouchOn() || ui()->isPopUpFormExit()); ++i) frames(1);
+        for (int i = 0; form && i < 600 && !opened(form); ++i) frames(1);
         return form;
     }
 
@@ -245,8 +249,8 @@ TEST_F(SkinSkillTest, AReplayBuildsTheSkillAgainOnceWithAnEmptyBar) {
     ASSERT_NE(form, nullptr);
     form->addEnergyNum(30);
     ui()->callUIRefreshFunctionsWithName("Refresh_replayGame", false);
-    for (int i = 0; i < 600 && (!form->isTouchOn() || ui()->isPopUpFormExit()); ++i) frames(1);
-    ASSERT_TRUE(form->isTouchOn());
+    for (int i = 0; i < 600 && !opened(form); ++i) frames(1);
+    ASSERT_TRUE(opened(form));
     EXPECT_EQ(form->getSkinEnergy(), 0);
     EXPECT_EQ(percent(form), "0%");
     EXPECT_EQ(childrenAt(form, SKILL_BAR_Z), 1);
