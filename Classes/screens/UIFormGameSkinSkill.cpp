@@ -112,12 +112,14 @@ void UIFormGame::initChangeSkinUI() {
     buildSkinButton();
     if (!_sparkListenerRegistered) {
         _sparkListenerRegistered = true;
-        GameBoardEvent::regist(this, GameBoardEvent::EVENT_ITEM_BROKEN, [this](GameBoardEvent* e) { onItemBroken(e); });
+        GameBoardEvent::regist(this, GameBoardEvent::EVENT_ITEM_BROKEN,
+                               [this](GameBoardEvent* e) { onItemBroken(e); });
     }
     schedule([this](float dt) { skinBarUpdate(dt); }, BAR_UPDATE);
     if (isSkinTutorialLevel(_level) && !skins->skillTaught) {
         const int points = _energyGoal - 3;
-        runAction(eng::Sequence::create({eng::DelayTime::create(TUTORIAL_ENERGY_DELAY), call([this, points] { addEnergyNum(points); })}));
+        runAction(eng::Sequence::create(
+            {eng::DelayTime::create(TUTORIAL_ENERGY_DELAY), call([this, points] { addEnergyNum(points); })}));
     }
 }
 
@@ -127,7 +129,8 @@ void UIFormGame::buildSkinLooks(const std::string& skinName, const Prop* prop) {
         if (_skinSpine) {
             playThenLoop(_skinSpine, "show_01", "stand_01");
             _skinSpine->setSkin(skinName);
-            if (eng::FiniteTimeAction* in = qz::QuarvActionDataManager::getInstance()->getGameActionBy(SKIN_ACTION))
+            if (eng::FiniteTimeAction* in =
+                    qz::QuarvActionDataManager::getInstance()->getGameActionBy(SKIN_ACTION))
                 _skinSpine->runAction(in);
             _skinSpine->setPosition(convertToNodeSpace(place->getWorldPosition()));
             addChild(_skinSpine, SKIN_Z);
@@ -140,7 +143,8 @@ void UIFormGame::buildSkinLooks(const std::string& skinName, const Prop* prop) {
     playThenLoop(_skillBaseSpine, "show_01", "stand_01");
     _skillBaseSpine->setPosition(convertToNodeSpace(base->getWorldPosition()));
     addChild(_skillBaseSpine, SKILL_BASE_Z);
-    if (qz::AniPlayer* icon = qz::AniPlayer::create(prop->icon)) _skillBaseSpine->addSlotChild("chacao", icon);
+    if (qz::AniPlayer* icon = qz::AniPlayer::create(prop->icon))
+        _skillBaseSpine->addSlotChild("chacao", icon);
 }
 
 void UIFormGame::buildSkillButton(int prop, int useWay) {
@@ -178,11 +182,12 @@ void UIFormGame::buildSkinButton() {
         button->setEnableUserTouch(false);
         _skinSpine->setAnimation(0, "touch_01", false);
         qz::Spine* skin = _skinSpine;
-        skin->setCompleteListener([](skel::TrackEntry*) {}, [skin, button](skel::TrackEntry*) {
-            button->setEnableUserTouch(true);
-            skin->setAnimation(0, "stand_01", true);
-            skin->setCompleteListener(nullptr, nullptr);
-        });
+        skin->setCompleteListener([](skel::TrackEntry*) {},
+                                  [skin, button](skel::TrackEntry*) {
+                                      button->setEnableUserTouch(true);
+                                      skin->setAnimation(0, "stand_01", true);
+                                      skin->setCompleteListener(nullptr, nullptr);
+                                  });
     });
 }
 
@@ -213,9 +218,11 @@ void UIFormGame::sendSpark(const eng::Vec2& from) {
     const bool b = std::uniform_int_distribution<int>(0, 1)(looks) == 1;
     const eng::Vec2 start = convertToNodeSpace(from);
     const eng::Vec2 end = convertToNodeSpace(skillBarPoint());
-    const eng::Vec2 control((start.x + end.x) / 2 + (a ? m : -m), (start.y + end.y) / 2 + (b ? -100.0f : 100.0f));
+    const eng::Vec2 control((start.x + end.x) / 2 + (a ? m : -m),
+                            (start.y + end.y) / 2 + (b ? -100.0f : 100.0f));
     eng::Node* spark = eng::Node::create();
-    if (qz::ParticleGroup* glow = qz::ExtendParticleDataManager::getInstance()->createParticleGroupByName("holm_charge"))
+    if (qz::ParticleGroup* glow =
+            qz::ExtendParticleDataManager::getInstance()->createParticleGroupByName("holm_charge"))
         spark->addChild(glow);
     spark->setPosition(start);
     eng::BezierConfig path{control, control, end};
@@ -238,7 +245,8 @@ void UIFormGame::addEnergyNum(int points) {
         changeSkinState(1);
     }
     if (_skillLabel)
-        _skillLabel->setString(std::to_string(static_cast<int>(static_cast<float>(_energy) / _energyGoal * 100)) + "%");
+        _skillLabel->setString(
+            std::to_string(static_cast<int>(static_cast<float>(_energy) / _energyGoal * 100)) + "%");
     _barGliding = true;
 }
 
@@ -249,7 +257,8 @@ void UIFormGame::skinBarUpdate(float /*dt*/) {
         return;
     }
     _shownEnergy += _barStep;
-    if (_skillBar) _skillBar->setPercent(static_cast<float>(_shownEnergy), static_cast<float>(_energyGoal), false);
+    if (_skillBar)
+        _skillBar->setPercent(static_cast<float>(_shownEnergy), static_cast<float>(_energyGoal), false);
 }
 
 // ---- looks ----
@@ -265,7 +274,8 @@ void UIFormGame::showTouchSpine() {
         _clickSpine->setAnimation(0, "click", true);
         _clickSpine->setTag(CLICK_TAG);
         _clickSpine->setScale(0.65f);
-        if (qz::UIBase* button = element("bt5")) _clickSpine->setPosition(convertToNodeSpace(button->getWorldPosition()));
+        if (qz::UIBase* button = element("bt5"))
+            _clickSpine->setPosition(convertToNodeSpace(button->getWorldPosition()));
         addChild(_clickSpine, CLICK_Z);
     }
     if (!_clickSpine) return;
@@ -333,8 +343,9 @@ void UIFormGame::resetSkinProgress() {
     _energyThreshold = 0;
     _barStep = 1;
     unschedule(BAR_UPDATE);
-    for (eng::Node* node : {static_cast<eng::Node*>(_clickSpine), static_cast<eng::Node*>(_skinSpine),
-                            static_cast<eng::Node*>(_skillBaseSpine), static_cast<eng::Node*>(_skillBarControl)})
+    for (eng::Node* node :
+         {static_cast<eng::Node*>(_clickSpine), static_cast<eng::Node*>(_skinSpine),
+          static_cast<eng::Node*>(_skillBaseSpine), static_cast<eng::Node*>(_skillBarControl)})
         if (node) node->removeFromParent();
     _clickSpine = nullptr;
     _skinSpine = nullptr;

@@ -1,21 +1,22 @@
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "app/HeadlessPlay.h"
 #include "board/GameBoardEvent.h"
 #include "board/GameBoardLogic.h"
 #include "board/GameItemData.h"
-#include "board/RandomObject.h"
 #include "board/LevelManager.h"
+#include "board/RandomObject.h"
 #include "engine/files/FileUtils.h"
+#include "os/Seam.h"
 #include "player/ChangeSkinManager.h"
 #include "player/RDPropData.h"
 #include "player/RunDataManager.h"
@@ -23,11 +24,12 @@
 #include "sprites/TileSprite.h"
 #include "tests/screens/LevelFormStage.h"
 #include "tests/support/SkeletonFixture.h"
+#include "turn/AutoAttackLogic.h"
 #include "turn/BaseInteraction.h"
 #include "turn/InteractionController.h"
 #include "view/GameBoardView.h"
-#include "zubCore/component/animation/Spine.h"
 #include "zubCore/EditorDataManager.h"
+#include "zubCore/component/animation/Spine.h"
 #include "zubCore/ui/controls/UIButton.h"
 #include "zubCore/ui/controls/UILabelTTF.h"
 #include "zubCore/ui/controls/UIProgressBar.h"
@@ -95,15 +97,16 @@ protected:
         skins->states[TEST_SKIN].level = 1;
     }
 
-    // The level screen once its opening is over and no pop-up is left.
+    // Touch on, no pop-up left and the level waiting for the player's move.
+    static bool opened(UIFormGame* form) {
+        return form->isTouchOn() && !ui()->isPopUpFormExit() && HeadlessPlay::isWaiting(form->getLogic());
+    }
+    // The level screen once its opening is over.
     SkinChangeForm* openLevel() {
         qz::UIBase* container = ui()->runWithFormByName(UIFormGame::FORM_NAME, 0);
         if (!container || container->getElements().empty()) return nullptr;
         auto* form = dynamic_cast<SkinChangeForm*>(container->getElements().front());
-        for (int i = 0; form && i < 600 && (!form->isTouchOn() || ui()->isPopUpFormExit()); ++i) frames(1);
-        // Touch goes on at the goal intro's first landing; the intro's pictures settle over the
-        // next frames, and a tap at once can miss the bar.
-        frames(30);
+        for (int i = 0; form && i < 600 && !opened(form); ++i) frames(1);
         return form;
     }
 
@@ -162,8 +165,8 @@ struct GoalCase {
 };
 
 TEST_F(SkinSkillTest, TheEnergyGoalGivesTheBarItsStepAndThreshold) {
-    const GoalCase cases[] = {{50, true, 1, 40}, {59, true, 1, 47}, {60, true, 1, 48}, {120, true, 2, 96},
-                              {0, false, 1, 0},  {-70, false, 1, 0}};
+    const GoalCase cases[] = {{50, true, 1, 40},  {59, true, 1, 47}, {60, true, 1, 48},
+                              {120, true, 2, 96}, {0, false, 1, 0},  {-70, false, 1, 0}};
     for (const GoalCase& c : cases) {
         SCOPED_TRACE(c.goal);
         SetUp();
@@ -201,7 +204,8 @@ TEST_F(SkinSkillTest, WithoutSkinRowOrBoosterNothingOfTheSkillIsBuilt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        ASSERT_TRUE(m3test::useSkeletons(m3test::skeletonSource("skins", {look("show_01"), look("stand_01")})));
+        ASSERT_TRUE(
+            m3test::useSkeletons(m3test::skeletonSource("skins", {look("show_01"), look("stand_01")})));
         c.arrange();
         SkinChangeForm* form = openLevel();
         ASSERT_NE(form, nullptr);
@@ -245,8 +249,8 @@ TEST_F(SkinSkillTest, AReplayBuildsTheSkillAgainOnceWithAnEmptyBar) {
     ASSERT_NE(form, nullptr);
     form->addEnergyNum(30);
     ui()->callUIRefreshFunctionsWithName("Refresh_replayGame", false);
-    for (int i = 0; i < 600 && (!form->isTouchOn() || ui()->isPopUpFormExit()); ++i) frames(1);
-    ASSERT_TRUE(form->isTouchOn());
+    for (int i = 0; i < 600 && !opened(form); ++i) frames(1);
+    ASSERT_TRUE(opened(form));
     EXPECT_EQ(form->getSkinEnergy(), 0);
     EXPECT_EQ(percent(form), "0%");
     EXPECT_EQ(childrenAt(form, SKILL_BAR_Z), 1);
@@ -335,7 +339,8 @@ TEST_F(SkinSkillTest, TheBarGlidesToTheEnergyAndTheLabelShowsThePercent) {
     useSkin(120, AT_ONCE);
     SkinChangeForm* form = openLevel();
     ASSERT_NE(form, nullptr);
-    auto* bar = childAt<qz::UIBase>(form, SKILL_BAR_Z)->findChildByName<qz::UIProgressBar>(UIFormGame::FORM_NAME, "or59");
+    auto* bar = childAt<qz::UIBase>(form, SKILL_BAR_Z)
+                    ->findChildByName<qz::UIProgressBar>(UIFormGame::FORM_NAME, "or59");
     ASSERT_NE(bar, nullptr);
     form->addEnergyNum(30);
     EXPECT_EQ(percent(form), "25%");
@@ -346,6 +351,41 @@ TEST_F(SkinSkillTest, TheBarGlidesToTheEnergyAndTheLabelShowsThePercent) {
     EXPECT_FLOAT_EQ(bar->getPercent(), 25.0f);
     form->addEnergyNum(89);
     EXPECT_EQ(percent(form), "99%");
+}
+
+// What a few automatic moves leave: score, moves left and every cell's kind and colour.
+std::string playMoves(GameBoardLogic* logic, int moves) {
+    for (int move = 0; move < moves && logic->playStatus == GamePlayStatusPlaying; ++move) {
+        for (int i = 0; i < 3000 && !HeadlessPlay::isWaiting(logic); ++i)
+            eng::Director::getInstance()->runFrames(1);
+        AutoAttackLogic::attack(logic);
+        eng::Director::getInstance()->runFrames(1);
+        for (int i = 0; i < 3000 && !HeadlessPlay::isWaiting(logic); ++i)
+            eng::Director::getInstance()->runFrames(1);
+    }
+    std::string out = std::to_string(logic->score) + " " + std::to_string(logic->movesLeft) + ":";
+    for (GameItemData* item : logic->book.view.items)
+        out += item ? " " + std::to_string(item->kind) + "/" + std::to_string(item->property.color) : " -";
+    return out;
+}
+
+TEST_F(SkinSkillTest, MatchesChargeTheSkillAndTheSkillNeverChangesThePlay) {
+    std::string played[2];
+    for (bool skill : {false, true}) {
+        SCOPED_TRACE(skill);
+        SetUp();
+        ChangeSkinManager::getInstance()->skinSystemUnlocked = skill;
+        sys::Seam::seedAll(3);
+        SkinChangeForm* form = openLevel();
+        ASSERT_NE(form, nullptr);
+        ASSERT_EQ(form->hasSkillBar(), skill);
+        played[skill] = playMoves(form->getLogic(), 4);
+        frames(SPARK_FRAMES);
+        if (skill) {
+            EXPECT_GT(form->getSkinEnergy(), 0) << "sparks of the matched pieces landed";
+        }
+    }
+    EXPECT_EQ(played[1], played[0]);
 }
 
 // ---- the skill's use ----
@@ -437,8 +477,9 @@ TEST_F(SkinSkillTest, ThroughTheItemUseFormTheSkillRaisesTheMaskAndASecondTapTak
 
 TEST_F(SkinSkillTest, ClosingTheItemUseFormKeepsTheCharge) {
     // A bare "item_use" layout beside the bundled ones stands in for the later form.
-    const std::filesystem::path dir = std::filesystem::path(std::getenv("M3_WRITABLE_PATH") ? std::getenv("M3_WRITABLE_PATH") : "/tmp") /
-                                      ("item_use_" + std::to_string(::getpid()));
+    const std::filesystem::path dir =
+        std::filesystem::path(std::getenv("M3_WRITABLE_PATH") ? std::getenv("M3_WRITABLE_PATH") : "/tmp") /
+        ("item_use_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "UI" / "forms");
     std::string index = eng::FileUtils::getInstance()->getStringFromFile("UI/forms.json");
     const size_t close = index.rfind(']');
@@ -497,9 +538,9 @@ class SkinLooksTest : public SkinSkillTest {
 protected:
     void SetUp() override {
         SkinSkillTest::SetUp();
-        const std::vector<m3test::FixtureAnimation> states{look("show_01"), look("stand_01"), look("stand_02"),
-                                                           look("stand_03"), look("dead_01"),  look("dead_02"),
-                                                           look("dead_03"),  look("touch_01")};
+        const std::vector<m3test::FixtureAnimation> states{
+            look("show_01"), look("stand_01"), look("stand_02"), look("stand_03"),
+            look("dead_01"), look("dead_02"),  look("dead_03"),  look("touch_01")};
         ASSERT_TRUE(m3test::useSkeletons(m3test::skeletonSource("skins", states)));
         ASSERT_TRUE(m3test::useSkeletons(m3test::skeletonSource("skill_bottom", states)));
         ASSERT_TRUE(m3test::useSkeletons(m3test::skeletonSource("click", {look("click")})));
