@@ -15,7 +15,9 @@
 #include "resolve/BombItemLogic.h"
 #include "resolve/GameExtandPlayLogic.h"
 #include "sprites/TileSprite.h"
+#include "view/BoardViewBlocker.h"
 #include "view/BoardViewCover.h"
+#include "view/BoardViewSpecial.h"
 #include "view/GameBoardView.h"
 
 namespace {
@@ -124,7 +126,7 @@ void DestroyItemLogic::runLogicAction(GameBoardLogic* logic, GameBoardActionData
     if (LogicHandler handler = HANDLERS.find(record->type)) handler(logic, record);
 }
 
-// With a view the headless table plays the records, as the board's sprites
+// With a view the record players play the records, as the board's sprites
 // would; without one the records' model parts run here, never both.
 void DestroyItemLogic::playView(GameBoardLogic* logic, GameBoardActionDataSet* record) {
     if (logic->view) {
@@ -139,7 +141,12 @@ void DestroyItemLogic::runViewAction(GameBoardView* view, GameBoardActionDataSet
         play(view, record);
         return;
     }
-    if (view && view->getHeadless().play(GameBoardActionArray::Destroy, record)) return;
+    const RecordSteps::Entry* entry = view ? BoardViewBlocker::destroyEntry(record->type) : nullptr;
+    if (view && !entry) entry = BoardViewSpecial::destroyEntry(record->type);
+    if (entry) {
+        view->getClock().play(*entry, record);
+        return;
+    }
     viewStep(view ? view->getLogic() : nullptr, view, record);
 }
 

@@ -88,6 +88,11 @@ bool SwapState::runSwapActionLogic(GameBoardActionDataSet* record) {
     }
 }
 
+bool SwapState::playsRecord(GameItemActionType type) {
+    return type == GameItemActionType::SwapItem || type == GameItemActionType::SwapItemFailed ||
+           type == GameItemActionType::SwapItemFun;
+}
+
 void SwapState::runSwapActionView(GameBoardActionDataSet* record) {
     if (record->state != GameBoardActionDataSet::New) return;
     switch (record->type) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "board/GameItemActionType.h"
 #include "turn/GameState.h"
 
 class GameBoardActionDataSet;
@@ -17,6 +18,8 @@ public:
 
     // The view step for one record by itself.
     void runSwapActionView(GameBoardActionDataSet* record);
+    // Whether the swap list's view step plays records of the type (the swap, the bump, the move back).
+    static bool playsRecord(GameItemActionType type);
     // The exchange move of a valid swap.
     void runSwapItemAction(GameBoardActionDataSet* record);
     // Hands the sprites of the two cells over to each other's item views.

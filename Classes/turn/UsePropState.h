@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 
+#include "board/GameItemActionType.h"
 #include "board/IntCoord.h"
 #include "board/TileConst.h"
 #include "turn/GameState.h"
@@ -25,6 +26,8 @@ public:
     bool runPropsActionLogic(GameBoardLogic* owner, GameBoardActionDataSet* record);
     // Shows the booster's sprite (drawing on) and times the records that have no countdown.
     void runPropsActionView(GameBoardView* view, GameBoardActionDataSet* record);
+    // Whether that display step plays records of the type (the boosters and the reshuffle's flight).
+    static bool displays(GameItemActionType type);
     // The forced swap's pieces glide into each other's cells; done runs when the second one has
     // arrived (after the glide's time when a cell has no piece sprite).
     static void runSwapItemAction(GameBoardView* view, GameBoardActionDataSet* record,

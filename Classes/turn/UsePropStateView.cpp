@@ -17,14 +17,15 @@
 #include "engine/nodes/Director.h"
 #include "sprites/TileSprite.h"
 #include "turn/UsePropState.h"
+#include "view/BoardViewAction.h"
 #include "view/GameBoardView.h"
-#include "view/HeadlessPlayer.h"
+#include "view/RecordClock.h"
 
 namespace {
 
 using T = GameItemActionType;
 using Record = GameBoardActionDataSet;
-using Step = HeadlessTable::Step;
+using Step = RecordSteps::Step;
 
 constexpr int SPRITE_Z = 38;
 constexpr int NEXT = 1;
@@ -39,6 +40,7 @@ enum class Ending {
     Next,           // done on the next frame
     Glide,          // the pieces glide, then it is done
     Transform,      // the piece changes; its callback runs at once
+    Flight,         // a reshuffled piece flies to its new cell; done when it lands
 };
 
 struct PropsShow {
@@ -60,6 +62,7 @@ const std::map<T, PropsShow>& shows() {
         {T::CrossHammerRandom, {10025, Place::Cell, Ending::Next}},
         {T::CrossHammer, {10018, Place::Cell, Ending::Next}},
         {T::BigHammer, {10018, Place::Cell, Ending::Next}},
+        {T::PassRefreshItemFlying, {0, Place::Cell, Ending::Flight}},
     };
     return table;
 }
@@ -94,17 +97,20 @@ std::vector<Step> stepsOf(GameBoardView* view, Record* record, Ending ending) {
     switch (ending) {
         case Ending::NextUntimed:
             if (record->timed) return {};
-            return {HeadlessTable::done(NEXT)};
+            return {RecordSteps::done(NEXT)};
         case Ending::Next:
-            return {HeadlessTable::done(NEXT)};
+            return {RecordSteps::done(NEXT)};
         case Ending::Glide:
-            return {HeadlessTable::effect(NEXT,
+            return {RecordSteps::effect(NEXT,
                                           [](GameBoardView* board, Record* swapped) {
                                               UsePropState::runSwapItemAction(board, swapped, nullptr);
                                           }),
-                    HeadlessTable::done(SWAP_GLIDE)};
+                    RecordSteps::done(SWAP_GLIDE)};
         case Ending::Transform:
             transformPiece(view, record);
+            return {};
+        case Ending::Flight:
+            BoardViewAction::runGameItemActionPassRefreshItemFlying(view, record, true);
             return {};
         case Ending::Countdown:
             return {};
@@ -114,17 +120,18 @@ std::vector<Step> stepsOf(GameBoardView* view, Record* record, Ending ending) {
 
 }  // namespace
 
+bool UsePropState::displays(GameItemActionType type) {
+    return shows().count(type) != 0;
+}
+
 void UsePropState::runPropsActionView(GameBoardView* view, Record* record) {
     if (record->state != Record::New || !view) return;
     auto found = shows().find(record->type);
-    if (found == shows().end()) {
-        // The reshuffle's flight plays from the view's own table; other types stay new.
-        view->getHeadless().play(GameBoardActionArray::Booster, record);
-        return;
-    }
+    // Other types stay new.
+    if (found == shows().end()) return;
     record->state = Record::Running;
     showSprite(view, record, found->second);
-    HeadlessPlayer& player = view->getHeadless();
+    RecordClock& player = view->getClock();
     player.begin(record);
     const std::vector<Step> steps = stepsOf(view, record, found->second.ending);
     if (!steps.empty()) player.run(record, steps);

@@ -9,7 +9,9 @@
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "sprites/TileSprite.h"
+#include "view/BoardViewBlocker.h"
 #include "view/BoardViewFloor.h"
+#include "view/BoardViewSpecial.h"
 #include "view/GameBoardView.h"
 #include "view/KyBezierTo.h"
 
@@ -88,7 +90,10 @@ void BoardViewAction::runGameItemAction(GameBoardView* view, GameBoardActionData
         play(view, record);
         return;
     }
-    view->getHeadless().play(GameBoardActionArray::Main, record);
+    const RecordSteps::Entry* entry = BoardViewBlocker::mainEntry(record->type);
+    if (!entry) entry = BoardViewSpecial::mainEntry(record->type);
+    if (!entry) entry = actionEntry(record->type);
+    if (entry) view->getClock().play(*entry, record);
 }
 
 void BoardViewAction::runGameItemActionPassRefreshItemFlying(GameBoardView* view,
@@ -101,14 +106,14 @@ void BoardViewAction::runGameItemActionPassRefreshItemFlying(GameBoardView* view
         fly(view, record, held->sprite);
         view->holdCells(record, {record->from, record->to});
     }
-    HeadlessTable::Step landing;
+    RecordSteps::Step landing;
     landing.frames = record->special != 0 ? BLINK_FLIGHT_FRAMES : ARC_FLIGHT_FRAMES;
     landing.effect = [held](GameBoardView* board, GameBoardActionDataSet* flown) {
         land(board, flown, held->sprite);
     };
     landing.word = forBooster ? nullptr : "over";
     landing.done = forBooster;
-    HeadlessPlayer& player = view->getHeadless();
+    RecordClock& player = view->getClock();
     player.begin(record);
     player.run(record, {landing});
 }

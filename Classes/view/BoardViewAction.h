@@ -1,5 +1,8 @@
 #pragma once
 
+#include "board/GameItemActionType.h"
+#include "view/RecordSteps.h"
+
 class GameBoardActionDataSet;
 class GameBoardView;
 
@@ -10,8 +13,12 @@ class BoardViewAction {
 public:
     // Once per frame, after the logic's update and the cell sync.
     static void runAllAction(GameBoardView* view);
-    // Plays one record by its type.
+    // Plays one record by its type, with the player of its kind: floors, blockers, specials, or
+    // the list's own records below.
     static void runGameItemAction(GameBoardView* view, GameBoardActionDataSet* record);
+    // The steps of the list's own records (score, reshuffle flight, worm holes, add-step fly,
+    // back, board scroll); null for other types.
+    static const RecordSteps::Entry* actionEntry(GameItemActionType type);
     // A reshuffled piece flies from the first cell to the second; for the booster
     // state the record is marked done on landing, otherwise it reads "over".
     static void runGameItemActionPassRefreshItemFlying(GameBoardView* view, GameBoardActionDataSet* record,

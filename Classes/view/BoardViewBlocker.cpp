@@ -11,7 +11,7 @@
 #include "sprites/TileExploreHero.h"
 #include "sprites/TileSprite.h"
 #include "view/GameBoardView.h"
-#include "view/HeadlessPlayer.h"
+#include "view/RecordClock.h"
 #include "view/ItemView.h"
 
 namespace {
@@ -138,9 +138,9 @@ using WalkPtr = std::shared_ptr<Walk>;
 
 void beginStep(GameBoardView* view, GameBoardActionDataSet* record, const WalkPtr& walk);
 
-HeadlessTable::Step later(int frames, void (*then)(GameBoardView*, GameBoardActionDataSet*, const WalkPtr&),
+RecordSteps::Step later(int frames, void (*then)(GameBoardView*, GameBoardActionDataSet*, const WalkPtr&),
                           const WalkPtr& walk, bool afterConsumed = false) {
-    HeadlessTable::Step step = HeadlessTable::effect(
+    RecordSteps::Step step = RecordSteps::effect(
         frames, [then, walk](GameBoardView* v, GameBoardActionDataSet* r) { then(v, r, walk); });
     step.afterConsumed = afterConsumed;
     return step;
@@ -165,7 +165,7 @@ void reportStep(GameBoardView* view, GameBoardActionDataSet* record, const WalkP
     if (word) record->status = word;
     // Only a move goes on: the other states end the record.
     if (step.state != ExploreWalk::MOVING || walk->times <= 0) return;
-    view->getHeadless().run(record, {later(0, &beginStep, walk, true)}, word);
+    view->getClock().run(record, {later(0, &beginStep, walk, true)}, word);
 }
 
 void beginStep(GameBoardView* view, GameBoardActionDataSet* record, const WalkPtr& walk) {
@@ -173,7 +173,7 @@ void beginStep(GameBoardView* view, GameBoardActionDataSet* record, const WalkPt
     if (!logic) return;
     // A gem still flying to the hero: it sets off once the gem has arrived.
     if (logic->explore.isLocked()) {
-        view->getHeadless().run(record, {later(1, &beginStep, walk)});
+        view->getClock().run(record, {later(1, &beginStep, walk)});
         return;
     }
     // After a move the hero stands in the cell it entered.
@@ -182,7 +182,7 @@ void beginStep(GameBoardView* view, GameBoardActionDataSet* record, const WalkPt
     walk->times = walk->step.times;
     record->to = walk->step.to;
     playOnHero(view, walk->step);
-    view->getHeadless().run(record, {later(ExploreWalk::STEP_FRAMES, &reportStep, walk)});
+    view->getClock().run(record, {later(ExploreWalk::STEP_FRAMES, &reportStep, walk)});
 }
 
 }  // namespace

@@ -1,13 +1,20 @@
 #pragma once
 
+#include "board/GameItemActionType.h"
+#include "view/RecordSteps.h"
+
 class GameBoardActionDataSet;
 class GameBoardView;
 
-// The drawn side of the blocker records: each plays the blocker sprite's look
-// beside the record's frame-counted step, which alone writes the status words
-// and changes the model. Without sprites (drawing off) each does nothing.
+// The blocker records of the main and destroy lists: their steps on the frame clock, which alone
+// write the status words and make the model changes, drawn or not, and the blocker sprites'
+// looks beside them. Without sprites (drawing off) the looks do nothing.
 class BoardViewBlocker {
 public:
+    // When a blocker record's steps come and what plays beside them; null for other types.
+    static const RecordSteps::Entry* mainEntry(GameItemActionType type);
+    static const RecordSteps::Entry* destroyEntry(GameItemActionType type);
+
     static void crystalChange(GameBoardView* view, GameBoardActionDataSet* record);
     static void venomSpread(GameBoardView* view, GameBoardActionDataSet* record);
     static void furballTransfer(GameBoardView* view, GameBoardActionDataSet* record);
@@ -36,4 +43,7 @@ public:
     static void crystalBottleCharge(GameBoardView* view, GameBoardActionDataSet* record);
     static void chestBreak(GameBoardView* view, GameBoardActionDataSet* record);
     static void itemBreak(GameBoardView* view, GameBoardActionDataSet* record);
+    // A hit item's break starts: an add-step piece's fly effect, the broken piece out of its cell,
+    // and "over" once "step" is taken unless the record counts itself down.
+    static void breakStarted(GameBoardView* view, GameBoardActionDataSet* record);
 };

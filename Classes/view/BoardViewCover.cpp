@@ -11,7 +11,7 @@
 #include "resolve/DestroyItemLogic.h"
 #include "sprites/TileSprite.h"
 #include "view/GameBoardView.h"
-#include "view/HeadlessTable.h"
+#include "view/RecordSteps.h"
 #include "view/ItemView.h"
 
 namespace {
@@ -41,7 +41,7 @@ void write(GameBoardView* view, GameBoardActionDataSet* record, const char* word
 }
 
 void overNext(GameBoardView* view, GameBoardActionDataSet* record) {
-    view->getHeadless().run(record, {HeadlessTable::word(NEXT, "over")});
+    view->getClock().run(record, {RecordSteps::word(NEXT, "over")});
 }
 
 }  // namespace
@@ -58,7 +58,7 @@ BoardViewCover::Player BoardViewCover::playerFor(GameItemActionType type) {
 }
 
 void BoardViewCover::iceBreak(GameBoardView* view, GameBoardActionDataSet* record) {
-    if (!view->getHeadless().takeUp(record)) return;
+    if (!view->getClock().takeUp(record)) return;
     TileSprite* ice = record->broken ? takenOut(view, record, TileLayer::Ice) : spriteOf(view, record, TileLayer::Ice);
     if (ice) ice->broken(Animation().setLogic(view).setCleanup(record->broken));
     DestroyItemLogic::countAtBreakStart(view->getLogic(), record);
@@ -66,13 +66,13 @@ void BoardViewCover::iceBreak(GameBoardView* view, GameBoardActionDataSet* recor
 }
 
 void BoardViewCover::lockBreak(GameBoardView* view, GameBoardActionDataSet* record) {
-    if (!view->getHeadless().takeUp(record)) return;
+    if (!view->getClock().takeUp(record)) return;
     breakAndGo(takenOut(view, record, TileLayer::Locker));
     write(view, record, "over");
 }
 
 void BoardViewCover::collectIngredient(GameBoardView* view, GameBoardActionDataSet* record) {
-    if (!view->getHeadless().takeUp(record)) return;
+    if (!view->getClock().takeUp(record)) return;
     if (TileSprite* ingredient = takenOut(view, record, TileLayer::Main)) {
         // The model lets the ingredient go when the record ends.
         view->holdCells(record, {record->from});
@@ -80,7 +80,7 @@ void BoardViewCover::collectIngredient(GameBoardView* view, GameBoardActionDataS
         if (TileSprite* hat = spriteOf(view, record, GamePlayConfig::getRabbitHatItemType()))
             hat->active(Animation().setLogic(view).setCoord(record->from));
     }
-    view->getHeadless().run(record, {HeadlessTable::effect(
+    view->getClock().run(record, {RecordSteps::effect(
                                          NEXT,
                                          [](GameBoardView* board, GameBoardActionDataSet* collected) {
                                              DestroyItemLogic::countIngredient(board->getLogic(), collected);
@@ -89,7 +89,7 @@ void BoardViewCover::collectIngredient(GameBoardView* view, GameBoardActionDataS
 }
 
 void BoardViewCover::digJewelBreak(GameBoardView* view, GameBoardActionDataSet* record) {
-    if (!view->getHeadless().takeUp(record)) return;
+    if (!view->getClock().takeUp(record)) return;
     TileSprite* gem = record->broken ? takenOut(view, record, TileLayer::Main) : spriteOf(view, record, TileLayer::Main);
     if (!gem) return;
     Animation request = Animation().setCleanup(record->broken);
@@ -104,13 +104,13 @@ void BoardViewCover::digJewelBreak(GameBoardView* view, GameBoardActionDataSet* 
 }
 
 void BoardViewCover::honeyPuddleBreak(GameBoardView* view, GameBoardActionDataSet* record) {
-    if (!view->getHeadless().takeUp(record)) return;
+    if (!view->getClock().takeUp(record)) return;
     breakAndGo(takenOut(view, record, HONEY_PUDDLE));
     overNext(view, record);
 }
 
 void BoardViewCover::fenceBreak(GameBoardView* view, GameBoardActionDataSet* record) {
-    if (!view->getHeadless().takeUp(record)) return;
+    if (!view->getClock().takeUp(record)) return;
     const TileZOrder side = TileLayer::Fence + record->value;
     TileSprite* fence = record->broken ? takenOut(view, record, side) : spriteOf(view, record, side);
     if (fence) fence->broken(Animation().setCleanup(record->broken));
@@ -118,7 +118,7 @@ void BoardViewCover::fenceBreak(GameBoardView* view, GameBoardActionDataSet* rec
 }
 
 void BoardViewCover::mossBreak(GameBoardView* view, GameBoardActionDataSet* record) {
-    if (!view->getHeadless().takeUp(record)) return;
+    if (!view->getClock().takeUp(record)) return;
     if (TileSprite* moss = takenOut(view, record, TileLayer::Moss))
         moss->broken(Animation().setCoord(record->from).setLogic(view).setCleanup(true));
     DestroyItemLogic::countAtBreakStart(view->getLogic(), record);

@@ -14,13 +14,13 @@
 #include "board/TileZOrder.h"
 #include "sprites/TileSprite.h"
 #include "view/GameBoardView.h"
-#include "view/HeadlessTable.h"
+#include "view/RecordSteps.h"
 #include "view/ItemView.h"
 
 namespace {
 
 using Animation = TileSprite::Animation;
-using Steps = std::vector<HeadlessTable::Step>;
+using Steps = std::vector<RecordSteps::Step>;
 
 // The frames the records wait, drawn or not: a floor's look without artwork 0.2 s, a conveyor
 // transfer 1.0 s, a lift 0.2 s per cell of its path.
@@ -41,7 +41,7 @@ TileSprite* spriteOf(GameBoardView* view, const IntCoord& c, TileZOrder layer) {
 }
 
 void then(GameBoardView* view, GameBoardActionDataSet* record, const Steps& steps) {
-    view->getHeadless().run(record, steps);
+    view->getClock().run(record, steps);
 }
 
 // The grade of the belt under a cell; 0 without one.
@@ -71,7 +71,7 @@ eng::Vec2 BoardViewFloor::cellOffset(const IntCoord& a, const IntCoord& b) {
 // ---- gold, dye, collect, flip ----
 
 void BoardViewFloor::goldFloorProduct(GameBoardView* view, GameBoardActionDataSet* record) {
-    if (!view->getHeadless().takeUp(record)) return;
+    if (!view->getClock().takeUp(record)) return;
     ItemView* item = drawnBoard(view) ? view->getItemView(record->from) : nullptr;
     TileSprite* gold = item ? item->buildTileItem(Tile::GoldFloor, TileLayer::GoldFloor) : nullptr;
     if (gold) {
@@ -82,11 +82,11 @@ void BoardViewFloor::goldFloorProduct(GameBoardView* view, GameBoardActionDataSe
         gold->active(Animation().setCoord(record->from).setLogic(view));
         gold->show();
     }
-    then(view, record, {HeadlessTable::word(NEXT, "over")});
+    then(view, record, {RecordSteps::word(NEXT, "over")});
 }
 
 void BoardViewFloor::dyeFloor(GameBoardView* view, GameBoardActionDataSet* record) {
-    if (!view->getHeadless().takeUp(record)) return;
+    if (!view->getClock().takeUp(record)) return;
     if (TileSprite* floor = spriteOf(view, record->from, TileLayer::DyeFloor)) {
         const IntCoord at = record->from;
         const AnimalTypeConfig colour = record->color;
@@ -102,31 +102,31 @@ void BoardViewFloor::dyeFloor(GameBoardView* view, GameBoardActionDataSet* recor
             if (TileSprite* piece = view->getTileSprite(at, TileLayer::Main)) piece->color(colour);
         }));
     }
-    then(view, record, {HeadlessTable::word(LOOK, "over")});
+    then(view, record, {RecordSteps::word(LOOK, "over")});
 }
 
 void BoardViewFloor::collectFloor(GameBoardView* view, GameBoardActionDataSet* record) {
-    if (view->getHeadless().takeUp(record)) GameBoardActionRunner::markCollected(view->getLogic(), record);
+    if (view->getClock().takeUp(record)) GameBoardActionRunner::markCollected(view->getLogic(), record);
 }
 
 void BoardViewFloor::flipFloor(GameBoardView* view, GameBoardActionDataSet* record) {
-    if (!view->getHeadless().takeUp(record)) return;
+    if (!view->getClock().takeUp(record)) return;
     if (TileSprite* flip = spriteOf(view, record->from, TileLayer::FlipFloor))
         flip->active(Animation().setLogic(view).setCoord(record->from).setCallback(view->holdCellsUntilCalled({record->from})));
-    then(view, record, {HeadlessTable::word(LOOK, "over")});
+    then(view, record, {RecordSteps::word(LOOK, "over")});
 }
 
 // ---- lift ----
 
 void BoardViewFloor::lift(GameBoardView* view, GameBoardActionDataSet* record) {
-    if (!view->getHeadless().takeUp(record)) return;
+    if (!view->getClock().takeUp(record)) return;
     if (TileSprite* lift = drawnBoard(view) ? view->eraseTileSprite(record->from, TileLayer::Floor) : nullptr) {
         // The lift carries the cells' sprites itself and lands them in the second cell.
         view->holdCells(record, {record->from, record->to});
         lift->active(Animation().setAction(record).setLogic(view).setCallback(view->holdCellsUntilCalled({record->from, record->to})));
     }
     int cells = static_cast<int>(record->cells.size());
-    then(view, record, {HeadlessTable::word(std::max(NEXT, cells * LIFT_STEP), "over")});
+    then(view, record, {RecordSteps::word(std::max(NEXT, cells * LIFT_STEP), "over")});
 }
 
 // ---- conveyor ----
@@ -143,15 +143,15 @@ IntCoord BoardViewFloor::conveyorEntryPoint(GameBoardLogic* logic, const IntCoor
 }
 
 void BoardViewFloor::conveyorFloor(GameBoardView* view, GameBoardActionDataSet* record) {
-    if (!view->getHeadless().takeUp(record)) return;
+    if (!view->getClock().takeUp(record)) return;
     const IntCoord next = record->to;
     GameBoardActionRunner::conveyorPortalExit(record);
     const bool throughPortal = record->to != next;
     if (drawnBoard(view)) conveyorLook(view, record, next);
-    HeadlessTable::Effect arrive = [throughPortal](GameBoardView* board, GameBoardActionDataSet* moved) {
+    RecordSteps::Effect arrive = [throughPortal](GameBoardView* board, GameBoardActionDataSet* moved) {
         conveyorArrival(board, moved, throughPortal);
     };
-    then(view, record, {HeadlessTable::word(CONVEYOR_TRANSFER, "moveOver"), HeadlessTable::effect(NEXT, arrive, "over")});
+    then(view, record, {RecordSteps::word(CONVEYOR_TRANSFER, "moveOver"), RecordSteps::effect(NEXT, arrive, "over")});
 }
 
 void BoardViewFloor::conveyorLook(GameBoardView* view, GameBoardActionDataSet* record, const IntCoord& next) {

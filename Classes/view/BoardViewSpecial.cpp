@@ -19,7 +19,7 @@
 #include "engine/actions/RotateTo.h"
 #include "engine/actions/Sequence.h"
 #include "view/GameBoardView.h"
-#include "view/HeadlessTable.h"
+#include "view/RecordSteps.h"
 #include "view/ItemView.h"
 #include "zubCore/component/animation/AniPlayer.h"
 #include "zubCore/component/sound/SoundManager.h"
@@ -169,7 +169,7 @@ void BoardViewSpecial::itemTransform(GameBoardView* view, GameBoardActionDataSet
     const IntCoord c = record->from;
     TileSprite* old = logic && logic->book.get(c) ? view->eraseTileSprite(c, TileLayer::Main) : nullptr;
     std::function<void()> landed =
-        view->getHeadless().continuation(record, {HeadlessTable::wordAfterConsumed(NEXT, "over")}, "step");
+        view->getClock().continuation(record, {RecordSteps::wordAfterConsumed(NEXT, "over")}, "step");
     std::function<void()> turn = landed;
     if (old) {
         // The new piece comes out of the old one's change; the model's is not built meanwhile.

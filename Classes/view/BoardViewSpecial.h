@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "board/GameItemActionType.h"
-#include "view/HeadlessTable.h"
+#include "view/RecordSteps.h"
 
 class GameBoardActionDataSet;
 class GameBoardView;
@@ -19,7 +19,11 @@ public:
     // The view step of a special-list record; false for a type the list does not play.
     static bool runViewAction(GameBoardView* view, GameBoardActionDataSet* record);
     // When a special-list record's words come and what plays beside them; null for other types.
-    static const HeadlessTable::Entry* specialEntry(GameItemActionType type);
+    static const RecordSteps::Entry* specialEntry(GameItemActionType type);
+    // The same for the specials' records of the main list (mix, colour spread, transform, colour)
+    // and of the destroy list (the pieces a match or a colour bomb clears).
+    static const RecordSteps::Entry* mainEntry(GameItemActionType type);
+    static const RecordSteps::Entry* destroyEntry(GameItemActionType type);
 
     // The frames a butterfly's flight takes, with a target or without.
     static const int BUTTERFLY_FLIGHT_FRAMES;

@@ -1,6 +1,5 @@
-// The special list's view steps: when each record's words come (on the frame clock, drawn or
-// not) and the sprites that play beside them while the board draws.
-#include <map>
+// The specials' record steps: when each record's words come (on the frame clock, drawn or not)
+// and the sprites that play beside them while the board draws.
 #include <memory>
 #include <vector>
 
@@ -13,17 +12,20 @@
 #include "sprites/TileSprite.h"
 #include "view/BoardViewSpecial.h"
 #include "view/GameBoardView.h"
-#include "view/HeadlessTable.h"
+#include "view/RecordSteps.h"
 #include "view/ItemView.h"
 
 namespace {
 
 using T = GameItemActionType;
-using E = HeadlessTable::Entry;
-using S = HeadlessTable::Start;
+using E = RecordSteps::Entry;
+using S = RecordSteps::Start;
+using H = RecordSteps;
 using Animation = TileSprite::Animation;
 
 constexpr int NEXT = 1;
+// A piece's colour change without artwork takes 0.2 s.
+constexpr int LOOK = 12;
 constexpr int SPECIAL_Z = 38;
 constexpr int WRAP_WRAP_Z = 39;
 constexpr int CONVERTED_OLD_Z = 43;
@@ -148,43 +150,65 @@ void specialsCollide(GameBoardView* view, GameBoardActionDataSet* record) {
     }));
 }
 
-const std::map<T, E>& specialEntries() {
-    using H = HeadlessTable;
-    static const std::map<T, E> ENTRIES = [] {
-        std::map<T, E> map;
-        map[T::BombSpecialLine] = E{S::New, {H::look(&lineFires)}};
-        map[T::BombSpecialColumn] = E{S::New, {H::look(&columnFires)}};
-        map[T::BombSpecialWrap] = E{S::New, {H::look(&wrapFires), H::word(NEXT, "step"), H::wordAfterConsumed(NEXT, "over")}};
+const RecordSteps::Table& specialEntries() {
+    static const RecordSteps::Table ENTRIES = [] {
+        RecordSteps::Table table;
+        table.put(T::BombSpecialLine, E{S::New, {H::look(&lineFires)}});
+        table.put(T::BombSpecialColumn, E{S::New, {H::look(&columnFires)}});
+        table.put(T::BombSpecialWrap, E{S::New, {H::look(&wrapFires), H::word(NEXT, "step"), H::wordAfterConsumed(NEXT, "over")}});
         for (T type : {T::BombSpecialColor, T::BombSpecialColorSpreadLine, T::BombSpecialColorSpreadWrap,
                        T::BombSpecialColorSpreadButterfly})
-            map[type] = E{S::New, {H::look(&birdActive)}};
+            table.put(type, E{S::New, {H::look(&birdActive)}});
         for (T type : {T::BombBirdSpreadFlyingLine, T::BombBirdSpreadFlyingWrap, T::BombBirdSpreadFlyingButterfly})
-            map[type] = E{S::NewThenZero, {H::look(&conversionStrikes)}};
-        map[T::CoverBySpecial] = E{S::New, {H::look(&birdCellGoes)}};
-        map[T::BombBirdBird] = E{S::New, {H::look(&birdsMeet), H::word(0, "step"), H::wordAfterConsumed(NEXT, "over")}};
-        map[T::BombSpecialWrapWrap] = E{S::New, {H::look(&wrapsMeet)}};
-        map[T::BombSpecialCollide] = E{S::New, {H::look(&specialsCollide), H::word(NEXT, "over")}};
+            table.put(type, E{S::NewThenZero, {H::look(&conversionStrikes)}});
+        table.put(T::CoverBySpecial, E{S::New, {H::look(&birdCellGoes)}});
+        table.put(T::BombBirdBird, E{S::New, {H::look(&birdsMeet), H::word(0, "step"), H::wordAfterConsumed(NEXT, "over")}});
+        table.put(T::BombSpecialWrapWrap, E{S::New, {H::look(&wrapsMeet)}});
+        table.put(T::BombSpecialCollide, E{S::New, {H::look(&specialsCollide), H::word(NEXT, "over")}});
         // The flight takes as long with a target as without one.
-        map[T::BombSpecialButterfly] = E{S::New, {H::effect(0, &BoardViewSpecial::butterflyTakesOff),
-                                                  H::word(BoardViewSpecial::BUTTERFLY_FLIGHT_FRAMES, "over")}};
-        for (T type : {T::BombButterflyButterfly, T::BombWrapButterfly, T::BombLineButterfly}) map[type] = E{S::New, {}};
-        return map;
+        table.put(T::BombSpecialButterfly, E{S::New, {H::effect(0, &BoardViewSpecial::butterflyTakesOff),
+                                                  H::word(BoardViewSpecial::BUTTERFLY_FLIGHT_FRAMES, "over")}});
+        for (T type : {T::BombButterflyButterfly, T::BombWrapButterfly, T::BombLineButterfly}) table.put(type, E{S::New, {}});
+        return table;
     }();
     return ENTRIES;
 }
 
 }  // namespace
 
-const HeadlessTable::Entry* BoardViewSpecial::specialEntry(GameItemActionType type) {
-    auto it = specialEntries().find(type);
-    return it == specialEntries().end() ? nullptr : &it->second;
+const RecordSteps::Entry* BoardViewSpecial::specialEntry(GameItemActionType type) {
+    return specialEntries().find(type);
+}
+
+const RecordSteps::Entry* BoardViewSpecial::mainEntry(GameItemActionType type) {
+    static const RecordSteps::Table ENTRIES = [] {
+        RecordSteps::Table table;
+        table.put(T::SpecialMix, E{S::New, {H::look(&specialMix)}});
+        table.put(T::AnimalSpreadBySpecialColor, E{S::NewThenZero, {H::look(&colorSpread)}});
+        table.put(T::ItemTransform, E{S::New, {H::effect(0, &itemTransform, "step")}});
+        table.put(T::ItemColor, E{S::New, {H::look(&itemColor), H::word(0, "step"), H::wordAfterConsumed(LOOK, "over")}});
+        return table;
+    }();
+    return ENTRIES.find(type);
+}
+
+// Pieces a match or a colour bomb clears are only started: their countdown ends them.
+const RecordSteps::Entry* BoardViewSpecial::destroyEntry(GameItemActionType type) {
+    static const RecordSteps::Table ENTRIES = [] {
+        RecordSteps::Table table;
+        for (T type : {T::DeletedByMatch, T::BombSpecialColor_ItemDeleted, T::BombSpecialColorColorDelay,
+                       T::BombSpecialColorColor_ItemDeleted})
+            table.put(type, E{S::New, {}});
+        return table;
+    }();
+    return ENTRIES.find(type);
 }
 
 bool BoardViewSpecial::runViewAction(GameBoardView* view, GameBoardActionDataSet* record) {
-    const HeadlessTable::Entry* entry = view && record ? specialEntry(record->type) : nullptr;
+    const RecordSteps::Entry* entry = view && record ? specialEntry(record->type) : nullptr;
     if (!entry) return false;
     // New conversions keep their old look until their strike.
     if (record->state == GameBoardActionDataSet::New && entry->start == S::NewThenZero) conversionWaits(view, record);
-    view->getHeadless().play(*entry, record);
+    view->getClock().play(*entry, record);
     return true;
 }

@@ -15,7 +15,7 @@ namespace {
 
 constexpr float MIN_ZOOM = 0.5f;
 constexpr float MAX_ZOOM = 2.0f;
-const char* const HEADLESS_TIMER = "GameBoardView.headless";
+const char* const CLOCK_TIMER = "GameBoardView.recordClock";
 
 eng::Size boardSize(int columns, int rows) {
     return eng::Size(columns * GameBoardView::CELL + 2 * GameBoardView::BORDER,
@@ -66,14 +66,14 @@ bool GameBoardView::initWith(GameBoardLogic* logic, zub::UIFormGame* form) {
     initItemView();
     hideAllItem();
     // Stands in for the sprites' animations, which run whether or not the level updates.
-    schedule([this](float) { _headless.tick(); }, HEADLESS_TIMER);
+    schedule([this](float) { _clock.tick(); }, CLOCK_TIMER);
     _controller = InteractionController::create(this);
     return true;
 }
 
 GameBoardView::~GameBoardView() {
     if (GameBoardLogic* logic = getLogic()) logic->view = nullptr;
-    _headless.clear();
+    _clock.clear();
     _itemViews.clear();
     _controller.reset();
     // An offer still shown stays with the parent, which owns it now.

@@ -13,7 +13,7 @@
 #include "engine/base/Vec2.h"
 #include "engine/ui/ScrollView.h"
 #include "turn/BaseInteraction.h"
-#include "view/HeadlessPlayer.h"
+#include "view/RecordClock.h"
 #include "view/ItemView.h"
 
 class GameBoardActionDataSet;
@@ -59,7 +59,7 @@ public:
     zub::UIFormGame* getForm() const { return _form; }
     InteractionController* getInteractionController() const { return _controller.get(); }
     void setInteractionController(std::shared_ptr<InteractionController> controller);
-    HeadlessPlayer& getHeadless() { return _headless; }
+    RecordClock& getClock() { return _clock; }
 
     // --- geometry and touch ---
 
@@ -213,7 +213,7 @@ private:
     int _followedPieces = 0;
     std::vector<std::pair<const GameBoardActionDataSet*, IntCoord>> _held;
     std::vector<std::pair<std::weak_ptr<int>, IntCoord>> _lookHeld;
-    HeadlessPlayer _headless{this};
+    RecordClock _clock{this};
     BaseInteraction::Property _select;
     bool _selectShown = false;
     int _selectShows = 0;

@@ -5,7 +5,7 @@
 #include "board/GameBoardActionDataSet.h"
 #include "board/GameItemData.h"
 #include "tests/view/ViewStage.h"
-#include "view/HeadlessSteps.h"
+#include "view/BoardViewBlocker.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ TEST(AddStepBreak, FlyEffectShowsTheMovesOfTheGrade) {
                                                      GameBoardActionDataSet::NO_TIMEOUT, IntCoord{0, 0, 0});
         record->kind = Tile::AddStep;
         record->broken = true;
-        HeadlessSteps::breakStarted(stage.view, record);
+        BoardViewBlocker::breakStarted(stage.view, record);
         ASSERT_EQ(stage.form->count("playAddMoveFlyEffect"), 1) << c.grade;
         EXPECT_EQ(stage.form->callsOf("playAddMoveFlyEffect")[0].ints, (std::vector<int>{c.moves}))
             << c.grade;

@@ -322,5 +322,5 @@ TEST(MainListPlayer, AFlyEffectArrivingAfterItsRecordHasGoneChangesNothing) {
     ASSERT_EQ(stage.form->otherDone.size(), 1u);
     stage.form->otherDone[0]();
     ViewStage::frames(2);  // the sanitizer build catches a write to the freed record
-    EXPECT_EQ(stage.view->getHeadless().pendingSteps(), 0u);
+    EXPECT_EQ(stage.view->getClock().pendingSteps(), 0u);
 }

@@ -1,4 +1,4 @@
-#include "view/HeadlessPlayer.h"
+#include "view/RecordClock.h"
 
 #include <algorithm>
 
@@ -6,18 +6,9 @@
 #include "board/GameBoardLogic.h"
 #include "view/GameBoardView.h"
 
-using Start = HeadlessTable::Start;
+using Start = RecordSteps::Start;
 
-bool HeadlessPlayer::play(int list, GameBoardActionDataSet* record) {
-    if (!record) return false;
-    const HeadlessTable::Entry* entry = HeadlessTable::find(list, record->type);
-    if (!entry) return false;
-    if (entry->start == Start::LogicOnly) return false;
-    play(*entry, record);
-    return true;
-}
-
-void HeadlessPlayer::play(const HeadlessTable::Entry& entry, GameBoardActionDataSet* record) {
+void RecordClock::play(const RecordSteps::Entry& entry, GameBoardActionDataSet* record) {
     switch (entry.start) {
         case Start::New:
             if (!takeUp(record)) return;
@@ -45,21 +36,21 @@ void HeadlessPlayer::play(const HeadlessTable::Entry& entry, GameBoardActionData
     start(record, &entry.steps, nullptr, nullptr);
 }
 
-bool HeadlessPlayer::takeUp(GameBoardActionDataSet* record) {
+bool RecordClock::takeUp(GameBoardActionDataSet* record) {
     if (!record || record->state != GameBoardActionDataSet::New) return false;
     record->state = GameBoardActionDataSet::Running;
     begin(record);
     return true;
 }
 
-void HeadlessPlayer::begin(GameBoardActionDataSet* record) {
+void RecordClock::begin(GameBoardActionDataSet* record) {
     GameBoardLogic* logic = _view->getLogic();
     int list = logic ? logic->actions.listOf(record) : -1;
     if (list < 0) _unheldTicket = true;
     _tickets.insert(record, Ticket{_nextSerial++, list, record->type, false});
 }
 
-bool HeadlessPlayer::markActedAtZero(GameBoardActionDataSet* record) {
+bool RecordClock::markActedAtZero(GameBoardActionDataSet* record) {
     ticketOf(record);
     Ticket* ticket = _tickets.find(record);
     if (ticket->actedAtZero) return false;
@@ -67,7 +58,7 @@ bool HeadlessPlayer::markActedAtZero(GameBoardActionDataSet* record) {
     return true;
 }
 
-uint64_t HeadlessPlayer::ticketOf(GameBoardActionDataSet* record) {
+uint64_t RecordClock::ticketOf(GameBoardActionDataSet* record) {
     const Ticket* ticket = _tickets.find(record);
     // A ticket left by another record at this address does not carry over.
     if (!ticket || ticket->type != record->type) {
@@ -77,7 +68,7 @@ uint64_t HeadlessPlayer::ticketOf(GameBoardActionDataSet* record) {
     return ticket->serial;
 }
 
-bool HeadlessPlayer::alive(GameBoardActionDataSet* record, uint64_t serial) const {
+bool RecordClock::alive(GameBoardActionDataSet* record, uint64_t serial) const {
     GameBoardLogic* logic = _view->getLogic();
     if (!logic) return false;
     int list = logic->actions.listOf(record);
@@ -86,13 +77,13 @@ bool HeadlessPlayer::alive(GameBoardActionDataSet* record, uint64_t serial) cons
     return ticket && ticket->serial == serial && ticket->list == list && ticket->type == record->type;
 }
 
-void HeadlessPlayer::run(GameBoardActionDataSet* record, const Steps& steps, const char* waitWord) {
+void RecordClock::run(GameBoardActionDataSet* record, const Steps& steps, const char* waitWord) {
     if (steps.empty()) return;
     auto owned = std::make_shared<const Steps>(steps);
     start(record, owned.get(), owned, waitWord);
 }
 
-void HeadlessPlayer::start(GameBoardActionDataSet* record, const Steps* steps,
+void RecordClock::start(GameBoardActionDataSet* record, const Steps* steps,
                            std::shared_ptr<const Steps> owned, const char* waitWord) {
     if (steps->empty()) return;
     Job job{record,
@@ -107,13 +98,13 @@ void HeadlessPlayer::start(GameBoardActionDataSet* record, const Steps* steps,
     _jobs.push_back(std::move(job));
 }
 
-uint64_t HeadlessPlayer::dueFor(const HeadlessTable::Step& step) const {
+uint64_t RecordClock::dueFor(const RecordSteps::Step& step) const {
     if (step.frames <= 0 && !step.afterConsumed) return _ticks;
     // Outside the frame's timer the count starts with the next frame's timer.
     return _ticks + (_inTick ? 0 : 1) + static_cast<uint64_t>(std::max(0, step.frames));
 }
 
-std::function<void()> HeadlessPlayer::continuation(GameBoardActionDataSet* record, const Steps& steps,
+std::function<void()> RecordClock::continuation(GameBoardActionDataSet* record, const Steps& steps,
                                                    const char* waitWord) {
     std::weak_ptr<int> life = _life;
     uint64_t serial = ticketOf(record);
@@ -124,10 +115,10 @@ std::function<void()> HeadlessPlayer::continuation(GameBoardActionDataSet* recor
     };
 }
 
-bool HeadlessPlayer::advance(Job& job) {
+bool RecordClock::advance(Job& job) {
     while (job.next < job.steps->size()) {
         if (!alive(job.record, job.serial)) return false;
-        const HeadlessTable::Step& step = (*job.steps)[job.next];
+        const RecordSteps::Step& step = (*job.steps)[job.next];
         if (step.afterConsumed && !job.waitWord.empty() && job.record->status == job.waitWord) {
             job.due = dueFor(step);
             return true;
@@ -139,7 +130,7 @@ bool HeadlessPlayer::advance(Job& job) {
     return false;
 }
 
-void HeadlessPlayer::execute(GameBoardActionDataSet* record, const HeadlessTable::Step& step,
+void RecordClock::execute(GameBoardActionDataSet* record, const RecordSteps::Step& step,
                              std::string& lastWord) {
     if (step.effect) step.effect(_view, record);
     // The effect may have ended the level and with it the record.
@@ -152,7 +143,7 @@ void HeadlessPlayer::execute(GameBoardActionDataSet* record, const HeadlessTable
     if (step.done) record->state = GameBoardActionDataSet::Done;
 }
 
-void HeadlessPlayer::tick() {
+void RecordClock::tick() {
     ++_ticks;
     _inTick = true;
     // Steps queued by the steps of this pass wait for their own frames.
@@ -168,7 +159,7 @@ void HeadlessPlayer::tick() {
     forgetDeadTickets();
 }
 
-void HeadlessPlayer::forgetDeadTickets() {
+void RecordClock::forgetDeadTickets() {
     GameBoardLogic* logic = _view->getLogic();
     auto dead = [logic](const void* record) {
         return !logic || !logic->actions.contains(static_cast<const GameBoardActionDataSet*>(record));
@@ -187,7 +178,7 @@ void HeadlessPlayer::forgetDeadTickets() {
     _unheldTicket = false;
 }
 
-void HeadlessPlayer::clear() {
+void RecordClock::clear() {
     _jobs.clear();
     _tickets.clear();
     _seenLists = 0;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -11,26 +10,20 @@ class GameBoardActionDataSet;
 class GameBoardLogic;
 class GameBoardView;
 
-// How the view side of every action record is played while the board has no
-// sprites: one entry per (list, record type). An entry says when the view
-// step takes the record up, and which steps follow: after how many frames,
-// which model change the handler makes, which status word it writes, and
-// whether it marks the record done. Where a handler names no duration the
-// step comes on the next frame.
-//
-// The entries of a list live in the file of its area: HeadlessTableMain.cpp
-// (main list), HeadlessTableResolve.cpp (special, destroy and falling
-// lists), HeadlessTableTurn.cpp (swap and booster lists). A type that only the
-// logic plays carries the LogicOnly mark instead of steps.
-class HeadlessTable {
+// The steps a record player runs on the board view's frame clock (RecordClock), drawn or not:
+// when the player takes a record up, and what follows, after how many frames: the model change
+// the handler makes, the status word it writes, whether it marks the record done. Where a
+// handler names no duration the step comes on the next frame. A player keeps its entries in a
+// Table by record type; a type that only the logic plays carries the LogicOnly mark.
+class RecordSteps {
 public:
     using Effect = std::function<void(GameBoardView* view, GameBoardActionDataSet* record)>;
 
-    // When the view step takes a record up.
+    // When the player takes a record up.
     enum class Start {
         New,          // only while the record is new; the step sets it running
         NewThenZero,  // new: set it running and wait; running with a countdown of 0: the steps
-        EmptyWord,    // while the status word is empty; the list's own player keeps the state
+        EmptyWord,    // while the status word is empty; the list's own executor keeps the state
         OnWord,       // on every call that finds the trigger word
         LogicOnly,    // never: the logic plays the record alone
     };
@@ -43,21 +36,26 @@ public:
         // The frames start only once the logic has taken the word written before.
         bool afterConsumed = false;
     };
+    using Steps = std::vector<Step>;
 
     struct Entry {
         Start start = Start::New;
-        std::vector<Step> steps;
+        Steps steps;
         const char* trigger = nullptr;  // for OnWord
     };
 
-    using Key = std::pair<int, GameItemActionType>;
-    using Map = std::map<Key, Entry>;
+    // A player's entries, found by the type's number rather than by a search.
+    class Table {
+    public:
+        void put(GameItemActionType type, Entry entry);
+        // Null when the player has no entry for the type.
+        const Entry* find(GameItemActionType type) const;
 
-    // Null when the table has no entry for the type on that list.
-    static const Entry* find(int list, GameItemActionType type);
-    static const Map& entries();
+    private:
+        std::vector<Entry> _entries;
+        std::vector<bool> _present;
+    };
 
-    // Builders for the entry files.
     static Step word(int frames, const char* status) { return Step{frames, nullptr, status, false, false}; }
     static Step wordAfterConsumed(int frames, const char* status) {
         return Step{frames, nullptr, status, false, true};
@@ -71,9 +69,4 @@ public:
     // A model change of the rules, made at the step's frame.
     using Rule = void (*)(GameBoardLogic* logic, GameBoardActionDataSet* record);
     static Step rule(int frames, Rule change, const char* status = nullptr);
-
-private:
-    static void addMainEntries(Map& map);
-    static void addResolveEntries(Map& map);
-    static void addTurnEntries(Map& map);
 };

@@ -7,28 +7,26 @@
 #include <vector>
 
 #include "board/AddressTable.h"
-#include "view/HeadlessTable.h"
+#include "view/RecordSteps.h"
 
 class GameBoardActionDataSet;
 class GameBoardView;
 
-// Plays records from the headless table on one board view. Steps that wait
+// The frame clock of the record players on one board view, drawn or not. Steps that wait
 // for frames are counted by the view's per-frame timer, so they run after
 // the frame's updates, as a sprite's animation would. A step never touches a
 // record that its list no longer holds: every record the player starts gets
 // a fresh ticket, and a record made later at the same address gets another.
-class HeadlessPlayer {
+class RecordClock {
 public:
-    using Steps = std::vector<HeadlessTable::Step>;
+    using Steps = RecordSteps::Steps;
 
-    explicit HeadlessPlayer(GameBoardView* view) : _view(view) {}
-    HeadlessPlayer(const HeadlessPlayer&) = delete;
-    HeadlessPlayer& operator=(const HeadlessPlayer&) = delete;
+    explicit RecordClock(GameBoardView* view) : _view(view) {}
+    RecordClock(const RecordClock&) = delete;
+    RecordClock& operator=(const RecordClock&) = delete;
 
-    // The view step of a record of that list; false when no entry plays it.
-    bool play(int list, GameBoardActionDataSet* record);
-    // The same with an entry of a table of the caller's own.
-    void play(const HeadlessTable::Entry& entry, GameBoardActionDataSet* record);
+    // Takes the record up as the entry says and runs its steps; nothing for a LogicOnly entry.
+    void play(const RecordSteps::Entry& entry, GameBoardActionDataSet* record);
 
     // For record players of their own: a new record is set running and gets a new life, so that
     // steps run for it follow on the frame clock. False, with nothing done, for a record not new.
@@ -53,7 +51,7 @@ private:
     struct Job {
         GameBoardActionDataSet* record;
         uint64_t serial;
-        // The table's steps, or a copy of steps given from outside.
+        // The entry's steps, or a copy of steps given from outside.
         const Steps* steps;
         std::shared_ptr<const Steps> owned;
         size_t next;
@@ -63,13 +61,13 @@ private:
     };
 
     uint64_t ticketOf(GameBoardActionDataSet* record);
-    uint64_t dueFor(const HeadlessTable::Step& step) const;
+    uint64_t dueFor(const RecordSteps::Step& step) const;
     // False when the record has already been played at countdown 0.
     bool markActedAtZero(GameBoardActionDataSet* record);
     bool alive(GameBoardActionDataSet* record, uint64_t serial) const;
     // Runs the job's due steps; false once it has none left or its record is gone.
     bool advance(Job& job);
-    void execute(GameBoardActionDataSet* record, const HeadlessTable::Step& step, std::string& lastWord);
+    void execute(GameBoardActionDataSet* record, const RecordSteps::Step& step, std::string& lastWord);
     // As run, with steps that outlive the job.
     void start(GameBoardActionDataSet* record, const Steps* steps, std::shared_ptr<const Steps> owned,
                const char* waitWord);
