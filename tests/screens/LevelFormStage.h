@@ -114,8 +114,8 @@ protected:
             out.push_back(entry->animation->getName());
         return out;
     }
-    // The title character the form put into the holder, or null.
-    static qz::Spine* titleIn(qz::UIBase* form, const std::string& holder) {
+    // The skeleton (title, tap hint) the form put into the holder, or null.
+    static qz::Spine* skeletonIn(qz::UIBase* form, const std::string& holder) {
         qz::UIBase* box = element(form, holder);
         if (!box) return nullptr;
         for (eng::Node* child : box->getChildren())

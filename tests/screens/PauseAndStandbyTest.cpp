@@ -200,7 +200,7 @@ TEST_F(PauseAndStandbyTest, TheStandbyTitleWearsTheSkinInUse) {
         UIFormStandby* form = UIFormStandby::popUp();
         ASSERT_NE(form, nullptr);
         form->initWithLevelId(12, nullptr);
-        qz::Spine* title = titleIn(form, "or6");
+        qz::Spine* title = skeletonIn(form, "or6");
         ASSERT_NE(title, nullptr);
         EXPECT_EQ(clipsOf(title), c.clips);
         frames(2);
@@ -411,7 +411,7 @@ TEST_F(PauseAndStandbyTest, TappingASkinRowSelectsItScrollsToItAndSetsTheArrows)
         EXPECT_FALSE(element(row, "or26")->isVisible());
         EXPECT_FALSE(ChangeSkinManager::getInstance()->isNeedStandbyShowTouch(c.row));
         EXPECT_EQ(raised, std::vector<std::string>{"RefreshStandbyTopSkin"}) << "also for the row in use";
-        EXPECT_EQ(skinOf(titleIn(form, "or6")), "skin_" + std::to_string(c.row + 1)) << "the title takes the skin";
+        EXPECT_EQ(skinOf(skeletonIn(form, "or6")), "skin_" + std::to_string(c.row + 1)) << "the title takes the skin";
         ui()->removePopUpFormByName("standby");
     }
 }

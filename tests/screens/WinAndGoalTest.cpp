@@ -72,7 +72,7 @@ TEST_F(WinAndGoalTest, TheWinTitleCheersInTheSkinInUse) {
         SetUp();
         giveSkins(3, chosen);
         ASSERT_NE(openWin(), nullptr);
-        qz::Spine* title = titleIn(ui()->getPopUpForm<UIFormWin>("win"), "or19");
+        qz::Spine* title = skeletonIn(ui()->getPopUpForm<UIFormWin>("win"), "or19");
         ASSERT_NE(title, nullptr);
         EXPECT_EQ(clipsOf(title), (std::vector<std::string>{"win_show", "win_stand"}));
         EXPECT_EQ(skinOf(title), skin) << "a skin below 0 counts as the first";
