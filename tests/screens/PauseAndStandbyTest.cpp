@@ -220,6 +220,22 @@ TEST_F(PauseAndStandbyTest, TheFirstMapStartSetsTheLevelAndRecordsNoBooster) {
     EXPECT_EQ(sceneRequests(), (std::vector<std::pair<int, bool>>{{4, true}}));
 }
 
+TEST_F(PauseAndStandbyTest, TheFirstMapStartOverARunningLevelRestartsIt) {
+    setTopLevel(3);
+    GameData::getInstance()->levelId = 3;
+    openLevelScreen();
+    listen({"Refresh_replayGame"});
+    UIFormStandby* form = openStandby(2, true);
+    ASSERT_NE(form, nullptr);
+    ASSERT_FALSE(form->isNormalStyle());
+    tap(form, "bt5");
+    frames(30);
+    EXPECT_EQ(raised, std::vector<std::string>{"Refresh_replayGame"});
+    EXPECT_EQ(GameData::getInstance()->levelId, 3) << "the running level stays";
+    EXPECT_TRUE(sceneRequests().empty());
+    EXPECT_FALSE(isOpen("standby"));
+}
+
 TEST_F(PauseAndStandbyTest, ClosingDropsOnlyGiftsOfCountOne) {
     GameData::getInstance()->prevProps = {{10021, 1}, {10022, 2}};
     UIFormStandby* form = openStandby(12);

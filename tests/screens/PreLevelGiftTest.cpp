@@ -157,4 +157,20 @@ TEST_F(PreLevelGiftTest, OpeningTheGiftPutsTheHintAway) {
     }
 }
 
+TEST_F(PreLevelGiftTest, WithoutTheBoxClipTheGiftStillIntroducesAndReveals) {
+    damageClips();
+    UserManager::getInstance()->setIsFirstTimeCreatePrePropNode(true);
+    PrePropNode* node = makeGift();
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(clip(node, "or4"), nullptr);
+    frames(35);  // the introduction ends next frame, then "bt2" fades in
+    EXPECT_TRUE(part(node, "bt1")->getEnableUserTouch());
+    ui()->registerUIRefreshFunctionWithName("Refresh_showBeginBtnInStandby", holder,
+                                            [this] { raised.push_back("Refresh_showBeginBtnInStandby"); });
+    tap(node->getBody(), "bt1");
+    frames(2);
+    EXPECT_NE(node->getGift(), 0);
+    EXPECT_EQ(raised, std::vector<std::string>{"Refresh_showBeginBtnInStandby"}) << "nothing to wait for";
+}
+
 }  // namespace

@@ -111,6 +111,15 @@ TEST_F(WinAndGoalTest, TheStarClipPlaysTheShownStarsBeforeContinueComes) {
     }
 }
 
+TEST_F(WinAndGoalTest, WithoutTheStarClipContinueComesAtOnce) {
+    damageClips();
+    UIFormWin* form = openWin();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(dynamic_cast<qz::UIAniBox*>(element(form, "or10"))->getAniPlayer(), nullptr);
+    frames(35);  // only the button's fade
+    EXPECT_TRUE(element(form, "bt2")->getEnableUserTouch());
+}
+
 TEST_F(WinAndGoalTest, ContinueGoesToTheMapOnTheNextLevelOnceTheStarsHavePlayed) {
     UIFormWin* form = openWin();
     ASSERT_NE(form, nullptr);
