@@ -209,6 +209,24 @@ TEST_F(PauseAndStandbyTest, TheStandbyTitleWearsTheSkinInUse) {
     }
 }
 
+TEST_F(PauseAndStandbyTest, TheStartBeatsOnlyAtTheFirstOrdinaryLevel) {
+    // Top level and level both the first after the teaching levels: the start button beats for
+    // ever; otherwise it settles at once.
+    const struct {
+        int top, level;
+        bool beats;
+    } cases[] = {{TEACHING + 1, TEACHING + 1, true}, {TEACHING + 1, 3, false}, {TEACHING + 2, TEACHING + 1, false}};
+    for (const auto& c : cases) {
+        SetUp();
+        setTopLevel(c.top);
+        UIFormStandby* form = openStandby(c.level);
+        ASSERT_NE(form, nullptr);
+        frames(60);
+        EXPECT_EQ(element(form, "bt3")->getNumberOfRunningActions() > 0, c.beats) << c.top << " level " << c.level;
+        ui()->removePopUpFormByName("standby");
+    }
+}
+
 TEST_F(PauseAndStandbyTest, TheFirstMapStartSetsTheLevelAndRecordsNoBooster) {
     setTopLevel(3);
     UIFormStandby* form = openStandby(3);
