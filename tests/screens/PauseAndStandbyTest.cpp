@@ -227,6 +227,21 @@ TEST_F(PauseAndStandbyTest, TheStartBeatsOnlyAtTheFirstOrdinaryLevel) {
     }
 }
 
+TEST_F(PauseAndStandbyTest, ASecondFillingDressesTheNewTitle) {
+    giveSkins(3, 1);
+    UIFormStandby* form = openStandby(12);
+    ASSERT_NE(form, nullptr);
+    ChangeSkinManager::getInstance()->chosenSkin = 2;
+    form->initWithLevelId(12, nullptr);
+    frames(2);
+    qz::Spine* newest = nullptr;
+    for (eng::Node* child : element(form, "or6")->getChildren())
+        if (auto* spine = dynamic_cast<qz::Spine*>(child)) newest = spine;
+    ASSERT_NE(newest, nullptr);
+    EXPECT_NE(newest, skeletonIn(form, "or6")) << "a second title";
+    EXPECT_EQ(skinOf(newest), "skin_3");
+}
+
 TEST_F(PauseAndStandbyTest, TheFirstMapStartSetsTheLevelAndRecordsNoBooster) {
     setTopLevel(3);
     UIFormStandby* form = openStandby(3);
