@@ -7,6 +7,7 @@
 
 #include "app/RuntimeConfigManager.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/files/FileUtils.h"
 #include "engine/events/InputInjector.h"
 #include "java/JavaSide.h"
 #include "java/ScriptedQuarv.h"
@@ -17,6 +18,7 @@
 #include "player/UserManager.h"
 #include "screens/LevelEndForms.h"
 #include "tests/screens/HudStage.h"
+#include "tests/zubCore/TestFiles.h"
 #include "worldmap/ScrollMap.h"
 #include "zubCore/component/action/QuarvActionCreater.h"
 #include "zubCore/component/animation/Spine.h"
@@ -114,13 +116,26 @@ protected:
             out.push_back(entry->animation->getName());
         return out;
     }
-    // The title character the form put into the holder, or null.
-    static qz::Spine* titleIn(qz::UIBase* form, const std::string& holder) {
+    // The skeleton (title, tap hint) the form put into the holder, or null.
+    static qz::Spine* skeletonIn(qz::UIBase* form, const std::string& holder) {
         qz::UIBase* box = element(form, holder);
         if (!box) return nullptr;
         for (eng::Node* child : box->getChildren())
             if (auto* spine = dynamic_cast<qz::Spine*>(child)) return spine;
         return nullptr;
+    }
+    // Damaged copies of the forms' clips in front of the assets: the boxes get no player. The
+    // search paths come back at TearDown.
+    void damageClips() {
+        const std::string dir = fwtest::makeTempDir();
+        for (const char* clip : {"win_stars", "gift_box"})
+            fwtest::writeFile(dir + "ANIMATION/" + clip + ".actor", fwtest::Bytes{'Q', 'Z', 'A', 'C', 0, 9});
+        _searchPaths = eng::FileUtils::getInstance()->getSearchPaths();
+        eng::FileUtils::getInstance()->addSearchPath(dir, true);
+    }
+    void TearDown() override {
+        if (!_searchPaths.empty()) eng::FileUtils::getInstance()->setSearchPaths(_searchPaths);
+        HudStage::TearDown();
     }
     static std::string skinOf(qz::Spine* spine) {
         const skel::Skin* skin = spine ? spine->getSkeletonAnimation()->getSkeleton()->getSkin() : nullptr;
@@ -129,6 +144,9 @@ protected:
 
     qz::UIBase* levelScreen = nullptr;
     std::vector<std::string> raised;
+
+private:
+    std::vector<std::string> _searchPaths;
 };
 
 }  // namespace m3test

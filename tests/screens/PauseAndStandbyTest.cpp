@@ -200,13 +200,46 @@ TEST_F(PauseAndStandbyTest, TheStandbyTitleWearsTheSkinInUse) {
         UIFormStandby* form = UIFormStandby::popUp();
         ASSERT_NE(form, nullptr);
         form->initWithLevelId(12, nullptr);
-        qz::Spine* title = titleIn(form, "or6");
+        qz::Spine* title = skeletonIn(form, "or6");
         ASSERT_NE(title, nullptr);
         EXPECT_EQ(clipsOf(title), c.clips);
         frames(2);
         EXPECT_EQ(skinOf(title), c.skin) << c.unlocked;
         ui()->removePopUpFormByName("standby");
     }
+}
+
+TEST_F(PauseAndStandbyTest, TheStartBeatsOnlyAtTheFirstOrdinaryLevel) {
+    // Top level and level both the first after the teaching levels: the start button beats for
+    // ever; otherwise it settles at once.
+    const struct {
+        int top, level;
+        bool beats;
+    } cases[] = {{TEACHING + 1, TEACHING + 1, true}, {TEACHING + 1, 3, false}, {TEACHING + 2, TEACHING + 1, false}};
+    for (const auto& c : cases) {
+        SetUp();
+        setTopLevel(c.top);
+        UIFormStandby* form = openStandby(c.level);
+        ASSERT_NE(form, nullptr);
+        frames(60);
+        EXPECT_EQ(element(form, "bt3")->getNumberOfRunningActions() > 0, c.beats) << c.top << " level " << c.level;
+        ui()->removePopUpFormByName("standby");
+    }
+}
+
+TEST_F(PauseAndStandbyTest, ASecondFillingDressesTheNewTitle) {
+    giveSkins(3, 1);
+    UIFormStandby* form = openStandby(12);
+    ASSERT_NE(form, nullptr);
+    ChangeSkinManager::getInstance()->chosenSkin = 2;
+    form->initWithLevelId(12, nullptr);
+    frames(2);
+    qz::Spine* newest = nullptr;
+    for (eng::Node* child : element(form, "or6")->getChildren())
+        if (auto* spine = dynamic_cast<qz::Spine*>(child)) newest = spine;
+    ASSERT_NE(newest, nullptr);
+    EXPECT_NE(newest, skeletonIn(form, "or6")) << "a second title";
+    EXPECT_EQ(skinOf(newest), "skin_3");
 }
 
 TEST_F(PauseAndStandbyTest, TheFirstMapStartSetsTheLevelAndRecordsNoBooster) {
@@ -218,6 +251,22 @@ TEST_F(PauseAndStandbyTest, TheFirstMapStartSetsTheLevelAndRecordsNoBooster) {
     EXPECT_EQ(GameData::getInstance()->levelId, 3);
     EXPECT_TRUE(GameData::getInstance()->prevProps.empty());
     EXPECT_EQ(sceneRequests(), (std::vector<std::pair<int, bool>>{{4, true}}));
+}
+
+TEST_F(PauseAndStandbyTest, TheFirstMapStartOverARunningLevelRestartsIt) {
+    setTopLevel(3);
+    GameData::getInstance()->levelId = 3;
+    openLevelScreen();
+    listen({"Refresh_replayGame"});
+    UIFormStandby* form = openStandby(2, true);
+    ASSERT_NE(form, nullptr);
+    ASSERT_FALSE(form->isNormalStyle());
+    tap(form, "bt5");
+    frames(30);
+    EXPECT_EQ(raised, std::vector<std::string>{"Refresh_replayGame"});
+    EXPECT_EQ(GameData::getInstance()->levelId, 3) << "the running level stays";
+    EXPECT_TRUE(sceneRequests().empty());
+    EXPECT_FALSE(isOpen("standby"));
 }
 
 TEST_F(PauseAndStandbyTest, ClosingDropsOnlyGiftsOfCountOne) {
@@ -411,7 +460,7 @@ TEST_F(PauseAndStandbyTest, TappingASkinRowSelectsItScrollsToItAndSetsTheArrows)
         EXPECT_FALSE(element(row, "or26")->isVisible());
         EXPECT_FALSE(ChangeSkinManager::getInstance()->isNeedStandbyShowTouch(c.row));
         EXPECT_EQ(raised, std::vector<std::string>{"RefreshStandbyTopSkin"}) << "also for the row in use";
-        EXPECT_EQ(skinOf(titleIn(form, "or6")), "skin_" + std::to_string(c.row + 1)) << "the title takes the skin";
+        EXPECT_EQ(skinOf(skeletonIn(form, "or6")), "skin_" + std::to_string(c.row + 1)) << "the title takes the skin";
         ui()->removePopUpFormByName("standby");
     }
 }

@@ -64,6 +64,7 @@ TEST_F(RetryAndMoreMovesTest, TheRetryVariantFollowsTheTopLevel) {
         EXPECT_EQ(element(form, back)->isVisible(), c.backShown) << c.top << " level " << c.level;
         EXPECT_EQ(element(form, back)->getEnableUserTouch(), c.backShown);
         EXPECT_EQ(soundsOf("sounds/ui_dog1.mp3") - dogBefore, c.dogSound ? 1 : 0) << c.top;
+        EXPECT_EQ(skeletonIn(form, "or15") != nullptr, !c.pastTeaching) << "the teaching replay's tap hint";
         EXPECT_EQ(dynamic_cast<qz::UILabelBase*>(element(form, "tb1"))->getString(), "Level " + std::to_string(c.level));
     }
 }
@@ -75,7 +76,7 @@ TEST_F(RetryAndMoreMovesTest, TheRetryTitleWearsTheSkinOnlyOnceSkinsAreUnlocked)
         ChangeSkinManager::getInstance()->skinSystemUnlocked = unlocked;
         UIFormRetry* form = openRetry(12);
         ASSERT_NE(form, nullptr);
-        qz::Spine* title = titleIn(form, "or6");
+        qz::Spine* title = skeletonIn(form, "or6");
         ASSERT_NE(title, nullptr);
         EXPECT_EQ(clipsOf(title).front(), "fail_stand") << "after its show";
         EXPECT_EQ(skinOf(title), skin);
@@ -132,6 +133,23 @@ TEST_F(RetryAndMoreMovesTest, BackToTheMapDropsSingleGiftsOnTheNextFrame) {
     EXPECT_EQ(GameData::getInstance()->prevProps, (std::map<int, int>{{10021, 3}, {10023, 0}}));
     frames(1);
     EXPECT_EQ(sceneRequests(), (std::vector<std::pair<int, bool>>{{3, true}}));
+}
+
+TEST_F(RetryAndMoreMovesTest, TheOfferHintShowsOnceAndGoesWithTheVideoRequest) {
+    jvm::ScriptedQuarv::Settings settings;
+    settings.rewardAd = true;
+    jvm::ScriptedQuarv::get()->apply(settings);
+    UIFormMore5* form = openMore5();
+    ASSERT_NE(form, nullptr);
+    qz::Spine* hint = skeletonIn(form, "or7");
+    ASSERT_NE(hint, nullptr);
+    frames(60);  // 1.0 s delay, then 0.5 s in
+    EXPECT_EQ(hint->getOpacity(), 255);
+    frames(60);  // its clip ends at 2 s and it fades out: not looped
+    EXPECT_EQ(hint->getOpacity(), 0);
+    tap(form, "bt2");
+    EXPECT_FALSE(element(form, "or7")->isVisible());
+    EXPECT_FALSE(element(form, "or3")->isVisible());
 }
 
 TEST_F(RetryAndMoreMovesTest, TheOfferClosesAfterTenSecondsIntoTheRetryForm) {

@@ -72,7 +72,7 @@ TEST_F(WinAndGoalTest, TheWinTitleCheersInTheSkinInUse) {
         SetUp();
         giveSkins(3, chosen);
         ASSERT_NE(openWin(), nullptr);
-        qz::Spine* title = titleIn(ui()->getPopUpForm<UIFormWin>("win"), "or19");
+        qz::Spine* title = skeletonIn(ui()->getPopUpForm<UIFormWin>("win"), "or19");
         ASSERT_NE(title, nullptr);
         EXPECT_EQ(clipsOf(title), (std::vector<std::string>{"win_show", "win_stand"}));
         EXPECT_EQ(skinOf(title), skin) << "a skin below 0 counts as the first";
@@ -109,6 +109,15 @@ TEST_F(WinAndGoalTest, TheStarClipPlaysTheShownStarsBeforeContinueComes) {
         EXPECT_TRUE(button->getEnableUserTouch());
         ui()->removePopUpFormByName("win");
     }
+}
+
+TEST_F(WinAndGoalTest, WithoutTheStarClipContinueComesAtOnce) {
+    damageClips();
+    UIFormWin* form = openWin();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(dynamic_cast<qz::UIAniBox*>(element(form, "or10"))->getAniPlayer(), nullptr);
+    frames(35);  // only the button's fade
+    EXPECT_TRUE(element(form, "bt2")->getEnableUserTouch());
 }
 
 TEST_F(WinAndGoalTest, ContinueGoesToTheMapOnTheNextLevelOnceTheStarsHavePlayed) {
