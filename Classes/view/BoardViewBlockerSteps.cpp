@@ -53,6 +53,16 @@ void bangerFuse(GameBoardView* view, GameBoardActionDataSet* record) {
 }
 
 // The moves the break adds come from the item's grade, not from its main kind.
+// Frames of a hit item's break look without its artwork: the blockers whose sprites wait 0.2 s
+// (a power gem's two pulses before it sets off), else the next frame.
+int breakLookFrames(TileConst kind) {
+    const bool waits = kind == Tile::ExplorePower || kind == Tile::Battery || kind == Tile::HoneyJar ||
+                       (kind >= Tile::Rock && kind <= 253) || (kind >= Tile::Banger && kind <= 289) ||
+                       (kind >= Tile::Gun && kind <= 325);
+    if (kind == Tile::Butterfly) return BoardViewSpecial::BUTTERFLY_FLIGHT_FRAMES;
+    return waits ? LOOK : NEXT;
+}
+
 int addedMoves(GameBoardView* view, const GameBoardActionDataSet* record) {
     GameBoardLogic* logic = view->getLogic();
     GameItemData* cell = logic ? logic->book.get(record->from) : nullptr;
@@ -107,10 +117,10 @@ const RecordSteps::Entry* BoardViewBlocker::destroyEntry(GameItemActionType type
         table.put(T::RafflesiaLevelup,
                   E{S::New,
                     {R::look(&rafflesiaBreak), R::rule(0, &DestroyItemLogic::countAtBreakStart),
-                     R::word(NEXT, "over")}});
+                     R::word(0, "over")}});
         table.put(
             T::ChestBreak,
-            E{S::New, {R::look(&chestBreak), R::rule(NEXT, &DestroyItemLogic::countCrownInChest, "over")}});
+            E{S::New, {R::look(&chestBreak), R::rule(LOOK, &DestroyItemLogic::countCrownInChest, "over")}});
         table.put(T::Break, E{S::New,
                               {R::effect(0, &BoardViewSpecial::butterflyBreakAim), R::look(&itemBreak),
                                R::effect(0, &breakStarted, "step")}});
@@ -129,6 +139,6 @@ void BoardViewBlocker::breakStarted(GameBoardView* view, GameBoardActionDataSet*
         if (ItemView* item = view->getItemView(record->from)) item->takeItemSprite(TileLayer::Main);
     }
     // A break with a countdown ends by it; one without waits for the look (a butterfly's flight).
-    const int look = record->kind == Tile::Butterfly ? BoardViewSpecial::BUTTERFLY_FLIGHT_FRAMES : NEXT;
-    if (!record->timed) view->getClock().run(record, {R::wordAfterConsumed(look, "over")}, "step");
+    if (!record->timed)
+        view->getClock().run(record, {R::wordAfterConsumed(breakLookFrames(record->kind), "over")}, "step");
 }

@@ -251,3 +251,61 @@ TEST(DestroyListLooks, ABreakPlaysTheSpriteTheRecordCarries) {
 }
 
 }  // namespace
+
+namespace {
+
+struct EndCase {
+    const char* name;
+    const char* board;
+    GameItemActionType type;
+    TileConst kind;
+    bool broken;
+    // Frames until the rules take the record off the destroy list.
+    int frames;
+};
+
+// A hit blocker's break ends when its look would without artwork, drawn or not.
+class BreakEnds : public ::testing::TestWithParam<EndCase> {};
+
+int framesUntilRemoved(const EndCase& c, bool drawing) {
+    m3test::BoardStage::Options options = m3test::BoardStage::onStage(false);
+    options.drawing = drawing;
+    options.viewUpdates = true;
+    m3test::BoardStage stage(c.board, options);
+    GameBoardActionDataSet* record = stage.queue(GameBoardActionArray::Destroy, c.type, -1, A, B);
+    record->kind = c.kind;
+    record->broken = c.broken;
+    record->value = 1;
+    for (int frame = 1; frame <= 60; ++frame) {
+        m3test::BoardStage::frames(1);
+        DestroyItemLogic::_destroyExecutor(stage.logic);
+        if (!stage.logic->actions.contains(record)) return frame;
+    }
+    return 0;
+}
+
+TEST_P(BreakEnds, WhenItsLookWouldWithoutArtwork) {
+    const EndCase& c = GetParam();
+    EXPECT_EQ(c.frames, framesUntilRemoved(c, false));
+    EXPECT_EQ(c.frames, framesUntilRemoved(c, true));
+}
+
+// The sprites that wait 0.2 s without artwork (a power gem: its two pulses before it sets off);
+// a rafflesia without artwork ends its hit at once; a furball, a spider and a lamp draw nothing
+// without artwork and end on the next frame.
+INSTANTIATE_TEST_SUITE_P(
+    Blockers, BreakEnds,
+    ::testing::Values(EndCase{"AChestHit", "1[chest2] 2\n2 3\n", T::ChestBreak, 0, false, 14},
+                      EndCase{"ARockHit", "rock2 2\n2 3\n", T::Break, Tile::Rock, false, 14},
+                      EndCase{"AFirecracker", "bang1 2\n2 3\n", T::Break, Tile::Banger, true, 14},
+                      EndCase{"AHoneyJar", "jar 2\n2 3\n", T::Break, Tile::HoneyJar, true, 14},
+                      EndCase{"AGunHit", "gun 2\n2 3\n", T::Break, Tile::Gun, false, 14},
+                      EndCase{"ABatteryCharged", "bat(5) 2\n2 3\n", T::Break, Tile::Battery, false, 14},
+                      EndCase{"APowerGem", "xpow 2\n2 3\n", T::Break, Tile::ExplorePower, true, 14},
+                      EndCase{"ASpiderHit", "spid 2\n2 3\n", T::Break, Tile::Spider, false, 3},
+                      EndCase{"AMagicLampHit", "lamp 2\n2 3\n", T::Break, Tile::MagicLamp, false, 3},
+                      EndCase{"ARafflesia", "raff2 raff2 3\nraff2 raff2 1\n", T::RafflesiaLevelup, 0, false, 2},
+                      EndCase{"AGreyFurball", "1[fur1] 2\n2 3\n", T::GreyFurballDestroy, 0, true, 3}),
+    [](const ::testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
