@@ -15,10 +15,8 @@
 #include "resolve/BombItemLogic.h"
 #include "resolve/GameExtandPlayLogic.h"
 #include "sprites/TileSprite.h"
-#include "view/BoardViewBlocker.h"
-#include "view/BoardViewCover.h"
-#include "view/BoardViewSpecial.h"
 #include "view/GameBoardView.h"
+#include "view/RecordPlayers.h"
 
 namespace {
 
@@ -137,16 +135,7 @@ void DestroyItemLogic::playView(GameBoardLogic* logic, GameBoardActionDataSet* r
 }
 
 void DestroyItemLogic::runViewAction(GameBoardView* view, GameBoardActionDataSet* record) {
-    if (BoardViewCover::Player play = view ? BoardViewCover::playerFor(record->type) : nullptr) {
-        play(view, record);
-        return;
-    }
-    const RecordSteps::Entry* entry = view ? BoardViewBlocker::destroyEntry(record->type) : nullptr;
-    if (view && !entry) entry = BoardViewSpecial::destroyEntry(record->type);
-    if (entry) {
-        view->getClock().play(*entry, record);
-        return;
-    }
+    if (view && RecordPlayers::play(view, GameBoardActionArray::Destroy, record)) return;
     viewStep(view ? view->getLogic() : nullptr, view, record);
 }
 

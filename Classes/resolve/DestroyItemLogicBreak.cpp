@@ -12,6 +12,7 @@
 #include "resolve/ButterflyAimLogic.h"
 #include "resolve/DestroyItemLogic.h"
 #include "resolve/SpecialCoverLogic.h"
+#include "view/BoardViewBlocker.h"
 
 namespace {
 
@@ -186,8 +187,9 @@ void DestroyItemLogic::runGameItemBreak(GameBoardLogic* logic, GameBoardActionDa
         GameItemData* cell = logic->book.get(record->from);
         // The butterfly has left its cell for its flight.
         if (cell && record->kind == Tile::Butterfly) empty(logic, cell);
-        // A power gem sets off for the hero: one step more, and the hero waits for it.
-        if (record->kind == Tile::ExplorePower) logic->explore.powerCollected(logic);
+        // A power gem sets off for the hero: one step more, the hero waits for it and is excited.
+        if (record->kind == Tile::ExplorePower && logic->explore.powerCollected(logic))
+            BoardViewBlocker::exciteHero(logic->view);
         return;
     }
     if (takeOver(record)) breakOnOver(logic, record);

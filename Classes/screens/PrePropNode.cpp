@@ -156,12 +156,8 @@ void PrePropNode::showTip() {
     if (!_tipReady || !tip) return;
     _tipReady = false;
     tip->runAction(eng::Sequence::create({eng::FadeOut::create(0.0f), eng::Show::create(), eng::FadeIn::create(0.2f),
-                                          eng::DelayTime::create(1.0f), eng::FadeOut::create(0.2f)}));
-    // The end runs on the node itself: the tip's own sequence ends on its fade.
-    runAction(eng::Sequence::create({eng::DelayTime::create(1.4f), eng::CallFunc::create([this, tip] {
-                                         tip->setVisible(false);
-                                         _tipReady = true;
-                                     })}));
+                                          eng::DelayTime::create(1.0f), eng::FadeOut::create(0.2f), eng::Hide::create(),
+                                          eng::CallFunc::create([this] { _tipReady = true; })}));
 }
 
 }  // namespace zub

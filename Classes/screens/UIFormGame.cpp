@@ -149,6 +149,9 @@ void UIFormGame::initUI() {
     _skipHint = element("or40");
     _skipButton = findChildByName<qz::UIButton>(FORM_NAME, "bt2");
     if (_skipButton) _skipButton->setEnableUserTouch(false);
+    // The bonus: the hint shows and the button takes taps once the banner has played.
+    if (_skipHint) _skipHint->setVisible(false);
+    if (_skipButton) _skipButton->setTouchEndCallback([this](qz::UIBase* button) { skipBonus(button); });
     resetProgress();
     resetTargets();
     _moveHolder = element("or33");

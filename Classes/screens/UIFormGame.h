@@ -11,6 +11,7 @@
 #include "engine/base/Vec2.h"
 #include "screens/LevelFlyEffects.h"
 #include "screens/LevelOpeningHost.h"
+#include "zubCore/component/animation/PostGuarded.h"
 #include "zubCore/ui/UICustomBase.h"
 
 class GameBoardLogic;
@@ -125,6 +126,9 @@ public:
     virtual bool checkAutoAttack();
     virtual void addMoreMove();
     void judgeSkinIsUnlockByLevel(int level);
+    static constexpr const char* VICTORY = "victory";
+    static constexpr const char* STREAK_PICTURE = "img/move_motion.png";
+    static constexpr int REVIVE_MOVES = 8;
 
     // ---- skin skill ----
     virtual void initChangeSkinUI();
@@ -206,6 +210,16 @@ private:
     int _energyThreshold = 0;
     int _shownEnergy = 0;
     int _barStep = 1;
+
+    // The level's end.
+    void recordBest(int score);
+    void leaveLevel();
+    void advanceTopLevel();
+    void bannerEnded(const Next& done);
+    void skipBonus(qz::UIBase* button);
+    void offerRevive();
+    void nextAutoAttackLevel();
+    qz::LifeToken _life = qz::makeLifeToken();
 };
 
 // Installs the level screen's form creators ("battleui") and those of the forms around a level.

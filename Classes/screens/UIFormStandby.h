@@ -5,10 +5,13 @@
 
 #include "zubCore/ui/UICustomBase.h"
 
+struct SkinType;
+
 namespace qz {
 class AniPlayer;
 class Spine;
 class UIButton;
+class UIListView;
 }  // namespace qz
 
 namespace zub {
@@ -51,9 +54,22 @@ private:
     void firstMapStart();
     void startOver();
     void close(qz::UIBase* button);
-    void selectSkinRow(qz::UIBase* row, int position, int skinIndex);
+    qz::UIBase* buildSkinRow(int position, const SkinType& skin, bool* selected);
+    void watchListScroll();
+    void onListMoved();
+    void touchSkinRow(qz::UIBase* row, int position, const SkinType& skin, bool unlocked);
+    void showLockedHint(const SkinType& skin);
+    void selectSkinRow(qz::UIBase* row, int skinIndex);
+    void scrollToRow(qz::UIBase* row);
+    void setArrow(const char* element, bool shown);
+    bool isArrowShown(const char* element) const;
 
     std::map<int, qz::AniPlayer*> _skinPlayers;
+    qz::UIListView* _skinList = nullptr;
+    // The container's x when the list was set up, the first row's width and the rows' total.
+    float _listStartX = 0.0f;
+    float _rowWidth = 0.0f;
+    float _listWidth = 0.0f;
     qz::AniPlayer* _selectedSkinPlayer = nullptr;
     qz::UIBase* _selectedSkinFrame = nullptr;
     bool _isReplay = false;

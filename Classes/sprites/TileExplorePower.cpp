@@ -67,11 +67,8 @@ void TileExplorePower::playCollected(const Animation& front) {
     hero->lockAnimation();
     qz::ParticleGroup* group =
         addParticleEffect(numberedName("blq_path_%d", property.color), getParent(), FLIGHT_Z, nullptr, true);
-    // The level counts the gem's step itself, drawn or not.
-    std::function<void()> start = hero->keptAlive([this, hero, logic] {
-        hero->active(Animation().setLogic(logic));
-        reportFront();
-    });
+    // The level counts the gem's step and excites the hero itself, drawn or not.
+    std::function<void()> start = [this] { reportFront(); };
     std::function<void()> end = hero->keptAlive([this, hero] {
         hero->unlockAnimation();
         playAnimation();

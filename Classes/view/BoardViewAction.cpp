@@ -9,11 +9,9 @@
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "sprites/TileSprite.h"
-#include "view/BoardViewBlocker.h"
-#include "view/BoardViewFloor.h"
-#include "view/BoardViewSpecial.h"
 #include "view/GameBoardView.h"
 #include "view/KyBezierTo.h"
+#include "view/RecordPlayers.h"
 
 namespace {
 
@@ -86,14 +84,7 @@ void BoardViewAction::runAllAction(GameBoardView* view) {
 
 void BoardViewAction::runGameItemAction(GameBoardView* view, GameBoardActionDataSet* record) {
     if (!view || !record) return;
-    if (BoardViewFloor::Player play = BoardViewFloor::playerFor(record->type)) {
-        play(view, record);
-        return;
-    }
-    const RecordSteps::Entry* entry = BoardViewBlocker::mainEntry(record->type);
-    if (!entry) entry = BoardViewSpecial::mainEntry(record->type);
-    if (!entry) entry = actionEntry(record->type);
-    if (entry) view->getClock().play(*entry, record);
+    RecordPlayers::play(view, GameBoardActionArray::Main, record);
 }
 
 void BoardViewAction::runGameItemActionPassRefreshItemFlying(GameBoardView* view,

@@ -13,8 +13,8 @@ class BoardViewAction {
 public:
     // Once per frame, after the logic's update and the cell sync.
     static void runAllAction(GameBoardView* view);
-    // Plays one record by its type, with the player of its kind: floors, blockers, specials, or
-    // the list's own records below.
+    // Plays one record with the player of its type (RecordPlayers): floors, blockers, specials,
+    // or the list's own records below.
     static void runGameItemAction(GameBoardView* view, GameBoardActionDataSet* record);
     // The steps of the list's own records (score, reshuffle flight, worm holes, add-step fly,
     // back, board scroll); null for other types.

@@ -204,6 +204,12 @@ const char* BoardViewBlocker::exploreWord(int state) {
     }
 }
 
+void BoardViewBlocker::exciteHero(GameBoardView* view) {
+    if (!view || !view->isDrawing()) return;
+    if (TileSprite* hero = view->getTileSprite(Tile::ExploreHero, TileLayer::Main))
+        hero->active(Animation().setLogic(view->getLogic()));
+}
+
 void BoardViewBlocker::explore(GameBoardView* view, GameBoardActionDataSet* record) {
     auto walk = std::make_shared<Walk>();
     walk->times = record->value;

@@ -33,6 +33,9 @@ public:
     // The explore hero's walk, step by step on the record's frame clock, drawn or not: the
     // level decides each step, the hero plays it, and its state becomes the record's word.
     static void explore(GameBoardView* view, GameBoardActionDataSet* record);
+    // A power gem the rules sent to the hero: the hero's sprite queues its excitement, which waits
+    // for the gem's flight. Nothing on a board that does not draw.
+    static void exciteHero(GameBoardView* view);
     // The word a hero state reports; null for none.
     static const char* exploreWord(int state);
 

@@ -54,6 +54,25 @@ TEST_F(ActionTimingTest, DelayThenCallFiresInFrame31) {
     EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
 }
 
+// Durations like 0.2 + 0.5 + 0.2 add up in double above their float total: the children after
+// the last fade still run when the sequence ends.
+TEST_F(ActionTimingTest, ASequenceEndingInAFadeThenACallStillCalls) {
+    const std::vector<std::vector<float>> lengths = {{0.2f, 0.5f, 0.2f}, {0.2f, 1.5f, 0.2f}, {0.1f, 0.7f}, {0.3f}};
+    for (const auto& seconds : lengths) {
+        int calls = 0;
+        std::vector<eng::FiniteTimeAction*> steps;
+        for (float s : seconds) steps.push_back(eng::FadeOut::create(s));
+        steps.push_back(CallFunc::create([&] { ++calls; }));
+        steps.push_back(eng::Hide::create());
+        node->setVisible(true);
+        node->runAction(eng::Sequence::create(steps));
+        frames(200);
+        EXPECT_EQ(calls, 1) << seconds.size() << " fades, the second " << seconds.back();
+        EXPECT_FALSE(node->isVisible());
+        EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+    }
+}
+
 TEST_F(ActionTimingTest, IntervalReachesItsEndInTheFrameItIsDone) {
     auto* move = node->runAction(MoveBy::create(0.5f, Vec2(30, 0)));
     move->retain();

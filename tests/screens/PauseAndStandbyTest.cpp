@@ -1,13 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
+
+#include "engine/files/FileUtils.h"
+#include "engine/files/SettingsStore.h"
+#include "engine/network/CurlTransport.h"
+#include "engine/network/HttpClient.h"
 #include "online/DataServerManager.h"
+#include "online/OnlineConfig.h"
 #include "player/ChangeSkinManager.h"
 #include "screens/PrePropNode.h"
 #include "screens/UIFormPause.h"
 #include "screens/UIFormStandby.h"
 #include "tests/screens/LevelFormStage.h"
+#include "tests/support/LoopbackServer.h"
 #include "zubCore/component/sound/SoundManager.h"
+#include "engine/ui/UIListView.h"
 #include "zubCore/ui/controls/UICheckBox.h"
+#include "zubCore/ui/controls/UILabelBase.h"
+#include "zubCore/ui/controls/UIListView.h"
 
 namespace {
 
@@ -34,6 +46,58 @@ protected:
     }
     static qz::UICheckBox* box(qz::UIBase* form, const char* name) {
         return dynamic_cast<qz::UICheckBox*>(element(form, name));
+    }
+    // Skins 0 .. count - 1 in list order, those from `locked` on not owned; `chosen` in use.
+    static void giveSkins(int count, int chosen, int locked = 1000) {
+        ChangeSkinManager* skins = ChangeSkinManager::getInstance();
+        skins->skinSystemUnlocked = true;
+        skins->skinBook.clear();
+        skins->listBook.clear();
+        skins->ownedList.clear();
+        skins->lockedList.clear();
+        skins->standbyTouch.clear();
+        for (int i = 0; i < count; ++i) {
+            SkinType skin;
+            skin.skinIndex = i;
+            skin.listIndex = i;
+            skin.textD = "unlocks at " + std::to_string(10 * i);
+            skins->skinBook[i] = skin;
+            skins->listBook[i] = skin;
+            skins->getSkinState(i).owned = i < locked;
+            (i < locked ? skins->ownedList : skins->lockedList).push_back(i);
+        }
+        skins->chosenSkin = chosen;
+    }
+    static eng::UIListView* skinList(qz::UIBase* form) {
+        auto* list = dynamic_cast<qz::UIListView*>(element(form, "tb3"));
+        return list ? list->getListView() : nullptr;
+    }
+    static qz::UIBase* skinRow(qz::UIBase* form, int i) {
+        return dynamic_cast<qz::UIBase*>(skinList(form)->getItem(static_cast<size_t>(i)));
+    }
+    // A fresh data server whose rank cache holds that many rows, read as the title form reads it.
+    static void cacheRankRows(int count) {
+        delete zub::DataServerManager::_instance;
+        zub::DataServerManager* server = zub::DataServerManager::getInstance();
+        std::vector<zub::RankingInfo> rows(static_cast<size_t>(count));
+        for (int i = 0; i < count; ++i) rows[static_cast<size_t>(i)].rank = i + 1;
+        std::filesystem::remove(eng::FileUtils::getInstance()->getWritablePath() +
+                                zub::DataServerManager::RANK_CACHE_FILE);
+        server->saveRankToFile(0, rows);
+        eng::SettingsStore::getInstance()->setBoolForKey("NeedCheckRankFlag", false);
+        server->load();
+        server->pullFromAllRank();
+        ASSERT_EQ(server->getRankSize(0), count);
+    }
+    static std::string rankReply(const std::vector<int>& ranks) {
+        std::string data;
+        for (int rank : ranks)
+            data += std::string(data.empty() ? "" : ",") + R"({"r":)" + std::to_string(rank) + R"(,"u":"p)" +
+                    std::to_string(rank) + R"(","s":)" + std::to_string(rank + 100) + R"(,"i":"{}"})";
+        return R"({"status":1,"msg":"","data":[)" + data + "]}";
+    }
+    static std::pair<bool, bool> arrows(qz::UIBase* form) {
+        return {element(form, "or20")->isVisible(), element(form, "or22")->isVisible()};
     }
 };
 
@@ -152,61 +216,190 @@ TEST_F(PauseAndStandbyTest, ClosingDropsOnlyGiftsOfCountOne) {
     EXPECT_TRUE(sceneRequests().empty());
 }
 
-TEST_F(PauseAndStandbyTest, TheRankIsAvailableOnlyPastLevel25LoggedInOnlineWithRows) {
-    // Without rank rows it is never available; logged in and online it asks for one pull.
+TEST_F(PauseAndStandbyTest, TheRankIsAvailableLoggedInOnlineWithTwoRowsAndShowsPastLevel25) {
+    // Logged in and online with fewer than two rows, the form asks for one pull.
     const struct {
         int top;
         bool loggedIn, online;
-        bool unavailableButton, pulls;
+        int rows;
+        bool available, pulls;
     } cases[] = {
-        {25, true, true, false, true},
-        {26, false, false, true, false},
-        {26, true, false, true, false},
-        {26, true, true, true, true},
+        {25, true, true, 0, false, true},  {26, false, false, 0, false, false}, {26, true, false, 0, false, false},
+        {26, true, true, 0, false, true},  {26, true, true, 1, false, true},    {26, true, true, 2, true, false},
+        {25, true, true, 2, true, false},  {26, false, true, 5, false, false},  {26, true, false, 5, false, false},
     };
     for (const auto& c : cases) {
         SetUp();
         setTopLevel(c.top);
+        cacheRankRows(c.rows);
         jvm::ScriptedQuarv::Settings settings;
         settings.loggedIn = c.loggedIn;
         settings.network = c.online;
         jvm::ScriptedQuarv::get()->apply(settings);
         UIFormStandby* form = UIFormStandby::popUp();
         ASSERT_NE(form, nullptr);
-        EXPECT_EQ(zub::DataServerManager::getInstance()->isPullInFlight(), c.pulls) << c.top << c.loggedIn << c.online;
+        const std::string label = std::to_string(c.top) + " in " + std::to_string(c.loggedIn) + " online " +
+                                  std::to_string(c.online) + " rows " + std::to_string(c.rows);
+        EXPECT_EQ(zub::DataServerManager::getInstance()->isPullInFlight(), c.pulls) << label;
         form->initWithLevelId(c.top, nullptr);
-        frames(40);
-        EXPECT_FALSE(form->isRankAvailable());
-        EXPECT_EQ(form->getRankTrend(), 4);
-        EXPECT_FALSE(element(form, "bt6")->isVisible());
-        EXPECT_FALSE(element(form, "bt6")->getEnableUserTouch());
-        EXPECT_EQ(element(form, "bt7")->isVisible(), c.unavailableButton) << c.top;
+        const bool shown = c.available && c.top > 25;
+        EXPECT_EQ(form->isRankAvailable(), c.available) << label;
+        EXPECT_EQ(form->getRankTrend(), c.available ? 1 : 4) << label;
+        EXPECT_EQ(element(form, "bt6")->isVisible(), shown) << label;
+        EXPECT_FALSE(element(form, "bt6")->getEnableUserTouch()) << label;
+        frames(40);  // past the half second
+        EXPECT_EQ(element(form, "bt6")->getEnableUserTouch(), shown) << label;
+        EXPECT_EQ(element(form, "bt7")->isVisible(), !c.available && c.top > 25) << label;
         ui()->removePopUpFormByName("standby");
         frames(5);
     }
 }
 
+TEST_F(PauseAndStandbyTest, ARankChangeShowsTheRedPointUntilItIsClosed) {
+    setTopLevel(30);
+    cacheRankRows(3);
+    jvm::ScriptedQuarv::Settings settings;
+    settings.loggedIn = true;
+    settings.network = true;
+    jvm::ScriptedQuarv::get()->apply(settings);
+    zub::DataServerManager::getInstance()->setNeedShowRankChangeForm(true);
+    UIFormStandby* form = openStandby(30);
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(form->isRankAvailable());
+    EXPECT_TRUE(element(form, "or16")->isVisible());
+    ui()->callUIRefreshFunctionsWithName("CloseRedPoint", false);
+    EXPECT_FALSE(element(form, "or16")->isVisible());
+}
+
+// The loopback data server answers the form's one pull; the next form finds the rows.
+TEST_F(PauseAndStandbyTest, OneRankPullFillsTheRankForTheNextStandby) {
+    m3test::LoopbackServer server;
+    eng::network::HttpClient::getInstance()->setTransport(std::make_unique<eng::network::CurlTransport>());
+    OnlineConfig* config = OnlineConfig::getInstance();
+    const OnlineConfig saved = *config;
+    config->appId = "app";
+    config->dataServerBase = server.url("");
+    jvm::ScriptedQuarv::Settings settings;
+    settings.loggedIn = true;
+    settings.network = true;
+    settings.me = R"({"id":"me1","name":"Ann","picture":""})";
+    settings.config[11] = std::string("device-1");
+    jvm::ScriptedQuarv::get()->apply(settings);
+    cacheRankRows(0);
+    zub::DataServerManager::getInstance()->loadingServeData(false);  // as the title form leaves it
+    setTopLevel(30);
+    server.reply("POST", "/rank/setRaktype", 200, R"({"status":1,"msg":"ok"})");
+    server.reply("POST", "/rank/getAroundUserRakInfo", 200, rankReply({1, 2, 3}));
+    UIFormStandby* first = UIFormStandby::popUp();
+    ASSERT_NE(first, nullptr);
+    EXPECT_FALSE(first->isRankAvailable());
+    UIFormStandby* second = UIFormStandby::popUp();
+    ASSERT_NE(second, nullptr);
+    ASSERT_TRUE(m3test::runFramesUntil([] { return !zub::DataServerManager::getInstance()->isPullInFlight(); }));
+    size_t posts = 0;
+    for (const auto& request : server.received()) posts += request.path == "/rank/setRaktype";
+    EXPECT_EQ(posts, 1u) << "one pull while it is in flight";
+    EXPECT_EQ(zub::DataServerManager::getInstance()->getRankSize(0), 3);
+    ui()->removePopUpFormByName("standby");
+    frames(5);
+    UIFormStandby* after = openStandby(30);
+    ASSERT_NE(after, nullptr);
+    EXPECT_TRUE(after->isRankAvailable());
+    EXPECT_EQ(after->getRankTrend(), 1);
+    EXPECT_TRUE(element(after, "bt6")->getEnableUserTouch());
+    eng::network::HttpClient::destroyInstance();
+    *config = saved;
+}
+
 TEST_F(PauseAndStandbyTest, TheSkinListShowsTheRightArrowFromFourSkins) {
     for (int count : {3, 4}) {
-        ChangeSkinManager* skins = ChangeSkinManager::getInstance();
-        skins->skinSystemUnlocked = true;
-        skins->ownedList.clear();
-        for (int i = 0; i < count; ++i) {
-            SkinType skin;
-            skin.skinIndex = i;
-            skin.listIndex = i;
-            skins->skinBook[i] = skin;
-            skins->listBook[i] = skin;
-            skins->getSkinState(i).owned = true;
-            skins->ownedList.push_back(i);
-        }
-        skins->chosenSkin = 1;
+        giveSkins(count, 1);
         UIFormStandby* form = openStandby(12);
         ASSERT_NE(form, nullptr);
         EXPECT_FALSE(element(form, "or20")->isVisible());
         EXPECT_EQ(element(form, "or22")->isVisible(), count > 3) << count;
         ui()->removePopUpFormByName("standby");
     }
+}
+
+// Six rows of 200 in a view of 600: the container runs from x 0 to -600.
+TEST_F(PauseAndStandbyTest, TheSkinListArrowsFollowItsScroll) {
+    giveSkins(6, 0);
+    UIFormStandby* form = openStandby(12);
+    ASSERT_NE(form, nullptr);
+    eng::UIListView* list = skinList(form);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->getItems().size(), 6u);
+    EXPECT_EQ(list->getInnerContainerSize().width, 1200);
+    EXPECT_EQ(arrows(form), std::make_pair(false, true));
+    const struct {
+        float x;
+        bool left, right;
+    } steps[] = {{-300, true, true}, {-600, true, false}, {-250, true, true}, {-200, false, true}, {-100, false, true}};
+    for (const auto& step : steps) {
+        list->setInnerContainerPosition(eng::Vec2(step.x, 0));
+        EXPECT_EQ(arrows(form), std::make_pair(step.left, step.right)) << step.x;
+    }
+}
+
+TEST_F(PauseAndStandbyTest, TappingASkinRowSelectsItScrollsToItAndSetsTheArrows) {
+    // The list starts at `from` with the row in view. Rows 1 .. n - 2 scroll to the centre in a
+    // second; the ends do not scroll. The arrows end as the tap and the scroll leave them.
+    const struct {
+        int row;
+        float from, x;
+        bool left, right;
+    } cases[] = {{0, 0, 0, false, true},        {1, -250, 0, false, true},   {2, 0, -200, false, true},
+                 {3, -600, -400, true, true},   {4, -400, -600, true, false}, {5, -550, -550, true, false}};
+    for (const auto& c : cases) {
+        SetUp();
+        giveSkins(6, 0);
+        ChangeSkinManager::getInstance()->standbyTouch = {c.row};
+        listen({"RefreshStandbyTopSkin"});
+        UIFormStandby* form = openStandby(12);
+        ASSERT_NE(form, nullptr);
+        raised.clear();
+        skinList(form)->setInnerContainerPosition(eng::Vec2(c.from, 0));
+        qz::UIBase* row = skinRow(form, c.row);
+        ASSERT_NE(row, nullptr);
+        EXPECT_TRUE(element(row, "or26")->isVisible());
+        tap(row, "bt8");
+        frames(70);
+        EXPECT_EQ(skinList(form)->getInnerContainerPosition().x, c.x) << "row " << c.row;
+        EXPECT_EQ(arrows(form), std::make_pair(c.left, c.right)) << "row " << c.row;
+        EXPECT_EQ(ChangeSkinManager::getInstance()->chosenSkin, c.row);
+        for (int i = 0; i < 6; ++i) EXPECT_EQ(element(skinRow(form, i), "or23")->isVisible(), i == c.row) << i;
+        EXPECT_FALSE(element(row, "or26")->isVisible());
+        EXPECT_FALSE(ChangeSkinManager::getInstance()->isNeedStandbyShowTouch(c.row));
+        EXPECT_EQ(raised, std::vector<std::string>{"RefreshStandbyTopSkin"}) << "also for the row in use";
+        ui()->removePopUpFormByName("standby");
+    }
+}
+
+TEST_F(PauseAndStandbyTest, ALockedSkinShowsOneHintUntilItsActionRemovesIt) {
+    giveSkins(4, 0, 1);
+    UIFormStandby* form = openStandby(12);
+    ASSERT_NE(form, nullptr);
+    auto hints = [form] {
+        int n = 0;
+        for (eng::Node* child : form->getChildren()) n += child->getTag() == UIFormStandby::SKIN_HINT_TAG;
+        return n;
+    };
+    tap(skinRow(form, 1), "bt8");
+    ASSERT_EQ(hints(), 1);
+    auto* hint = dynamic_cast<qz::UIBase*>(form->getChildByTag(UIFormStandby::SKIN_HINT_TAG));
+    ASSERT_NE(hint, nullptr);
+    auto* text = dynamic_cast<qz::UILabelBase*>(element(hint, "tb5"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->getString(), "unlocks at 10");
+    tap(skinRow(form, 2), "bt8");
+    EXPECT_EQ(hints(), 1) << "no second hint while one shows";
+    EXPECT_EQ(ChangeSkinManager::getInstance()->chosenSkin, 0) << "a locked skin is not chosen";
+    EXPECT_TRUE(element(skinRow(form, 0), "or23")->isVisible());
+    frames(130);  // in 0.2 s, 1.5 s shown, out 0.2 s
+    EXPECT_EQ(hints(), 0);
+    tap(skinRow(form, 2), "bt8");
+    EXPECT_EQ(hints(), 1);
 }
 
 TEST_F(PauseAndStandbyTest, WithTheFirstGiftEverTheStartButtonWaitsForTheReveal) {

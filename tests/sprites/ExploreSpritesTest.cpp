@@ -58,7 +58,7 @@ TEST_F(PowerGem, FliesIntoTheHeroWhichWaitsForItBeforeWalking) {
         // Two pulses of 0.1 s, then it sets off: a step for the hero and the gem's report.
         m3test::BoardStage::frames(14);
         EXPECT_EQ(1, calls);
-        // The excitement gives way to the step already waiting.
+        // The step waits; the gem queues no excitement (the rules do, when they send it off).
         ASSERT_EQ(1u, hero->getAnimations().size());
         EXPECT_EQ(State::broken, hero->getAnimations().front().state);
         // 0.6 s of flight and a pause of 0.4 s: the hero is let go only then.

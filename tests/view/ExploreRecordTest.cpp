@@ -6,7 +6,9 @@
 #include "board/ExploreWalk.h"
 #include "board/GameBoardActionRunner.h"
 #include "board/GameBoardLogic.h"
+#include "board/TileConst.h"
 #include "board/TileZOrder.h"
+#include "resolve/DestroyItemLogic.h"
 #include "sprites/TileExploreHero.h"
 #include "tests/support/BoardStage.h"
 #include "view/GameBoardView.h"
@@ -108,6 +110,33 @@ TEST(ExploreRecord, AFlyingGemHoldsTheFirstStepUntilItArrives) {
     std::vector<std::string> seen = s.walk(1);
     ASSERT_EQ(1u, seen.size());
     EXPECT_EQ("move at 72", seen.front());
+}
+
+TEST(ExploreRecord, AGemSentOffByTheRulesAddsAStepAndExcitesTheHeroOnce) {
+    for (bool drawing : {false, true}) {
+        SCOPED_TRACE(drawing ? "drawn" : "undrawn");
+        ExploreStage s("hero 1[road4] 2[road4] xpt2\nxpow 5 6 1\n", drawing);
+        GameBoardActionDataSet* gem = s.stage.queue(GameBoardActionArray::Destroy, T::Break, -1, IntCoord{1, 0, 0});
+        gem->kind = Tile::ExplorePower;
+        int sentOn = -1;
+        for (int frame = 1; frame <= 10 && sentOn < 0; ++frame) {
+            m3test::BoardStage::frames(1);
+            DestroyItemLogic::update(s.stage.logic);
+            if (s.stage.logic->exploreSteps > 0) sentOn = frame;
+        }
+        EXPECT_EQ(2, sentOn);
+        EXPECT_EQ(1, s.stage.logic->exploreSteps);
+        EXPECT_TRUE(s.stage.logic->explore.isLocked());
+        if (!drawing) continue;
+        auto* hero = dynamic_cast<TileExploreHero*>(s.main(0, 0));
+        ASSERT_NE(nullptr, hero);
+        int excitements = 0;
+        for (const TileSprite::Animation& request : hero->getAnimations())
+            if (request.state == TileSprite::Animation::State::active) ++excitements;
+        EXPECT_EQ(1, excitements);
+        // It waits for the gem's flight.
+        EXPECT_EQ(1, hero->getLockCount());
+    }
 }
 
 TEST(ExploreRecord, DrawnAndUndrawnWalksSeeTheSameBoards) {

@@ -14,6 +14,7 @@
 #include "view/BoardViewFloor.h"
 #include "view/BoardViewPass.h"
 #include "view/BoardViewSpecial.h"
+#include "view/RecordPlayers.h"
 #include "view/RecordSteps.h"
 
 namespace {
@@ -93,6 +94,26 @@ TEST(RecordPlayers, EveryRecordTypeIsPlayedOnItsListByOnePlayer) {
             EXPECT_EQ(players.size(), 1u) << "type " << type << " on list " << list << " played by [" << joined(players)
                                           << "]";
         }
+    }
+}
+
+TEST(RecordPlayers, TheListLookUpFindsThePlayerOfEachTypeAndNothingElse) {
+    for (List list : {List::Main, List::Destroy}) {
+        for (int number = -2; number < 200; ++number) {
+            const auto type = static_cast<T>(number);
+            RecordPlayers::Function function =
+                list == List::Main ? BoardViewFloor::playerFor(type) : BoardViewCover::playerFor(type);
+            const Entry* entry = nullptr;
+            for (const StepPlayer& player : STEP_PLAYERS)
+                if (player.list == list && player.entry(type)) entry = player.entry(type);
+            const RecordPlayers::Player found = RecordPlayers::find(list, type);
+            EXPECT_EQ(found.function, number < 0 ? nullptr : function) << "list " << list << " type " << number;
+            EXPECT_EQ(found.entry, number < 0 || function ? nullptr : entry) << "list " << list << " type " << number;
+        }
+    }
+    for (List list : {List::Special, List::Swap, List::Booster, List::Falling}) {
+        const RecordPlayers::Player found = RecordPlayers::find(list, T::Score);
+        EXPECT_TRUE(!found.function && !found.entry) << "list " << list;
     }
 }
 

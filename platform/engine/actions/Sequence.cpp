@@ -29,6 +29,7 @@ bool Sequence::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
         _begins.push_back(total);
         total += action->getDuration();
     }
+    _total = total;
     return !_actions.empty() && initWithDuration(static_cast<float>(total));
 }
 
@@ -53,7 +54,8 @@ void Sequence::stop() {
 
 double Sequence::snapToBoundary(double time) const {
     double epsilon = TIME_EPSILON * std::max(1.0, static_cast<double>(_duration));
-    if (std::fabs(time - _duration) <= epsilon) return _duration;
+    // The end is the summed time, so the last children are reached, not missed by rounding.
+    if (std::fabs(time - _duration) <= epsilon) return _total;
     for (double begin : _begins)
         if (std::fabs(time - begin) <= epsilon) return begin;
     return time;

@@ -40,6 +40,7 @@ private:
 
     std::vector<FiniteTimeAction*> _actions;
     std::vector<double> _begins;  // start time of each child
+    double _total = 0.0;          // the children's summed time; the float duration may fall short of it
     long _current = -1;           // the child started last
     bool _currentOpen = false;    // it has not been stopped yet
 };
