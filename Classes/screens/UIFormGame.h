@@ -14,6 +14,7 @@
 #include "zubCore/component/animation/PostGuarded.h"
 #include "zubCore/ui/UICustomBase.h"
 
+class GameBoardEvent;
 class GameBoardLogic;
 class GameBoardView;
 class LevelTargetPanel;
@@ -32,6 +33,7 @@ class Spine;
 namespace zub {
 
 class PropItemPanel;
+struct Prop;
 
 // The form of a running level ("battleui"): it builds the level logic, the board view and the
 // head-up display around the board, and is what the logic, the game mode, the turn flow and the
@@ -135,8 +137,16 @@ public:
     void addEnergyNum(int points);
     void skinBarUpdate(float dt);
     void showTouchSpine();
-    void changeSkinState(int change);
+    virtual void changeSkinState(int change);
     void resetSkinProgress();
+    int getSkinEnergy() const { return _energy; }
+    int getSkinEnergyGoal() const { return _energyGoal; }
+    int getSkinEnergyThreshold() const { return _energyThreshold; }
+    int getSkinBarStep() const { return _barStep; }
+    bool isSkillCharged() const { return _charged; }
+    bool isSkillInUse() const { return _skillInUse; }
+    // Whether a skill bar counts energy (a skin with a positive energy goal and the bar's layout).
+    bool hasSkillBar() const { return _skillBar != nullptr; }
 
     // ---- fly and effect animations ----
     void propFlyTo(const eng::Vec2& start, eng::Node* node, const eng::Vec2& target, const Next& done, bool raised);
@@ -199,6 +209,14 @@ private:
     unsigned _replays = 0;
 
     // The skin skill.
+    void buildSkinLooks(const std::string& skinName, const Prop* prop);
+    void buildSkillButton(int prop, int useWay);
+    void buildSkillBar(int goal);
+    void buildSkinButton();
+    void useSkill(int prop, int useWay);
+    void onItemBroken(GameBoardEvent* event);
+    void sendSpark(const eng::Vec2& from);
+    eng::Vec2 skillBarPoint() const;
     qz::UIProgressBar* _skillBar = nullptr;
     qz::UIBase* _skillBarControl = nullptr;
     qz::UILabelTTF* _skillLabel = nullptr;

@@ -11,6 +11,7 @@
 #include "screens/NewScoreProgress.h"
 #include "screens/UIFormWin.h"
 #include "tests/screens/LevelEndStage.h"
+#include "tests/support/SkeletonFixture.h"
 
 namespace {
 
@@ -223,22 +224,32 @@ TEST_F(LevelEndPassTest, ATestRunPlaysTheNextLevelInsteadOfLeaving) {
     }
 }
 
-// Bundled level 1, seed 1, won by auto-play in its screen without a "victory" banner: the best
-// stored is the final score with the bonus points in.
-TEST_F(LevelEndPassTest, AMissingBannerStillPassesTheFullScore) {
-    GameData::getInstance()->levelId = 1;
-    setTopLevel(1);
-    HeadlessPlay game;
-    game.setForm(true);
-    ASSERT_TRUE(game.start(LevelManager::getInstance()->get(1), 1));
-    ASSERT_TRUE(game.settle());
-    HeadlessPlay::Swap swap;
-    while (game.playing() && game.autoMove(swap)) ASSERT_TRUE(game.settle());
-    ASSERT_TRUE(game.finish());
-    ASSERT_EQ(game.outcome(), HeadlessPlay::Outcome::Won);
-    ASSERT_GT(game.logic()->score, 0);
-    EXPECT_EQ(user()->getUserScore(1), game.logic()->score);
-    EXPECT_EQ(user()->getUserRef()->getTopLevelId(), 2);
+// Bundled level 1, seed 1, won by auto-play in its screen, with the "victory" banner and without:
+// the best stored is the final score with the bonus points in, and the pass waits for the banner.
+TEST_F(LevelEndPassTest, TheBonusPassesTheFullScoreWithOrWithoutTheBanner) {
+    int framesWithout = 0;
+    for (bool banner : {false, true}) {
+        SCOPED_TRACE(banner);
+        fresh();
+        if (banner)
+            ASSERT_TRUE(m3test::useSkeletons(m3test::skeletonSource(UIFormGame::VICTORY, {{UIFormGame::VICTORY, 0.5f}})));
+        GameData::getInstance()->levelId = 1;
+        setTopLevel(1);
+        HeadlessPlay game;
+        game.setForm(true);
+        ASSERT_TRUE(game.start(LevelManager::getInstance()->get(1), 1));
+        ASSERT_TRUE(game.settle());
+        HeadlessPlay::Swap swap;
+        while (game.playing() && game.autoMove(swap)) ASSERT_TRUE(game.settle());
+        int frames = 0;
+        for (; frames < 600 && user()->getUserScore(1) == 0; ++frames) m3test::HudStage::frames(1);
+        ASSERT_GT(game.logic()->score, 0);
+        EXPECT_EQ(user()->getUserScore(1), game.logic()->score);
+        EXPECT_EQ(game.outcome(), HeadlessPlay::Outcome::Won);
+        EXPECT_EQ(user()->getUserRef()->getTopLevelId(), 2);
+        if (!banner) framesWithout = frames;
+        if (banner) EXPECT_GE(frames, framesWithout + 25) << "the half-second banner plays first";
+    }
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "screens/PrePropNode.h"
 #include "sprites/TileSprite.h"
 #include "tests/screens/LevelFormStage.h"
+#include "zubCore/component/animation/AniPlayer.h"
+#include "zubCore/ui/controls/UIAniBox.h"
 
 namespace {
 
@@ -20,6 +23,11 @@ protected:
         return node;
     }
     static qz::UIBase* part(PrePropNode* node, const char* name) { return element(node->getBody(), name); }
+    // The player of a box of the bundled gift clip.
+    static qz::BaseAniPlayer* clip(PrePropNode* node, const char* name) {
+        auto* box = dynamic_cast<qz::UIAniBox*>(part(node, name));
+        return box && box->getAniPlayer() ? box->getAniPlayer()->getPlayer() : nullptr;
+    }
     qz::UIBase* holder = nullptr;
 };
 
@@ -42,6 +50,9 @@ TEST_F(PreLevelGiftTest, OpeningRevealsOneOfThreeBoostersOnTheNextFrameFromTheLo
         EXPECT_LE(gift, 10023);
         EXPECT_FALSE(part(node, "bt1")->isVisible());
         EXPECT_TRUE(part(node, "or2")->isVisible());
+        const std::map<int, int> boxAction = {{10021, 2}, {10022, 3}, {10023, 1}};
+        ASSERT_NE(clip(node, "or2"), nullptr);
+        EXPECT_EQ(clip(node, "or2")->getActionID(), boxAction.at(gift)) << gift;
         seen.insert(gift);
         node->removeFromParent();
     }
@@ -82,13 +93,18 @@ TEST_F(PreLevelGiftTest, TheFirstNodeEverWaitsForItsIntroduction) {
     EXPECT_FALSE(part(node, "bt1")->getEnableUserTouch());
     EXPECT_FALSE(part(node, "bt2")->getEnableUserTouch());
     EXPECT_EQ(part(node, "bt2")->getOpacity(), 0);
-    frames(60);  // no box art: the introduction ends at once, then "bt2" fades in over 0.5 s
+    ASSERT_NE(clip(node, "or4"), nullptr);
+    EXPECT_EQ(clip(node, "or4")->getActionID(), 5) << "the introduction";
+    frames(10);
+    EXPECT_FALSE(part(node, "bt1")->getEnableUserTouch()) << "still introducing";
+    frames(50);  // the introduction ends, then "bt2" fades in over 0.5 s
     EXPECT_TRUE(part(node, "bt1")->getEnableUserTouch());
     EXPECT_TRUE(part(node, "bt2")->getEnableUserTouch());
     EXPECT_EQ(part(node, "bt2")->getOpacity(), 255);
     PrePropNode* second = makeGift();
     ASSERT_NE(second, nullptr);
     EXPECT_TRUE(part(second, "bt1")->getEnableUserTouch()) << "no introduction for the second";
+    EXPECT_EQ(clip(second, "or4")->getActionID(), 6);
 }
 
 TEST_F(PreLevelGiftTest, ASecondTapOnTheTipDoesNotRestartIt) {
