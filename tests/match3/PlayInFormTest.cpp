@@ -16,7 +16,6 @@
 namespace {
 
 constexpr int BUNDLED_LEVELS = 14;
-constexpr int STUCK = 2;
 
 std::vector<std::string> linesOf(const std::string& text) {
     std::vector<std::string> lines;
@@ -31,13 +30,6 @@ bool startsWith(const std::string& line, const std::string& head) {
     return line.compare(0, head.size(), head) == 0;
 }
 
-// Interim, while the level's end is a stand-in: no form ends the level and the run says so in
-// its last line, after the goal intro.
-bool noFormEndsTheLevelYet(const m3test::ProgramRun& run, const std::vector<std::string>& lines) {
-    return run.status == STUCK && !lines.empty() &&
-           lines.back().find("no form ends the level within 5000 frames; forms: goal;") != std::string::npos;
-}
-
 class PlayInForm : public ::testing::TestWithParam<int> {};
 
 // Inside the level screen a level plays as it does alone: the same lines, the same exit, and
@@ -48,15 +40,9 @@ TEST_P(PlayInForm, PrintsWhatThePlayWithoutTheScreenPrintsAndTheFormsOnTheWay) {
         const std::string which = "level " + level + " seed " + seed;
         const m3test::ProgramRun plain = m3test::runMatch3({"play", level, "--seed", seed});
         const m3test::ProgramRun inForm = m3test::runMatch3({"play", level, "--seed", seed, "--form"});
-        std::vector<std::string> expected = linesOf(plain.out);
+        const std::vector<std::string> expected = linesOf(plain.out);
         std::vector<std::string> lines = linesOf(inForm.out);
         ASSERT_FALSE(expected.empty()) << which;
-        if (noFormEndsTheLevelYet(inForm, lines)) {
-            lines.pop_back();
-            expected.pop_back();
-            EXPECT_EQ(expected, lines) << which;
-            continue;
-        }
         EXPECT_EQ(plain.status, inForm.status) << which << ": " << inForm.err;
         ASSERT_GE(lines.size(), 2u) << which << ": " << inForm.out;
         const std::string forms = lines[lines.size() - 2];
@@ -69,6 +55,7 @@ TEST_P(PlayInForm, PrintsWhatThePlayWithoutTheScreenPrintsAndTheFormsOnTheWay) {
 
 TEST(PlayInFormLines, AQuietRunPrintsNoFormsLineAndAStoppedOneOnlyTheIntro) {
     const m3test::ProgramRun quiet = m3test::runMatch3({"play", "1", "--seed", "1", "--form", "--quiet"});
+    EXPECT_EQ(quiet.status, 0) << quiet.out;
     for (const std::string& line : linesOf(quiet.out)) EXPECT_FALSE(startsWith(line, "forms:")) << quiet.out;
     const m3test::ProgramRun stopped = m3test::runMatch3({"play", "1", "--seed", "1", "--form", "--moves", "1"});
     ASSERT_EQ(stopped.status, 0) << stopped.out;
