@@ -10,6 +10,7 @@
 #include "player/ChangeSkinManager.h"
 #include "player/GameData.h"
 #include "player/UserManager.h"
+#include "screens/LevelEndForms.h"
 #include "screens/LevelTargetPanel.h"
 #include "screens/MoveOrTimeCounter.h"
 #include "screens/NewScoreProgress.h"
@@ -52,6 +53,7 @@ void addToHolder(qz::UIBase* holder, eng::Node* node) {
 void registerLevelScreenForms() {
     qz::UIManager::getInstance()->registerUIFormCreateFunc(UIFormGame::FORM_NAME,
                                                            qz::CreateSimpleT<UIFormGame>::create);
+    registerLevelEndForms();
 }
 
 void UIFormGame::setDrawing(bool on) {

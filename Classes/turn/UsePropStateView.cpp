@@ -35,12 +35,12 @@ constexpr TileConst PLAIN_PIECE = 1;
 
 enum class Place { Cell, ScreenCentre };
 enum class Ending {
-    Countdown,      // the record counts itself down
-    NextUntimed,    // done on the next frame unless it counts down
-    Next,           // done on the next frame
-    Glide,          // the pieces glide, then it is done
-    Transform,      // the piece changes; its callback runs at once
-    Flight,         // a reshuffled piece flies to its new cell; done when it lands
+    Countdown,    // the record counts itself down
+    NextUntimed,  // done on the next frame unless it counts down
+    Next,         // done on the next frame
+    Glide,        // the pieces glide, then it is done
+    Transform,    // the piece changes; its callback runs at once
+    Flight,       // a reshuffled piece flies to its new cell; done when it lands
 };
 
 struct PropsShow {
@@ -102,9 +102,9 @@ std::vector<Step> stepsOf(GameBoardView* view, Record* record, Ending ending) {
             return {RecordSteps::done(NEXT)};
         case Ending::Glide:
             return {RecordSteps::effect(NEXT,
-                                          [](GameBoardView* board, Record* swapped) {
-                                              UsePropState::runSwapItemAction(board, swapped, nullptr);
-                                          }),
+                                        [](GameBoardView* board, Record* swapped) {
+                                            UsePropState::runSwapItemAction(board, swapped, nullptr);
+                                        }),
                     RecordSteps::done(SWAP_GLIDE)};
         case Ending::Transform:
             transformPiece(view, record);

@@ -60,7 +60,8 @@ void boardScroll(GameBoardView* view, GameBoardActionDataSet* record) {
         if (item && c.row < origin.row + rows) item->hide();
     }
     for (GameItemData* cell : logic->book.view.items) {
-        ItemView* item = cell && cell->coord.row >= origin.row + height ? view->getItemView(cell->coord) : nullptr;
+        ItemView* item =
+            cell && cell->coord.row >= origin.row + height ? view->getItemView(cell->coord) : nullptr;
         if (!item) continue;
         item->initView(cell);
         item->show();
@@ -76,8 +77,9 @@ const RecordSteps::Entry* BoardViewAction::actionEntry(GameItemActionType type) 
         RecordSteps::Table table;
         table.put(T::Score, E{S::NewThenZero, {R::effect(0, &refreshScore)}});
         table.put(T::PassRefreshItemFlying, E{S::New, {R::effect(0, &reshuffleFlight)}});
-        table.put(T::WormHoleSwap, E{S::New, {R::effect(0, &runGameItemActionWormHoleSwap),
-                                              R::word(WORMHOLE_SWAP, "1"), R::word(0, "over")}});
+        table.put(T::WormHoleSwap, E{S::New,
+                                     {R::effect(0, &runGameItemActionWormHoleSwap),
+                                      R::word(WORMHOLE_SWAP, "1"), R::word(0, "over")}});
         table.put(T::AddStep, E{S::New, {R::effect(0, &addStepFly)}});
         table.put(T::Back, E{S::New, {R::word(0, "step")}});
         table.put(T::BoardBoost, E{S::New, {R::effect(0, &boardScroll, "over")}});

@@ -11,8 +11,8 @@
 #include "sprites/TileExploreHero.h"
 #include "sprites/TileSprite.h"
 #include "view/GameBoardView.h"
-#include "view/RecordClock.h"
 #include "view/ItemView.h"
+#include "view/RecordClock.h"
 
 namespace {
 
@@ -139,7 +139,7 @@ using WalkPtr = std::shared_ptr<Walk>;
 void beginStep(GameBoardView* view, GameBoardActionDataSet* record, const WalkPtr& walk);
 
 RecordSteps::Step later(int frames, void (*then)(GameBoardView*, GameBoardActionDataSet*, const WalkPtr&),
-                          const WalkPtr& walk, bool afterConsumed = false) {
+                        const WalkPtr& walk, bool afterConsumed = false) {
     RecordSteps::Step step = RecordSteps::effect(
         frames, [then, walk](GameBoardView* v, GameBoardActionDataSet* r) { then(v, r, walk); });
     step.afterConsumed = afterConsumed;

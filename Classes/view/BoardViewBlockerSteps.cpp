@@ -68,22 +68,26 @@ const RecordSteps::Entry* BoardViewBlocker::mainEntry(GameItemActionType type) {
         RecordSteps::Table table;
         table.put(T::CrystalChange, E{S::New, {R::look(&crystalChange)}});
         table.put(T::VenomSpread, E{S::New, {R::look(&venomSpread), R::word(LOOK, "over")}});
-        table.put(T::FurballTransfer, E{S::New, {R::look(&furballTransfer), R::effect(NEXT, &furballLands, "over")}});
+        table.put(T::FurballTransfer,
+                  E{S::New, {R::look(&furballTransfer), R::effect(NEXT, &furballLands, "over")}});
         table.put(T::FurballHitBySpecial, E{S::LogicOnly, {}});
         table.put(T::FurballHitByMatch, E{S::LogicOnly, {}});
         table.put(T::BlackCuteBallUpdate, E{S::New, {R::look(&spiderUpdate), R::word(NEXT, "over")}});
         table.put(T::DestroyArea, E{S::New, {R::look(&tarotBreak), R::effect(0, &takeTarot, "over")}});
         table.put(T::DandelionReplace, E{S::New, {R::look(&dandelionReplace), R::word(NEXT, "over")}});
         table.put(T::CrystalBottleReplace,
-                  E{S::New, {R::look(&crystalBottleReplace),
-                             R::rule(NEXT, &GameBoardActionRunner::crystalBottleLeaves, "over")}});
+                  E{S::New,
+                    {R::look(&crystalBottleReplace),
+                     R::rule(NEXT, &GameBoardActionRunner::crystalBottleLeaves, "over")}});
         table.put(T::CrownBreak,
-                  E{S::New, {R::effect(0, &crownTakenOut), R::rule(0, &GameBoardActionRunner::crownCounts, "over")}});
+                  E{S::New,
+                    {R::effect(0, &crownTakenOut), R::rule(0, &GameBoardActionRunner::crownCounts, "over")}});
         table.put(T::MossInvade, E{S::New, {R::look(&mossInvade), R::word(NEXT, "over")}});
         table.put(T::Explore, E{S::New, {R::effect(0, &explore)}});
         table.put(T::BatteryBomb, E{S::New, {R::look(&batteryBomb), R::word(NEXT, "over")}});
         table.put(T::MagicLampRecover, E{S::New, {R::look(&magicLampRecover)}});
-        table.put(T::GunBomb, E{S::New, {R::look(&gunBomb), R::word(0, "bomb"), R::wordAfterConsumed(LOOK, "over")}});
+        table.put(T::GunBomb,
+                  E{S::New, {R::look(&gunBomb), R::word(0, "bomb"), R::wordAfterConsumed(LOOK, "over")}});
         table.put(T::GunRotate, E{S::New, {R::look(&gunRotate), R::word(LOOK, "over")}});
         table.put(T::Banger, E{S::New, {R::look(&bangerBomb), R::effect(0, &bangerFuse)}});
         return table;
@@ -96,16 +100,20 @@ const RecordSteps::Entry* BoardViewBlocker::destroyEntry(GameItemActionType type
         RecordSteps::Table table;
         table.put(T::DandelionLevelup, E{S::New, {R::look(&dandelionCharge)}});
         table.put(T::CrystalBottleLevelup, E{S::New, {R::look(&crystalBottleCharge)}});
-        table.put(T::GreyFurballDestroy, E{S::New, {R::look(&greyFurballBreak),
-                                                    R::rule(0, &DestroyItemLogic::countAtBreakStart),
-                                                    R::word(NEXT, "over")}});
-        table.put(T::RafflesiaLevelup, E{S::New, {R::look(&rafflesiaBreak),
-                                                  R::rule(0, &DestroyItemLogic::countAtBreakStart),
-                                                  R::word(NEXT, "over")}});
-        table.put(T::ChestBreak,
-                  E{S::New, {R::look(&chestBreak), R::rule(NEXT, &DestroyItemLogic::countCrownInChest, "over")}});
-        table.put(T::Break, E{S::New, {R::effect(0, &BoardViewSpecial::butterflyBreakAim), R::look(&itemBreak),
-                                       R::effect(0, &breakStarted, "step")}});
+        table.put(T::GreyFurballDestroy,
+                  E{S::New,
+                    {R::look(&greyFurballBreak), R::rule(0, &DestroyItemLogic::countAtBreakStart),
+                     R::word(NEXT, "over")}});
+        table.put(T::RafflesiaLevelup,
+                  E{S::New,
+                    {R::look(&rafflesiaBreak), R::rule(0, &DestroyItemLogic::countAtBreakStart),
+                     R::word(NEXT, "over")}});
+        table.put(
+            T::ChestBreak,
+            E{S::New, {R::look(&chestBreak), R::rule(NEXT, &DestroyItemLogic::countCrownInChest, "over")}});
+        table.put(T::Break, E{S::New,
+                              {R::effect(0, &BoardViewSpecial::butterflyBreakAim), R::look(&itemBreak),
+                               R::effect(0, &breakStarted, "step")}});
         return table;
     }();
     return ENTRIES.find(type);

@@ -11,8 +11,8 @@
 #include "resolve/DestroyItemLogic.h"
 #include "sprites/TileSprite.h"
 #include "view/GameBoardView.h"
-#include "view/RecordSteps.h"
 #include "view/ItemView.h"
+#include "view/RecordSteps.h"
 
 namespace {
 
@@ -81,11 +81,11 @@ void BoardViewCover::collectIngredient(GameBoardView* view, GameBoardActionDataS
             hat->active(Animation().setLogic(view).setCoord(record->from));
     }
     view->getClock().run(record, {RecordSteps::effect(
-                                         NEXT,
-                                         [](GameBoardView* board, GameBoardActionDataSet* collected) {
-                                             DestroyItemLogic::countIngredient(board->getLogic(), collected);
-                                         },
-                                         "over")});
+                                     NEXT,
+                                     [](GameBoardView* board, GameBoardActionDataSet* collected) {
+                                         DestroyItemLogic::countIngredient(board->getLogic(), collected);
+                                     },
+                                     "over")});
 }
 
 void BoardViewCover::digJewelBreak(GameBoardView* view, GameBoardActionDataSet* record) {

@@ -14,8 +14,8 @@
 #include "board/TileZOrder.h"
 #include "sprites/TileSprite.h"
 #include "view/GameBoardView.h"
-#include "view/RecordSteps.h"
 #include "view/ItemView.h"
+#include "view/RecordSteps.h"
 
 namespace {
 
@@ -151,7 +151,8 @@ void BoardViewFloor::conveyorFloor(GameBoardView* view, GameBoardActionDataSet* 
     RecordSteps::Effect arrive = [throughPortal](GameBoardView* board, GameBoardActionDataSet* moved) {
         conveyorArrival(board, moved, throughPortal);
     };
-    then(view, record, {RecordSteps::word(CONVEYOR_TRANSFER, "moveOver"), RecordSteps::effect(NEXT, arrive, "over")});
+    then(view, record,
+         {RecordSteps::word(CONVEYOR_TRANSFER, "moveOver"), RecordSteps::effect(NEXT, arrive, "over")});
 }
 
 void BoardViewFloor::conveyorLook(GameBoardView* view, GameBoardActionDataSet* record, const IntCoord& next) {

@@ -1,29 +1,28 @@
 #include "view/BoardViewSpecial.h"
 
-#include <memory>
-#include <vector>
-
 #include <cmath>
+#include <memory>
 #include <random>
+#include <vector>
 
 #include "board/GameBoardActionDataSet.h"
 #include "board/GameBoardLogic.h"
 #include "board/GameItemData.h"
 #include "board/TileConst.h"
 #include "board/TileZOrder.h"
-#include "resolve/ButterflyAimLogic.h"
-#include "sprites/TileSprite.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/RotateTo.h"
 #include "engine/actions/Sequence.h"
+#include "resolve/ButterflyAimLogic.h"
+#include "screens/UIFormGame.h"
+#include "sprites/TileSprite.h"
 #include "view/GameBoardView.h"
-#include "view/RecordSteps.h"
 #include "view/ItemView.h"
+#include "view/RecordSteps.h"
 #include "zubCore/component/animation/AniPlayer.h"
 #include "zubCore/component/sound/SoundManager.h"
-#include "screens/UIFormGame.h"
 
 namespace {
 

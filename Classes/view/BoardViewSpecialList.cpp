@@ -12,8 +12,8 @@
 #include "sprites/TileSprite.h"
 #include "view/BoardViewSpecial.h"
 #include "view/GameBoardView.h"
-#include "view/RecordSteps.h"
 #include "view/ItemView.h"
+#include "view/RecordSteps.h"
 
 namespace {
 
@@ -155,20 +155,25 @@ const RecordSteps::Table& specialEntries() {
         RecordSteps::Table table;
         table.put(T::BombSpecialLine, E{S::New, {H::look(&lineFires)}});
         table.put(T::BombSpecialColumn, E{S::New, {H::look(&columnFires)}});
-        table.put(T::BombSpecialWrap, E{S::New, {H::look(&wrapFires), H::word(NEXT, "step"), H::wordAfterConsumed(NEXT, "over")}});
+        table.put(
+            T::BombSpecialWrap,
+            E{S::New, {H::look(&wrapFires), H::word(NEXT, "step"), H::wordAfterConsumed(NEXT, "over")}});
         for (T type : {T::BombSpecialColor, T::BombSpecialColorSpreadLine, T::BombSpecialColorSpreadWrap,
                        T::BombSpecialColorSpreadButterfly})
             table.put(type, E{S::New, {H::look(&birdActive)}});
         for (T type : {T::BombBirdSpreadFlyingLine, T::BombBirdSpreadFlyingWrap, T::BombBirdSpreadFlyingButterfly})
             table.put(type, E{S::NewThenZero, {H::look(&conversionStrikes)}});
         table.put(T::CoverBySpecial, E{S::New, {H::look(&birdCellGoes)}});
-        table.put(T::BombBirdBird, E{S::New, {H::look(&birdsMeet), H::word(0, "step"), H::wordAfterConsumed(NEXT, "over")}});
+        table.put(T::BombBirdBird,
+                  E{S::New, {H::look(&birdsMeet), H::word(0, "step"), H::wordAfterConsumed(NEXT, "over")}});
         table.put(T::BombSpecialWrapWrap, E{S::New, {H::look(&wrapsMeet)}});
         table.put(T::BombSpecialCollide, E{S::New, {H::look(&specialsCollide), H::word(NEXT, "over")}});
         // The flight takes as long with a target as without one.
-        table.put(T::BombSpecialButterfly, E{S::New, {H::effect(0, &BoardViewSpecial::butterflyTakesOff),
-                                                  H::word(BoardViewSpecial::BUTTERFLY_FLIGHT_FRAMES, "over")}});
-        for (T type : {T::BombButterflyButterfly, T::BombWrapButterfly, T::BombLineButterfly}) table.put(type, E{S::New, {}});
+        table.put(T::BombSpecialButterfly, E{S::New,
+                                             {H::effect(0, &BoardViewSpecial::butterflyTakesOff),
+                                              H::word(BoardViewSpecial::BUTTERFLY_FLIGHT_FRAMES, "over")}});
+        for (T type : {T::BombButterflyButterfly, T::BombWrapButterfly, T::BombLineButterfly})
+            table.put(type, E{S::New, {}});
         return table;
     }();
     return ENTRIES;
@@ -186,7 +191,8 @@ const RecordSteps::Entry* BoardViewSpecial::mainEntry(GameItemActionType type) {
         table.put(T::SpecialMix, E{S::New, {H::look(&specialMix)}});
         table.put(T::AnimalSpreadBySpecialColor, E{S::NewThenZero, {H::look(&colorSpread)}});
         table.put(T::ItemTransform, E{S::New, {H::effect(0, &itemTransform, "step")}});
-        table.put(T::ItemColor, E{S::New, {H::look(&itemColor), H::word(0, "step"), H::wordAfterConsumed(LOOK, "over")}});
+        table.put(T::ItemColor,
+                  E{S::New, {H::look(&itemColor), H::word(0, "step"), H::wordAfterConsumed(LOOK, "over")}});
         return table;
     }();
     return ENTRIES.find(type);

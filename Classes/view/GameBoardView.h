@@ -13,8 +13,8 @@
 #include "engine/base/Vec2.h"
 #include "engine/ui/ScrollView.h"
 #include "turn/BaseInteraction.h"
-#include "view/RecordClock.h"
 #include "view/ItemView.h"
+#include "view/RecordClock.h"
 
 class GameBoardActionDataSet;
 class GameBoardLogic;

@@ -84,7 +84,7 @@ void RecordClock::run(GameBoardActionDataSet* record, const Steps& steps, const 
 }
 
 void RecordClock::start(GameBoardActionDataSet* record, const Steps* steps,
-                           std::shared_ptr<const Steps> owned, const char* waitWord) {
+                        std::shared_ptr<const Steps> owned, const char* waitWord) {
     if (steps->empty()) return;
     Job job{record,
             ticketOf(record),
@@ -105,7 +105,7 @@ uint64_t RecordClock::dueFor(const RecordSteps::Step& step) const {
 }
 
 std::function<void()> RecordClock::continuation(GameBoardActionDataSet* record, const Steps& steps,
-                                                   const char* waitWord) {
+                                                const char* waitWord) {
     std::weak_ptr<int> life = _life;
     uint64_t serial = ticketOf(record);
     std::string wait = waitWord ? waitWord : "";
@@ -131,7 +131,7 @@ bool RecordClock::advance(Job& job) {
 }
 
 void RecordClock::execute(GameBoardActionDataSet* record, const RecordSteps::Step& step,
-                             std::string& lastWord) {
+                          std::string& lastWord) {
     if (step.effect) step.effect(_view, record);
     // The effect may have ended the level and with it the record.
     GameBoardLogic* logic = _view->getLogic();

@@ -38,8 +38,8 @@ const std::vector<Player>* playersOf(int list) {
     static const std::vector<Player> MAIN =
         gather(&BoardViewFloor::playerFor,
                {&BoardViewBlocker::mainEntry, &BoardViewSpecial::mainEntry, &BoardViewAction::actionEntry});
-    static const std::vector<Player> DESTROY =
-        gather(&BoardViewCover::playerFor, {&BoardViewBlocker::destroyEntry, &BoardViewSpecial::destroyEntry});
+    static const std::vector<Player> DESTROY = gather(
+        &BoardViewCover::playerFor, {&BoardViewBlocker::destroyEntry, &BoardViewSpecial::destroyEntry});
     if (list == GameBoardActionArray::Main) return &MAIN;
     if (list == GameBoardActionArray::Destroy) return &DESTROY;
     return nullptr;

@@ -116,7 +116,8 @@ TEST(ExploreRecord, AGemSentOffByTheRulesAddsAStepAndExcitesTheHeroOnce) {
     for (bool drawing : {false, true}) {
         SCOPED_TRACE(drawing ? "drawn" : "undrawn");
         ExploreStage s("hero 1[road4] 2[road4] xpt2\nxpow 5 6 1\n", drawing);
-        GameBoardActionDataSet* gem = s.stage.queue(GameBoardActionArray::Destroy, T::Break, -1, IntCoord{1, 0, 0});
+        GameBoardActionDataSet* gem =
+            s.stage.queue(GameBoardActionArray::Destroy, T::Break, -1, IntCoord{1, 0, 0});
         gem->kind = Tile::ExplorePower;
         int sentOn = -1;
         for (int frame = 1; frame <= 10 && sentOn < 0; ++frame) {

@@ -91,8 +91,8 @@ TEST(RecordPlayers, EveryRecordTypeIsPlayedOnItsListByOnePlayer) {
     for (const auto& [type, lists] : RECORD_TYPES) {
         for (List list : lists) {
             const std::vector<std::string> players = playersOf(list, static_cast<T>(type));
-            EXPECT_EQ(players.size(), 1u) << "type " << type << " on list " << list << " played by [" << joined(players)
-                                          << "]";
+            EXPECT_EQ(players.size(), 1u)
+                << "type " << type << " on list " << list << " played by [" << joined(players) << "]";
         }
     }
 }
@@ -107,8 +107,10 @@ TEST(RecordPlayers, TheListLookUpFindsThePlayerOfEachTypeAndNothingElse) {
             for (const StepPlayer& player : STEP_PLAYERS)
                 if (player.list == list && player.entry(type)) entry = player.entry(type);
             const RecordPlayers::Player found = RecordPlayers::find(list, type);
-            EXPECT_EQ(found.function, number < 0 ? nullptr : function) << "list " << list << " type " << number;
-            EXPECT_EQ(found.entry, number < 0 || function ? nullptr : entry) << "list " << list << " type " << number;
+            EXPECT_EQ(found.function, number < 0 ? nullptr : function)
+                << "list " << list << " type " << number;
+            EXPECT_EQ(found.entry, number < 0 || function ? nullptr : entry)
+                << "list " << list << " type " << number;
         }
     }
     for (List list : {List::Special, List::Swap, List::Booster, List::Falling}) {
@@ -132,7 +134,8 @@ TEST(RecordPlayers, FallingRecordsKeepTheStateOfTheirExecutor) {
     for (int type = 0; type < 200; ++type) {
         const Entry* entry = BoardViewPass::entryFor(static_cast<T>(type));
         if (!entry) continue;
-        EXPECT_TRUE(entry->start == RecordSteps::Start::EmptyWord || entry->start == RecordSteps::Start::OnWord)
+        EXPECT_TRUE(entry->start == RecordSteps::Start::EmptyWord ||
+                    entry->start == RecordSteps::Start::OnWord)
             << "falling type " << type;
     }
 }
