@@ -30,6 +30,8 @@ bool startsWith(const std::string& line, const std::string& head) {
     return line.compare(0, head.size(), head) == 0;
 }
 
+using m3test::filesIn;
+
 class PlayInForm : public ::testing::TestWithParam<int> {};
 
 // Inside the level screen a level plays as it does alone: the same lines, the same exit, and
@@ -65,10 +67,41 @@ TEST(PlayInFormLines, AQuietRunPrintsNoFormsLineAndAStoppedOneOnlyTheIntro) {
     EXPECT_TRUE(startsWith(lines[2], "result: stopped")) << lines[2];
 }
 
+std::string fileText(const std::string& path) {
+    std::string text;
+    if (FILE* file = std::fopen(path.c_str(), "rb")) {
+        char buffer[4096];
+        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) text.append(buffer, n);
+        std::fclose(file);
+    }
+    return text;
+}
+
+// A won level stores its pass; the run keeps that to itself and leaves nothing behind.
+TEST(PlayInFormLines, AWonLevelLeavesTheSavedProfileAsItWasAndNoTemporaryFolder) {
+    const std::string writable = std::getenv("M3_WRITABLE_PATH");
+    const std::string settings = writable + "settings.json";
+    const std::string saved = "{\"UserTopLevelId\": 9}";
+    FILE* file = std::fopen(settings.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fwrite(saved.data(), 1, saved.size(), file);
+    std::fclose(file);
+    const std::string tmp = writable + "tmp";
+    mkdir(tmp.c_str(), 0755);
+    const char* before = std::getenv("TMPDIR");
+    const std::string restore = before ? before : "";
+    ::setenv("TMPDIR", tmp.c_str(), 1);
+    const m3test::ProgramRun run = m3test::runMatch3({"play", "12", "--seed", "1", "--form"});
+    before ? ::setenv("TMPDIR", restore.c_str(), 1) : ::unsetenv("TMPDIR");
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    ASSERT_NE(run.out.find("forms: goal,win"), std::string::npos) << run.out;
+    EXPECT_EQ(fileText(settings), saved);
+    EXPECT_TRUE(filesIn(tmp).empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(BundledLevels, PlayInForm, ::testing::Range(1, BUNDLED_LEVELS + 1),
                          [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
 
-using m3test::filesIn;
 
 // Whether some pixel of the box (y downwards) is within tolerance of the colour.
 bool anyNear(const eng::Image& picture, int x0, int y0, int x1, int y1, const std::vector<int>& rgb, int tolerance) {
