@@ -166,7 +166,7 @@ protected:
 
 TEST_F(DandelionRelease, CopiesLandInTheirCellsAndThenTheQueueGoesOn) {
     build();
-    record->cells = {IntCoord{0, 2, 0}, IntCoord{1, 1, 0}};
+    record->targets = {IntCoord{0, 2, 0}, IntCoord{1, 1, 0}};
     TileSprite* before = stage->view->getTileSprite(IntCoord{0, 2, 0}, TileLayer::Main);
     before->retain();
     dandelion->recover(release());
@@ -177,7 +177,7 @@ TEST_F(DandelionRelease, CopiesLandInTheirCellsAndThenTheQueueGoesOn) {
     EXPECT_EQ(0, calls);
     m3test::BoardStage::frames(2);
     EXPECT_EQ(1, calls);
-    for (const IntCoord& c : record->cells) {
+    for (const IntCoord& c : record->targets) {
         TileSprite* landed = stage->view->getTileSprite(c, TileLayer::Main);
         ASSERT_NE(nullptr, landed);
         EXPECT_EQ(1, landed->getKind());

@@ -64,7 +64,7 @@ TEST(BlockerRecordLooks, TakenOutBlockersPlayOnTheBoardAndGoWhenTheirLookEnds) {
         Watched blocker(stage.view->getTileSprite(A, c.layer));
         ASSERT_NE(nullptr, blocker.sprite) << c.name;
         // The bottle scatters copies of the piece it holds over these cells.
-        stage.play(c.type, A)->cells = {B};
+        stage.play(c.type, A)->targets = {B};
         m3test::BoardStage::frames(1);
         EXPECT_NE(blocker.sprite, stage.view->getTileSprite(A, c.layer)) << c.name;
         EXPECT_TRUE(blocker.onBoard()) << c.name << " plays out of its slot";
