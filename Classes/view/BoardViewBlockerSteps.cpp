@@ -64,7 +64,8 @@ void dandelionScatters(GameBoardView* view, GameBoardActionDataSet* record) {
 }
 
 void crystalBottleScatters(GameBoardView* view, GameBoardActionDataSet* record) {
-    view->getClock().run(record, {R::rule(scatterFrames(record), &GameBoardActionRunner::crystalBottleLeaves, "over")});
+    view->getClock().run(
+        record, {R::rule(scatterFrames(record), &GameBoardActionRunner::crystalBottleLeaves, "over")});
 }
 
 // The moves the break adds come from the item's grade, not from its main kind.
@@ -99,7 +100,8 @@ const RecordSteps::Entry* BoardViewBlocker::mainEntry(GameItemActionType type) {
         table.put(T::FurballHitByMatch, E{S::LogicOnly, {}});
         table.put(T::BlackCuteBallUpdate, E{S::New, {R::look(&spiderUpdate), R::word(NEXT, "over")}});
         table.put(T::DestroyArea, E{S::New, {R::look(&tarotBreak), R::effect(0, &takeTarot, "over")}});
-        table.put(T::DandelionReplace, E{S::New, {R::look(&dandelionReplace), R::effect(0, &dandelionScatters)}});
+        table.put(T::DandelionReplace,
+                  E{S::New, {R::look(&dandelionReplace), R::effect(0, &dandelionScatters)}});
         table.put(T::CrystalBottleReplace,
                   E{S::New, {R::look(&crystalBottleReplace), R::effect(0, &crystalBottleScatters)}});
         table.put(T::CrownBreak,
