@@ -107,6 +107,7 @@ bool UIFormGame::createLogic() {
     DcUtil::levelInfo.reset(_level, level->version, GameData::getInstance()->seconds);
     GameData::getInstance()->reviveCount = 0;
     qz::SoundManager::getInstance()->playMusic(MUSIC, true, 1.0f);
+    _pass = PassRecord();
     _logic = GameBoardLogic::create(level, 0);
     return _logic != nullptr;
 }

@@ -234,7 +234,17 @@ private:
     int _barStep = 1;
 
     // The level's end.
+    // What the pass was recorded against: a skip's points come after the banner has passed the
+    // level, and are recorded as if the pass had held them.
+    struct PassRecord {
+        bool made = false;
+        int oldBest = 0;
+        bool firstPass = false;
+        int starsAdded = 0;
+    };
+    PassRecord _pass;
     void recordBest(int score);
+    void endSkip();
     void leaveLevel();
     void advanceTopLevel();
     void bannerEnded(const Next& done);

@@ -86,21 +86,19 @@ void UIFormGame::passLevel(int score) {
     }
 }
 
-// A new best is stored, and the stars it earns over the old best are added. A first pass below
-// the first star still counts one star, once: a later best still below it adds nothing.
+// A new best is stored, and the stars it earns over the best before the pass are added. A first
+// pass below the first star still counts one star, once: a later best still below it adds
+// nothing. Called again with a skip's points, it records the pass as if it had held them.
 void UIFormGame::recordBest(int score) {
-    const int old = profile()->getUserScore(_level);
-    if (old >= score) return;
-    const bool firstPass = !profile()->isLevelPass(_level);
+    if (!_pass.made) _pass = {true, profile()->getUserScore(_level), !profile()->isLevelPass(_level), 0};
+    if (profile()->getUserScore(_level) >= score || _pass.oldBest >= score) return;
     profile()->setUserScore(_level, score);
     Level* level = LevelManager::getInstance()->get(_level);
-    const int oldStars = starsOf(level, old);
+    const int oldStars = starsOf(level, _pass.oldBest);
     const int newStars = starsOf(level, score);
-    if (oldStars == 0 && newStars == 0) {
-        if (firstPass) profile()->addStarCount(1);
-    } else {
-        profile()->addStarCount(newStars - oldStars);
-    }
+    const int earned = oldStars == 0 && newStars == 0 ? (_pass.firstPass ? 1 : 0) : newStars - oldStars;
+    profile()->addStarCount(earned - _pass.starsAdded);
+    _pass.starsAdded = earned;
     if (oldStars < newStars) {
         GameData::getInstance()->prevStars = oldStars;
         GameData::getInstance()->starsImproved = true;
@@ -122,7 +120,9 @@ void UIFormGame::leaveLevel() {
     }
     winCloseUpAndDown();
     if (!_boardView) return;
-    _boardView->showClosing([] {
+    _boardView->showClosing([this] {
+        // The win form shows and sends the pass as it stands: no skip's points after it.
+        endSkip();
         qz::SoundManager::getInstance()->setMusicPause();
         qz::UIManager::getInstance()->popUpFormByName("win", false);
     });
@@ -196,12 +196,20 @@ void UIFormGame::bannerEnded(const Next& done) {
     if (_skipButton) _skipButton->setEnableUserTouch(true);
 }
 
-void UIFormGame::skipBonus(qz::UIBase* button) {
-    button->setEnableUserTouch(false);
+void UIFormGame::endSkip() {
+    if (_skipButton) _skipButton->setEnableUserTouch(false);
     if (_skipHint) _skipHint->setVisible(false);
+}
+
+void UIFormGame::skipBonus(qz::UIBase* /*button*/) {
+    endSkip();
     qz::postGuarded(_life, [this] {
         if (!_logic) return;
+        // The banner's end passed the level before the skip was possible: the settled points
+        // come after the pass and are recorded into it.
+        const bool passed = _pass.made;
         _logic->settle();
+        if (passed) recordBest(_logic->score);
         if (_scoreProgress && _logic) _scoreProgress->setScore(_logic->score);
         removeMoveEffect();
         setMoveOrTimeCountCallback(0);

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "board/GameScoreBook.h"
 #include "engine/render/MotionStreak.h"
+#include "online/DcUtil.h"
 #include "screens/MoveOrTimeCounter.h"
 #include "screens/NewScoreProgress.h"
 #include "tests/screens/LevelEndStage.h"
@@ -93,6 +95,67 @@ TEST_F(LevelEndBonusTest, TheSkipSettlesTheBonusAndTheCounterGoesToZero) {
     EXPECT_EQ(UserManager::getInstance()->getUserScore(12), logic->score) << "settling passes the level";
     tap(levelScreen, "bt2");
     EXPECT_EQ(logic->score, before + bonus) << "once";
+}
+
+// The banner's end passes the level before the skip takes taps, so a skip's points come after the
+// pass: they are recorded into it as if the pass had held them (the best, the stars over the best
+// before the pass, the first pass's one star once), and the win form shows and sends them. Star
+// scores are set around the pass's score; the skip adds at least 10 a piece over it.
+TEST_F(LevelEndBonusTest, ASkipAfterThePassIsRecordedIntoThePass) {
+    constexpr int NONE = -1, OUT_OF_REACH = 100000000;
+    const struct {
+        const char* what;
+        int oldBest;  // over the pass's score; NONE: never passed
+        int star1, star2;  // over the pass's score
+        int starDelta, prevStars;
+        bool improved, skipBest;
+    } cases[] = {
+        {"a first pass that the skip lifts to the first star", NONE, 1, OUT_OF_REACH, 1, 0, true, true},
+        {"a first pass at one star that the skip lifts to two", NONE, -1, 1, 2, 0, true, true},
+        {"an old best between the pass and the skip", 1, 5, OUT_OF_REACH, 1, 0, true, true},
+        {"an old best above the skip", OUT_OF_REACH, 1, OUT_OF_REACH + 1, 0, 0, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fresh();
+        GameBoardLogic* logic = form->getLogic();
+        const int passScore = logic->score + logic->movesLeft * 1500;
+        GameScoreBook* scores = LevelManager::getInstance()->get(12)->getScores();
+        *scores = {passScore + c.star1, passScore + c.star2, passScore + OUT_OF_REACH + 2};
+        if (c.oldBest != NONE) UserManager::getInstance()->setUserScore(12, passScore + c.oldBest);
+        UserManager::getInstance()->setTotalStarCount(20);
+
+        logic->setGamePlayStatus(GamePlayStatusGoalsMet);
+        for (int i = 0; i < 120 && !skipButton()->getEnableUserTouch(); ++i) frames(1);
+        ASSERT_TRUE(skipButton()->getEnableUserTouch());
+        ASSERT_EQ(logic->playStatus, GamePlayStatusPassed) << "the banner's end passed the level";
+        if (c.oldBest == NONE) {
+            ASSERT_EQ(UserManager::getInstance()->getUserScore(12), passScore);
+        }
+        tap(levelScreen, "bt2");
+        ASSERT_GT(logic->score, passScore);
+
+        const int best = c.skipBest ? logic->score : passScore + c.oldBest;
+        EXPECT_EQ(UserManager::getInstance()->getUserScore(12), best);
+        EXPECT_EQ(UserManager::getInstance()->getUserRef()->totalStarCount, 20 + c.starDelta);
+        EXPECT_EQ(GameData::getInstance()->starsImproved, c.improved);
+        EXPECT_EQ(GameData::getInstance()->prevStars, c.prevStars);
+        for (int i = 0; i < 300 && !isOpen("win"); ++i) frames(1);
+        ASSERT_TRUE(isOpen("win"));
+        EXPECT_EQ(DcUtil::levelInfo.stars, scores->rate(best)) << "the win form's statistics";
+        EXPECT_EQ(DcUtil::levelInfo.result, LevelInfo::WON);
+    }
+}
+
+// Once the win form has shown the pass, a skip would change it behind the form: the skip is over.
+TEST_F(LevelEndBonusTest, TheSkipEndsWhenTheWinFormOpens) {
+    form->getLogic()->setGamePlayStatus(GamePlayStatusGoalsMet);
+    for (int i = 0; i < 120 && !skipButton()->getEnableUserTouch(); ++i) frames(1);
+    ASSERT_TRUE(skipButton()->getEnableUserTouch());
+    for (int i = 0; i < 300 && !isOpen("win"); ++i) frames(1);
+    ASSERT_TRUE(isOpen("win"));
+    EXPECT_FALSE(skipButton()->getEnableUserTouch());
+    EXPECT_FALSE(skipHint()->isVisible());
 }
 
 TEST_F(LevelEndBonusTest, ABonusStepDrawsAStreakFromTheCounterToTheCell) {
