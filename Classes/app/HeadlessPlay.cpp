@@ -4,6 +4,7 @@
 #include <map>
 #include <sstream>
 
+#include "app/RuntimeConfigManager.h"
 #include "board/GameBoardLogic.h"
 #include "board/Level.h"
 #include "engine/nodes/Director.h"
@@ -27,6 +28,8 @@
 namespace {
 
 const char* const LIST_NAMES[] = {"main", "special", "destroy", "swap", "booster", "falling"};
+// What a level played in its screen ends with.
+const char* const LEVEL_END_FORMS[] = {"win", "retry", "more_5", "map"};
 constexpr GamePropsType FORCED_SWAP = 10002;
 
 std::string cellText(const IntCoord& c) {
@@ -51,6 +54,7 @@ eng::Scene* runningScene() {
 
 HeadlessPlay::~HeadlessPlay() {
     if (_view) _view->removeFromParent();
+    if (_inForm) zub::RuntimeConfigManager::setEnterHook(nullptr);
     if (_form) {
         qz::UIManager::getInstance()->removeExistFormFromMapByName(zub::UIFormGame::FORM_NAME, 0);
         if (_form->getParent()) _form->getParent()->removeFromParent();
@@ -104,6 +108,10 @@ bool HeadlessPlay::startInForm(Level* level) {
     ui->initUISystem(director->getRunningScene());
     GameData::getInstance()->levelId = level->totalLevel;
     zub::UIFormGame::setDrawing(_drawing);
+    zub::RuntimeConfigManager::setEnterHook([this](int state, bool) {
+        notePopUps();
+        if (state == zub::RuntimeConfigManager::WORLD_MAP) _formsOpened.push_back("map");
+    });
     qz::UIBase* container = ui->runWithFormByName(zub::UIFormGame::FORM_NAME, 0);
     const auto& elements = container ? container->getElements() : std::vector<qz::UIBase*>();
     _form = elements.empty() ? nullptr : dynamic_cast<zub::UIFormGame*>(elements.front());
@@ -157,6 +165,7 @@ bool HeadlessPlay::runUntil(bool (HeadlessPlay::*done)() const, int maxFrames) {
     for (int i = 0; i < maxFrames && !(this->*done)(); ++i) {
         director->mainLoop();
         ++_frames;
+        if (_inForm) notePopUps();
         if (_observer) _observer(_frames);
     }
     return (this->*done)();
@@ -168,6 +177,34 @@ bool HeadlessPlay::settle(int maxFrames) {
 
 bool HeadlessPlay::finish(int maxFrames) {
     return runUntil(&HeadlessPlay::decided, maxFrames);
+}
+
+void HeadlessPlay::notePopUps() {
+    for (qz::UIBase* popUp : qz::UIManager::getInstance()->getPopUpStack()) {
+        const std::shared_ptr<qz::SelfWatcher> watcher = popUp->getSelfWatcher().lock();
+        const bool seen = std::any_of(_popUpsSeen.begin(), _popUpsSeen.end(),
+                                      [&watcher](const auto& known) { return known.lock() == watcher; });
+        if (seen) continue;
+        _popUpsSeen.push_back(watcher);
+        _formsOpened.push_back(popUp->getUIFormName());
+    }
+}
+
+bool HeadlessPlay::levelEndFormOpened() const {
+    return std::any_of(_formsOpened.begin(), _formsOpened.end(), [](const std::string& name) {
+        return std::find(std::begin(LEVEL_END_FORMS), std::end(LEVEL_END_FORMS), name) != std::end(LEVEL_END_FORMS);
+    });
+}
+
+bool HeadlessPlay::awaitLevelEndForm(int maxFrames) {
+    return runUntil(&HeadlessPlay::levelEndFormOpened, maxFrames);
+}
+
+std::string HeadlessPlay::openForms() {
+    std::string names;
+    for (qz::UIBase* popUp : qz::UIManager::getInstance()->getPopUpStack())
+        names += (names.empty() ? "" : ",") + popUp->getUIFormName();
+    return names;
 }
 
 bool HeadlessPlay::swapQueued() const {

@@ -14,6 +14,9 @@
 class GameBoardLogic;
 class GameBoardView;
 class Level;
+namespace qz {
+class SelfWatcher;
+}
 namespace zub {
 class UIFormGame;
 }
@@ -45,6 +48,14 @@ public:
     // owns the logic and the view; play starts once the screen's opening has switched touch on.
     void setForm(bool on) { _inForm = on; }
     zub::UIFormGame* form() const { return _form; }
+    // In a level screen: the pop-ups opened so far, in order, and "map" where a switch to the
+    // world map was asked for.
+    const std::vector<std::string>& formsOpened() const { return _formsOpened; }
+    // The pop-ups open now, bottom first, joined by commas.
+    static std::string openForms();
+    // After the end of a level played in its screen: frames until the first form that ends it
+    // ("win", "retry", "more_5") or the switch to the map; false when none comes in maxFrames.
+    bool awaitLevelEndForm(int maxFrames = SETTLE_FRAMES);
     // Called after every frame the play runs; for traces and pictures.
     void setFrameObserver(std::function<void(int frame)> observer) { _observer = std::move(observer); }
 
@@ -103,6 +114,9 @@ public:
 
 private:
     bool startInForm(Level* level);
+    // Notes the pop-ups that opened since the last look.
+    void notePopUps();
+    bool levelEndFormOpened() const;
     bool settled() const;
     bool decided() const;
     bool runUntil(bool (HeadlessPlay::*done)() const, int maxFrames);
@@ -118,5 +132,7 @@ private:
     bool _drawing = false;
     bool _inForm = false;
     zub::UIFormGame* _form = nullptr;  // retained
+    std::vector<std::string> _formsOpened;
+    std::vector<std::weak_ptr<qz::SelfWatcher>> _popUpsSeen;
     std::function<void(int)> _observer;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 namespace zub {
@@ -13,10 +14,17 @@ public:
         bool withLoading = false;
     };
 
+    static constexpr int WORLD_MAP = 3;
+    static constexpr int LEVEL = 4;
+
     // 3 the world map, 4 the level; with loading the transition plays first.
     static void enterToNextScene(int state, bool withLoading);
     static const std::vector<SceneRequest>& requests();
     static void clearRequests();
+    // Told of every switch as it is asked for (the program and tests watch the level's end);
+    // empty to stop.
+    using EnterHook = std::function<void(int state, bool withLoading)>;
+    static void setEnterHook(EnterHook hook);
 };
 
 }  // namespace zub

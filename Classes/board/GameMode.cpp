@@ -2,8 +2,8 @@
 
 #include "board/GameBoardLogic.h"
 #include "board/OrderMode.h"
-#include "screens/LevelOpeningHost.h"
 #include "screens/UIFormGame.h"
+#include "screens/UIFormGoal.h"
 #include "turn/StateMachine.h"
 #include "view/GameBoardView.h"
 #include "zubCore/UIManager.h"
@@ -67,8 +67,14 @@ void GameMode::onTargetPanelShown(eng::Node*) {
     zub::UIFormGame* form = logic->form;
     if (form == nullptr) return;
     form->setAllTouchEnable(false);
-    eng::Node* goal = qz::UIManager::getInstance()->popUpFormByName("goal", false);
-    // The goal form runs the opening when its pictures land, on a level screen that hosts the
-    // opening's steps; without either the form runs it now.
-    if (goal == nullptr || dynamic_cast<zub::LevelOpeningHost*>(form) == nullptr) form->runOpeningChain();
+    qz::UIManager* ui = qz::UIManager::getInstance();
+    // The goal intro runs the opening when its first picture lands; without it the form runs it.
+    zub::UIFormGoal* goal = ui->popUpFormByName(zub::UIFormGoal::FORM_NAME, false)
+                                ? ui->getPopUpForm<zub::UIFormGoal>(zub::UIFormGoal::FORM_NAME)
+                                : nullptr;
+    if (goal == nullptr) {
+        form->runOpeningChain();
+        return;
+    }
+    goal->initWithPanel(form->getTargetPanel(), form);
 }

@@ -17,9 +17,14 @@ public:
     virtual void skinSkillTeach(Next next) = 0;
     virtual void usePrevProp(Next next) = 0;
     virtual void setAllTouchEnable(bool enable) = 0;
+    // Asked before each step of a chain started now: false stops the chain there (a host whose
+    // level was replaced while a step ran). Always true unless a host says otherwise.
+    virtual std::function<bool()> openingGoesOn() { return [] { return true; }; }
 
-    // The six steps in order, touch on last.
+    // The six steps in order, touch on last, each only while goesOn answers true (by default
+    // the host's openingGoesOn, asked now).
     static void runOpeningChain(LevelOpeningHost* host);
+    static void runOpeningChain(LevelOpeningHost* host, const std::function<bool()>& goesOn);
 };
 
 }  // namespace zub

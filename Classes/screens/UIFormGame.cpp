@@ -10,6 +10,7 @@
 #include "player/ChangeSkinManager.h"
 #include "player/GameData.h"
 #include "player/UserManager.h"
+#include "screens/LevelEndForms.h"
 #include "screens/LevelTargetPanel.h"
 #include "screens/MoveOrTimeCounter.h"
 #include "screens/NewScoreProgress.h"
@@ -52,6 +53,7 @@ void addToHolder(qz::UIBase* holder, eng::Node* node) {
 void registerLevelScreenForms() {
     qz::UIManager::getInstance()->registerUIFormCreateFunc(UIFormGame::FORM_NAME,
                                                            qz::CreateSimpleT<UIFormGame>::create);
+    registerLevelEndForms();
 }
 
 void UIFormGame::setDrawing(bool on) {
@@ -124,6 +126,7 @@ void UIFormGame::createBoardView() {
 }
 
 void UIFormGame::initGame() {
+    ++_replays;
     Level* level = LevelManager::getInstance()->get(_level);
     GameData::getInstance()->reviveCount = 0;
     qz::SoundManager::getInstance()->playMusic(MUSIC, true, 1.0f);
@@ -147,6 +150,9 @@ void UIFormGame::initUI() {
     _skipHint = element("or40");
     _skipButton = findChildByName<qz::UIButton>(FORM_NAME, "bt2");
     if (_skipButton) _skipButton->setEnableUserTouch(false);
+    // The bonus: the hint shows and the button takes taps once the banner has played.
+    if (_skipHint) _skipHint->setVisible(false);
+    if (_skipButton) _skipButton->setTouchEndCallback([this](qz::UIBase* button) { skipBonus(button); });
     resetProgress();
     resetTargets();
     _moveHolder = element("or33");

@@ -10,8 +10,11 @@
 #include "board/TileConst.h"
 #include "engine/base/Vec2.h"
 #include "screens/LevelFlyEffects.h"
+#include "screens/LevelOpeningHost.h"
+#include "zubCore/component/animation/PostGuarded.h"
 #include "zubCore/ui/UICustomBase.h"
 
+class GameBoardEvent;
 class GameBoardLogic;
 class GameBoardView;
 class LevelTargetPanel;
@@ -30,12 +33,13 @@ class Spine;
 namespace zub {
 
 class PropItemPanel;
+struct Prop;
 
 // The form of a running level ("battleui"): it builds the level logic, the board view and the
 // head-up display around the board, and is what the logic, the game mode, the turn flow and the
 // board view call to show scores, moves, goals and effects. Every call they make is virtual, so a
 // stand-in built with the bare constructor can record them without a layout or a level.
-class UIFormGame : public qz::UICustomBase {
+class UIFormGame : public qz::UICustomBase, public LevelOpeningHost {
 public:
     using KindColor = std::pair<TileConst, AnimalTypeConfig>;
     using Next = std::function<void()>;
@@ -100,14 +104,19 @@ public:
     virtual bool checkPropEnough(int kind, int prop) const;
 
     // ---- the level's opening ----
-    virtual void setGameBoardViewVisibleTrue();
-    virtual void showOpening(const Next& next);
-    virtual void doGuide(const Next& next);
-    virtual void skinSkillTeach(const Next& next);
-    virtual void usePrevProp(const Next& next);
-    // The whole chain the goal intro runs when its pictures land: fade-in, opening, guide, skin
-    // tutorial, pre-level boosters, touch on.
+    // The steps the goal intro runs on the form when its first picture lands (LevelOpeningHost).
+    void setGameBoardViewVisibleTrue(Next next) override;
+    void showOpening(Next next) override;
+    void doGuide(Next next) override;
+    void skinSkillTeach(Next next) override;
+    void usePrevProp(Next next) override;
+    // A chain stops once a replay has replaced the level it started on.
+    std::function<bool()> openingGoesOn() override;
+    // The opening without the goal intro: the panel's icons shown, then the chain.
     virtual void runOpeningChain();
+    // The tutorial of the skin skill, on level 6 as the top level.
+    static constexpr int SKILL_TUTORIAL_LEVEL = 6;
+    static constexpr const char* GUIDE_FORM = "basic_th_1";
 
     // ---- level end ----
     virtual void passLevel(int score);
@@ -119,14 +128,25 @@ public:
     virtual bool checkAutoAttack();
     virtual void addMoreMove();
     void judgeSkinIsUnlockByLevel(int level);
+    static constexpr const char* VICTORY = "victory";
+    static constexpr const char* STREAK_PICTURE = "img/move_motion.png";
+    static constexpr int REVIVE_MOVES = 8;
 
     // ---- skin skill ----
     virtual void initChangeSkinUI();
     void addEnergyNum(int points);
     void skinBarUpdate(float dt);
     void showTouchSpine();
-    void changeSkinState(int change);
+    virtual void changeSkinState(int change);
     void resetSkinProgress();
+    int getSkinEnergy() const { return _energy; }
+    int getSkinEnergyGoal() const { return _energyGoal; }
+    int getSkinEnergyThreshold() const { return _energyThreshold; }
+    int getSkinBarStep() const { return _barStep; }
+    bool isSkillCharged() const { return _charged; }
+    bool isSkillInUse() const { return _skillInUse; }
+    // Whether a skill bar counts energy (a skin with a positive energy goal and the bar's layout).
+    bool hasSkillBar() const { return _skillBar != nullptr; }
 
     // ---- fly and effect animations ----
     void propFlyTo(const eng::Vec2& start, eng::Node* node, const eng::Vec2& target, const Next& done, bool raised);
@@ -158,6 +178,10 @@ public:
 protected:
     // Builds nothing: the form stand-ins of tests start here.
     UIFormGame() = default;
+    // ---- the form's own booster bar ----
+    // No part of the game fills the slot; a form that offers boosters puts its bar here (the form
+    // holds it as a child), and the booster calls above then reach it.
+    void setPropPanel(PropItemPanel* panel);
     friend struct qz::CreateSimpleT<UIFormGame>;
 
 private:
@@ -180,7 +204,19 @@ private:
     LevelFlyEffects _effects;
     bool _touchOn = false;
 
+    // The level's opening: replays counted, so a chain started before one stops (a new logic may
+    // take the old one's address).
+    unsigned _replays = 0;
+
     // The skin skill.
+    void buildSkinLooks(const std::string& skinName, const Prop* prop);
+    void buildSkillButton(int prop, int useWay);
+    void buildSkillBar(int goal);
+    void buildSkinButton();
+    void useSkill(int prop, int useWay);
+    void onItemBroken(GameBoardEvent* event);
+    void sendSpark(const eng::Vec2& from);
+    eng::Vec2 skillBarPoint() const;
     qz::UIProgressBar* _skillBar = nullptr;
     qz::UIBase* _skillBarControl = nullptr;
     qz::UILabelTTF* _skillLabel = nullptr;
@@ -196,9 +232,19 @@ private:
     int _energyThreshold = 0;
     int _shownEnergy = 0;
     int _barStep = 1;
+
+    // The level's end.
+    void recordBest(int score);
+    void leaveLevel();
+    void advanceTopLevel();
+    void bannerEnded(const Next& done);
+    void skipBonus(qz::UIBase* button);
+    void offerRevive();
+    void nextAutoAttackLevel();
+    qz::LifeToken _life = qz::makeLifeToken();
 };
 
-// Installs the level screen's form creators ("battleui").
+// Installs the level screen's form creators ("battleui") and those of the forms around a level.
 void registerLevelScreenForms();
 
 }  // namespace zub

@@ -1,21 +1,45 @@
 #include "screens/UIFormGame.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "board/GameBoardLogic.h"
 #include "engine/actions/Actions.h"
+#include "player/ChangeSkinManager.h"
 #include "player/GameData.h"
+#include "player/RDTeachData.h"
+#include "player/RunDataManager.h"
+#include "player/UserManager.h"
 #include "screens/LevelTargetPanel.h"
 #include "view/GameBoardView.h"
+#include "zubCore/TeachManager.h"
+#include "zubCore/UIManager.h"
 
 namespace zub {
 
-void UIFormGame::setGameBoardViewVisibleTrue() {
-    if (_boardView)
-        _boardView->runAction(eng::Sequence::create({eng::DelayTime::create(0.0f), eng::FadeIn::create(0.8f)}));
+namespace {
+
+const RDTeachData::Record* guideOf(int level) {
+    const auto* guides = RunDataManager::getInstance()->find<RDTeachData>();
+    return guides ? guides->getTeachData(level) : nullptr;
 }
 
-void UIFormGame::showOpening(const Next& next) {
+bool guideDone(int level) {
+    const std::map<int, bool>& done = UserManager::getInstance()->getUserRef()->teachVec;
+    const auto found = done.find(level);
+    return found != done.end() && found->second;
+}
+
+}  // namespace
+
+// The fade runs on while the chain goes on.
+void UIFormGame::setGameBoardViewVisibleTrue(Next next) {
+    if (_boardView)
+        _boardView->runAction(eng::Sequence::create({eng::DelayTime::create(0.0f), eng::FadeIn::create(0.8f)}));
+    if (next) next();
+}
+
+void UIFormGame::showOpening(Next next) {
     initChangeSkinUI();
     if (_boardView)
         _boardView->showOpening(next);
@@ -23,42 +47,65 @@ void UIFormGame::showOpening(const Next& next) {
         next();
 }
 
-// The level guide form comes with the tutorial: no guide is shown yet.
-void UIFormGame::doGuide(const Next& next) {
-    if (next) next();
+// The guide form is not built yet when it opens as null: the level goes on and the guide stays
+// due for the next opening.
+void UIFormGame::doGuide(Next next) {
+    if (!guideOf(_level) || guideDone(_level)) {
+        if (next) next();
+        return;
+    }
+    qz::UIBase* guide = qz::UIManager::getInstance()->popUpFormByName(GUIDE_FORM, false);
+    if (!guide) {
+        if (next) next();
+        return;
+    }
+    // Marked as it opens: a guide left by leaving the level is not shown again.
+    UserManager::getInstance()->setIsCompleteTeachMap(_level, true);
+    guide->setOnExitCallback([next] {
+        if (next) next();
+    });
 }
 
-// The skin-skill tutorial comes with the tutorial: it is not run yet.
-void UIFormGame::skinSkillTeach(const Next& next) {
-    if (next) next();
+void UIFormGame::skinSkillTeach(Next next) {
+    ChangeSkinManager* skins = ChangeSkinManager::getInstance();
+    const int top = UserManager::getInstance()->getUserRef()->getTopLevelId();
+    if (_level != SKILL_TUTORIAL_LEVEL || top != SKILL_TUTORIAL_LEVEL || skins->skillTaught) {
+        if (next) next();
+        return;
+    }
+    setPauseBtnEnable(true);
+    if (_boardView) _boardView->setTouchEnabled(true);
+    skins->setTeachSkinSkill(true);
+    qz::TeachManager* teach = qz::TeachManager::getInstance();
+    teach->runTeachByIndex(0);
+    std::weak_ptr<qz::SelfWatcher> alive = getSelfWatcher();
+    teach->endCallback = [this, alive, next] {
+        if (!alive.expired()) {
+            setPauseBtnEnable(false);
+            if (_boardView) _boardView->setTouchEnabled(false);
+            if (next) next();
+        }
+        qz::TeachManager::getInstance()->endCallback = nullptr;
+    };
 }
 
-void UIFormGame::usePrevProp(const Next& next) {
+void UIFormGame::usePrevProp(Next next) {
     const std::map<int, int>& chosen = GameData::getInstance()->prevProps;
     const bool any = std::any_of(chosen.begin(), chosen.end(), [](const auto& entry) { return entry.second > 0; });
     if (next) next();
     if (any && _logic) _logic->usePrevProps(nullptr);
 }
 
+std::function<bool()> UIFormGame::openingGoesOn() {
+    const unsigned replays = _replays;
+    std::weak_ptr<qz::SelfWatcher> alive = getSelfWatcher();
+    return [this, alive, replays] { return !alive.expired() && _replays == replays; };
+}
+
 void UIFormGame::runOpeningChain() {
-    GameBoardLogic* logic = _logic;
-    // A replay replaces the logic; a chain of the old one stops where it is.
-    auto current = [this, logic] { return _logic == logic; };
     // The goal intro's pictures show the icons as they land; without it they show now.
     if (_targetPanel) _targetPanel->showTargets();
-    setGameBoardViewVisibleTrue();
-    showOpening([this, current] {
-        if (!current()) return;
-        doGuide([this, current] {
-            if (!current()) return;
-            skinSkillTeach([this, current] {
-                if (!current()) return;
-                usePrevProp([this, current] {
-                    if (current()) setAllTouchEnable(true);
-                });
-            });
-        });
-    });
+    LevelOpeningHost::runOpeningChain(this);
 }
 
 }  // namespace zub

@@ -21,9 +21,6 @@ constexpr int RETREAT_HINT_ACTION = 620;
 constexpr const char* MASK_NAME = "BlackBottom";
 }  // namespace
 
-// The skin skill's reset lives with the skill; the argument is not used.
-void UIFormGame::usePropCallBack(int /*prop*/) {}
-
 void UIFormGame::drawBlackBottom(int /*unused*/) {
     if (_boardView) _boardView->setLocalZOrder(BOARD_MASKED_Z);
     eng::Node* stencil = eng::Node::create();
@@ -58,6 +55,13 @@ void UIFormGame::registerInteraction() {
     if (!_propPanel || !_boardView) return;
     for (GamePropsType prop : _propPanel->getPropIds())
         InteractionFlags::forBoosterBar(_boardView->getInteractionController(), prop);
+}
+
+void UIFormGame::setPropPanel(PropItemPanel* panel) {
+    if (_propPanel == panel) return;
+    if (_propPanel) _propPanel->removeFromParent();
+    _propPanel = panel;
+    if (_propPanel) addChild(_propPanel);
 }
 
 eng::Node* UIFormGame::getPropItemPanelNode() const {

@@ -1,5 +1,6 @@
 #include "screens/UIFormGoal.h"
 
+#include <memory>
 #include <vector>
 
 #include "online/QuarvSDK.h"
@@ -39,17 +40,42 @@ void UIFormGoal::initWithPanel(LevelTargetPanel* panel, eng::Node* game) {
         clone->retain();  // the flight re-parents it after the form is gone
         clones.push_back(clone);
     }
-    auto* host = dynamic_cast<LevelOpeningHost*>(game);
-    exitDelegate += [game, icons, clones, host](qz::UIBase*) {
+    // A replay replaces the panel while pictures fly to it: its icons stay until they land.
+    for (TargetBase* icon : icons) icon->retain();
+    const Next opening = openingOf(game);
+    auto left = std::make_shared<bool>(false);  // what it holds is let go once
+    exitDelegate += [game, icons, clones, opening, left](qz::UIBase*) {
+        if (*left) return;
+        *left = true;
         if (QuarvSDK::hasBanner("default") && !levelforms::adsRemoved()) QuarvSDK::showBanner(BANNER_POSITION);
         // A level without goals has nothing to fly: the opening starts at once.
-        if (clones.empty()) LevelOpeningHost::runOpeningChain(host);
-        for (size_t i = 0; i < clones.size(); ++i) {
-            std::function<void()> arrived;
-            if (i == 0) arrived = [host] { LevelOpeningHost::runOpeningChain(host); };
-            clones[i]->runToTarget(game, i < icons.size() ? icons[i] : nullptr, arrived);
+        if (clones.empty()) opening();
+        for (size_t i = 0; i < icons.size(); ++i) {
+            TargetBase* icon = icons[i];
+            if (i >= clones.size()) {
+                icon->release();
+                continue;
+            }
+            clones[i]->runToTarget(game, icon, [icon, opening, first = i == 0] {
+                if (first) opening();
+                icon->release();
+            });
             clones[i]->release();
         }
+    };
+}
+
+// The chain on the level screen, as the level stands now: not when the screen has gone or its
+// level was replaced by the time the first picture lands.
+UIFormGoal::Next UIFormGoal::openingOf(eng::Node* game) {
+    auto* host = dynamic_cast<LevelOpeningHost*>(game);
+    auto* screen = dynamic_cast<qz::UIBase*>(game);
+    if (!host) return [] {};
+    const std::function<bool()> goesOn = host->openingGoesOn();
+    if (!screen) return [host, goesOn] { LevelOpeningHost::runOpeningChain(host, goesOn); };
+    std::weak_ptr<qz::SelfWatcher> alive = screen->getSelfWatcher();
+    return [host, alive, goesOn] {
+        if (!alive.expired()) LevelOpeningHost::runOpeningChain(host, goesOn);
     };
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "zubCore/ui/UICustomBase.h"
 
 class LevelTargetPanel;
@@ -15,6 +17,10 @@ public:
     bool initWith(const qz::CustomControlCreateFuncParameters& parameters) override;
     // game: the level screen form; when it is a LevelOpeningHost the opening runs on it.
     void initWithPanel(LevelTargetPanel* panel, eng::Node* game);
+
+private:
+    using Next = std::function<void()>;
+    static Next openingOf(eng::Node* game);
 };
 
 }  // namespace zub

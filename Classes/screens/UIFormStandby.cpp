@@ -130,12 +130,14 @@ void UIFormStandby::buildTitle() {
     qz::UIManager* ui = qz::UIManager::getInstance();
     _title = levelforms::addTitle(findChildByName(FORM_NAME, "or6"), "prepard_show", "prepard_stand");
     if (!_title) return;
-    qz::Spine* title = _title;
-    ui->registerUIRefreshFunctionWithName(TOP_SKIN_EVENT, this, [title] {
+    // A second registration by this form keeps the first, so the step finds the title when it
+    // runs: after a second initWithLevelId it dresses the newest one.
+    ui->registerUIRefreshFunctionWithName(TOP_SKIN_EVENT, this, [this] {
+        if (!_title) return;
         if (!ChangeSkinManager::getInstance()->skinSystemUnlocked)
-            title->setSkin("skin_01");
+            _title->setSkin("skin_01");
         else
-            title->setSkin(levelforms::currentSkinName());
+            _title->setSkin(levelforms::currentSkinName());
     });
     ui->callUIRefreshFunctionsWithName(TOP_SKIN_EVENT, true);
 }

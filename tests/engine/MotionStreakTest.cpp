@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Pictures.h"
+#include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/MotionStreak.h"
@@ -41,6 +42,19 @@ TEST_F(MotionStreakTest, AddsAPointPerMinimumSegmentAndDropsItAfterTheFade) {
     EXPECT_EQ(s->getPoints().size(), 1u);  // the first point is older than half a second
     frames(3);
     EXPECT_TRUE(s->getPoints().empty());
+}
+
+TEST_F(MotionStreakTest, AMoveActionMovesTheHeadFromWhereItStands) {
+    MotionStreak* s = streak(1.0f);
+    s->setPosition(Vec2(100, 50));
+    s->runAction(eng::MoveTo::create(0.5f, Vec2(200, 50)));
+    frames(1);
+    EXPECT_EQ(s->getPosition(), Vec2(100, 50)) << "the move starts at the head";
+    frames(15);
+    EXPECT_NEAR(s->getPosition().x, 150, 4);
+    frames(20);
+    EXPECT_EQ(s->getPosition(), Vec2(200, 50));
+    EXPECT_EQ(s->getPoints().front().position, Vec2(100, 50));
 }
 
 TEST_F(MotionStreakTest, DrawsAStripBrighterNearTheHeadWithoutATexture) {

@@ -7,17 +7,21 @@
 
 #include "app/RuntimeConfigManager.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/files/FileUtils.h"
 #include "engine/events/InputInjector.h"
 #include "java/JavaSide.h"
 #include "java/ScriptedQuarv.h"
 #include "online/ADsLogic.h"
 #include "online/DcUtil.h"
+#include "player/ChangeSkinManager.h"
 #include "player/GameData.h"
 #include "player/UserManager.h"
 #include "screens/LevelEndForms.h"
 #include "tests/screens/HudStage.h"
+#include "tests/zubCore/TestFiles.h"
 #include "worldmap/ScrollMap.h"
 #include "zubCore/component/action/QuarvActionCreater.h"
+#include "zubCore/component/animation/Spine.h"
 
 namespace m3test {
 
@@ -82,9 +86,67 @@ protected:
         return out;
     }
     static bool isOpen(const char* form) { return ui()->isPopUpFormExit(form); }
+    // Skins 0 .. count - 1 in list order, those from `locked` on not owned; `chosen` in use.
+    static void giveSkins(int count, int chosen, int locked = 1000) {
+        ChangeSkinManager* skins = ChangeSkinManager::getInstance();
+        skins->skinSystemUnlocked = true;
+        skins->skinBook.clear();
+        skins->listBook.clear();
+        skins->ownedList.clear();
+        skins->lockedList.clear();
+        skins->standbyTouch.clear();
+        for (int i = 0; i < count; ++i) {
+            SkinType skin;
+            skin.skinIndex = i;
+            skin.listIndex = i;
+            skin.skinName = "skin_" + std::to_string(i + 1);
+            skin.textD = "unlocks at " + std::to_string(10 * i);
+            skins->skinBook[i] = skin;
+            skins->listBook[i] = skin;
+            skins->getSkinState(i).owned = i < locked;
+            (i < locked ? skins->ownedList : skins->lockedList).push_back(i);
+        }
+        skins->chosenSkin = chosen;
+    }
+    // A skeleton's clip on track 0 and the ones queued after it; empty without a skeleton.
+    static std::vector<std::string> clipsOf(qz::Spine* spine) {
+        std::vector<std::string> out;
+        if (!spine) return out;
+        for (skel::TrackEntry* entry = spine->getCurrent(0); entry; entry = entry->next)
+            out.push_back(entry->animation->getName());
+        return out;
+    }
+    // The skeleton (title, tap hint) the form put into the holder, or null.
+    static qz::Spine* skeletonIn(qz::UIBase* form, const std::string& holder) {
+        qz::UIBase* box = element(form, holder);
+        if (!box) return nullptr;
+        for (eng::Node* child : box->getChildren())
+            if (auto* spine = dynamic_cast<qz::Spine*>(child)) return spine;
+        return nullptr;
+    }
+    // Damaged copies of the forms' clips in front of the assets: the boxes get no player. The
+    // search paths come back at TearDown.
+    void damageClips() {
+        const std::string dir = fwtest::makeTempDir();
+        for (const char* clip : {"win_stars", "gift_box"})
+            fwtest::writeFile(dir + "ANIMATION/" + clip + ".actor", fwtest::Bytes{'Q', 'Z', 'A', 'C', 0, 9});
+        _searchPaths = eng::FileUtils::getInstance()->getSearchPaths();
+        eng::FileUtils::getInstance()->addSearchPath(dir, true);
+    }
+    void TearDown() override {
+        if (!_searchPaths.empty()) eng::FileUtils::getInstance()->setSearchPaths(_searchPaths);
+        HudStage::TearDown();
+    }
+    static std::string skinOf(qz::Spine* spine) {
+        const skel::Skin* skin = spine ? spine->getSkeletonAnimation()->getSkeleton()->getSkin() : nullptr;
+        return skin ? skin->getName() : std::string();
+    }
 
     qz::UIBase* levelScreen = nullptr;
     std::vector<std::string> raised;
+
+private:
+    std::vector<std::string> _searchPaths;
 };
 
 }  // namespace m3test

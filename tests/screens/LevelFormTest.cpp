@@ -8,11 +8,13 @@
 #include "online/DcUtil.h"
 #include "player/ChangeSkinManager.h"
 #include "player/GameData.h"
+#include "player/Prop.h"
 #include "player/UserManager.h"
 #include "screens/LevelTargetPanel.h"
 #include "screens/MoveOrTimeCounter.h"
 #include "screens/NewScoreProgress.h"
 #include "screens/OrderTarget.h"
+#include "screens/PropItemPanel.h"
 #include "screens/UIFormGame.h"
 #include "tests/screens/HudStage.h"
 #include "turn/AutoAttackLogic.h"
@@ -36,6 +38,12 @@ public:
     std::vector<int> reports;
 };
 
+// The level form offering a booster bar of its own, as no part of the game does yet.
+class BarForm : public UIFormGame {
+public:
+    void offer(zub::PropItemPanel* bar) { setPropPanel(bar); }
+};
+
 class LevelFormTest : public m3test::HudStage {
 protected:
     void SetUp() override {
@@ -55,6 +63,10 @@ protected:
     static TargetBase* onlyIcon(UIFormGame* form) {
         const auto& children = form->getTargetPanel()->getContainer()->getChildren();
         return children.size() == 1 ? dynamic_cast<TargetBase*>(children.front()) : nullptr;
+    }
+    // The goal intro's stay, its flights and the board's opening.
+    static void untilTouchOn(UIFormGame* form) {
+        for (int i = 0; i < 600 && !form->isTouchOn(); ++i) frames(1);
     }
     template <class T = qz::UIBase>
     static T* element(UIFormGame* form, const char* name) {
@@ -127,7 +139,7 @@ TEST_F(LevelFormTest, TheOpeningChainSwitchesTouchOnOnceTheBoardHasOpened) {
     UIFormGame* form = open(1);
     ASSERT_NE(form, nullptr);
     EXPECT_FALSE(form->isTouchOn());
-    for (int i = 0; i < 200 && !form->isTouchOn(); ++i) frames(1);
+    untilTouchOn(form);
     EXPECT_TRUE(form->isTouchOn());
     EXPECT_TRUE(element<qz::UIButton>(form, "bt1")->getEnableUserTouch());
     EXPECT_EQ(form->getBoardView()->getOpacity(), 255) << "faded in";
@@ -136,7 +148,7 @@ TEST_F(LevelFormTest, TheOpeningChainSwitchesTouchOnOnceTheBoardHasOpened) {
 TEST_F(LevelFormTest, AReplayRebuildsLogicViewPanelAndBarAndResetsTheCounter) {
     UIFormGame* form = open(1);
     ASSERT_NE(form, nullptr);
-    for (int i = 0; i < 200 && !form->isTouchOn(); ++i) frames(1);
+    untilTouchOn(form);
     // Marks on what a replay must replace (addresses may come back).
     form->getLogic()->score = 999;
     form->getScoreProgress()->setTag(42);
@@ -161,7 +173,7 @@ TEST_F(LevelFormTest, AReplayRebuildsLogicViewPanelAndBarAndResetsTheCounter) {
 TEST_F(LevelFormTest, TheMaskRaisesTheBoardAndThePauseButtonComesBackNextFrame) {
     UIFormGame* form = open(1);
     ASSERT_NE(form, nullptr);
-    for (int i = 0; i < 200 && !form->isTouchOn(); ++i) frames(1);
+    untilTouchOn(form);
     auto* pause = element<qz::UIButton>(form, "bt1");
     form->drawBlackBottom(0);
     EXPECT_EQ(form->getBoardView()->getLocalZOrder(), UIFormGame::BOARD_MASKED_Z);
@@ -213,7 +225,7 @@ TEST_F(LevelFormTest, EachChangeOfTheScoreGoalIsReportedOnce) {
                                                            qz::CreateSimpleT<ScoreReportForm>::create);
     auto* form = dynamic_cast<ScoreReportForm*>(open(10));
     ASSERT_NE(form, nullptr);
-    for (int i = 0; i < 200 && !form->isTouchOn(); ++i) frames(1);
+    untilTouchOn(form);
     GameBoardLogic* logic = form->getLogic();
     const GameTarget* goal = logic->targets.get(TileConst(10000));
     ASSERT_NE(goal, nullptr);
@@ -230,6 +242,53 @@ TEST_F(LevelFormTest, EachChangeOfTheScoreGoalIsReportedOnce) {
     ASSERT_NE(onlyIcon(form), nullptr);
     EXPECT_EQ(onlyIcon(form)->getShownCount(), goal->total - goal->count);
     EXPECT_GE(form->reports.size(), 6u) << "every move scored";
+}
+
+// Every booster of the bar gets the bar's flags from the board's interaction controller, on the
+// level as opened and again on the new board of a replay; a booster outside the bar keeps its own.
+TEST_F(LevelFormTest, TheBoostersOfTheBarTakeTheBarsInteractionFlags) {
+    qz::UIManager::getInstance()->registerUIFormCreateFunc(UIFormGame::FORM_NAME, qz::CreateSimpleT<BarForm>::create);
+    auto* form = dynamic_cast<BarForm*>(open(1));
+    ASSERT_NE(form, nullptr);
+    untilTouchOn(form);
+    std::vector<zub::Prop> props;
+    for (int id : {10001, 10004, 10010}) {
+        zub::Prop prop;
+        prop.propId = prop.stockId = id;
+        props.push_back(prop);
+    }
+    zub::PropItemPanel* bar = zub::PropItemPanel::createWith(&props);
+    form->offer(bar);
+    EXPECT_EQ(form->getPropItemPanelNode(), bar);
+    const GamePropsType outside = 10005;
+    for (int round = 0; round < 2; ++round) {
+        InteractionController* controller = form->getBoardView()->getInteractionController();
+        for (GamePropsType id : {10001, 10004, 10010, outside}) {
+            BaseInteraction* interaction = controller->getInteraction(id);
+            ASSERT_NE(interaction, nullptr) << id;
+            interaction->needsTouch = interaction->selectSuggestOnEnter = true;
+            interaction->finishOnComplete = interaction->suggestEnabled = false;
+        }
+        if (round == 0) {
+            form->registerInteraction();
+        } else {
+            bar->setVisible(false);
+            form->replayGame();
+            controller = form->getBoardView()->getInteractionController();
+            EXPECT_TRUE(bar->isVisible()) << "a replay shows the bar again";
+        }
+        for (GamePropsType id : {10001, 10004, 10010}) {
+            const BaseInteraction* interaction = controller->getInteraction(id);
+            EXPECT_TRUE(interaction->suggestEnabled && interaction->finishOnComplete) << round << " " << id;
+            EXPECT_EQ(interaction->needsTouch, id != 10001) << round << " " << id << ": the refresh applies at once";
+            if (id != 10001) EXPECT_FALSE(interaction->selectSuggestOnEnter) << round << " " << id;
+        }
+        if (round == 0) {
+            const BaseInteraction* left = controller->getInteraction(outside);
+            EXPECT_TRUE(left->needsTouch && left->selectSuggestOnEnter) << "not in the bar";
+            EXPECT_FALSE(left->suggestEnabled || left->finishOnComplete) << "not in the bar";
+        }
+    }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "screens/UIFormStandby.h"
 #include "tests/screens/LevelFormStage.h"
 #include "tests/support/LoopbackServer.h"
+#include "zubCore/component/animation/Spine.h"
 #include "zubCore/component/sound/SoundManager.h"
 #include "engine/ui/UIListView.h"
 #include "zubCore/ui/controls/UICheckBox.h"
@@ -47,27 +48,6 @@ protected:
     static qz::UICheckBox* box(qz::UIBase* form, const char* name) {
         return dynamic_cast<qz::UICheckBox*>(element(form, name));
     }
-    // Skins 0 .. count - 1 in list order, those from `locked` on not owned; `chosen` in use.
-    static void giveSkins(int count, int chosen, int locked = 1000) {
-        ChangeSkinManager* skins = ChangeSkinManager::getInstance();
-        skins->skinSystemUnlocked = true;
-        skins->skinBook.clear();
-        skins->listBook.clear();
-        skins->ownedList.clear();
-        skins->lockedList.clear();
-        skins->standbyTouch.clear();
-        for (int i = 0; i < count; ++i) {
-            SkinType skin;
-            skin.skinIndex = i;
-            skin.listIndex = i;
-            skin.textD = "unlocks at " + std::to_string(10 * i);
-            skins->skinBook[i] = skin;
-            skins->listBook[i] = skin;
-            skins->getSkinState(i).owned = i < locked;
-            (i < locked ? skins->ownedList : skins->lockedList).push_back(i);
-        }
-        skins->chosenSkin = chosen;
-    }
     static eng::UIListView* skinList(qz::UIBase* form) {
         auto* list = dynamic_cast<qz::UIListView*>(element(form, "tb3"));
         return list ? list->getListView() : nullptr;
@@ -96,12 +76,19 @@ protected:
                     std::to_string(rank) + R"(","s":)" + std::to_string(rank + 100) + R"(,"i":"{}"})";
         return R"({"status":1,"msg":"","data":[)" + data + "]}";
     }
+    // The rank icon's clip and the ones queued after it; empty without an icon.
+    static std::vector<std::string> rankClips(UIFormStandby* form) { return clipsOf(form->getRankIcon()); }
+    static std::vector<std::string> rankClipsOf(const std::vector<int>& numbers) {
+        std::vector<std::string> out;
+        for (int n : numbers) out.push_back("rank_icon_0" + std::to_string(n));
+        return out;
+    }
     static std::pair<bool, bool> arrows(qz::UIBase* form) {
         return {element(form, "or20")->isVisible(), element(form, "or22")->isVisible()};
     }
 };
 
-TEST_F(PauseAndStandbyTest, PauseSwitchesShowTheSoundStateAndFlipIt) {
+TEST_F(PauseAndStandbyTest, PauseSwitchesShowTheSoundStateAndFlipAndSaveIt) {
     qz::SoundManager* sound = qz::SoundManager::getInstance();
     const struct {
         bool effects, music;
@@ -118,6 +105,9 @@ TEST_F(PauseAndStandbyTest, PauseSwitchesShowTheSoundStateAndFlipIt) {
         tap(form, "bt7");
         EXPECT_EQ(sound->isSoundCanPlay(), !c.effects);
         EXPECT_EQ(sound->isMusicCanPlay(), !c.music);
+        // Saved at once with the profile's switches.
+        EXPECT_EQ(eng::SettingsStore::getInstance()->getBoolForKey("UserDefault_Sound", c.effects), !c.effects);
+        EXPECT_EQ(eng::SettingsStore::getInstance()->getBoolForKey("UserDefault_Music", c.music), !c.music);
         ui()->removePopUpFormByName("pause");
     }
 }
@@ -139,6 +129,18 @@ TEST_F(PauseAndStandbyTest, LeavingUploadsTheLeftLevelOnceAndGoesToTheMap) {
     EXPECT_EQ(DcUtil::levelInfo.result, LevelInfo::LEFT);
     EXPECT_EQ(DcUtil::levelInfo.endSecond, 77);
     EXPECT_EQ(sceneRequests(), (std::vector<std::pair<int, bool>>{{3, true}}));
+}
+
+TEST_F(PauseAndStandbyTest, ResumingClosesThePauseAndLeavesTheLevelAlone) {
+    const int leftBefore = DcUtil::levelInfo.leftCount;
+    UIFormPause* form = openPause();
+    ASSERT_NE(form, nullptr);
+    tap(form, "bt4");
+    frames(30);
+    EXPECT_FALSE(isOpen("pause"));
+    EXPECT_EQ(DcUtil::levelInfo.leftCount, leftBefore);
+    EXPECT_TRUE(sceneRequests().empty());
+    EXPECT_FALSE(isOpen("standby"));
 }
 
 TEST_F(PauseAndStandbyTest, StartingAgainFromPauseRestartsTheRunningLevel) {
@@ -194,6 +196,64 @@ TEST_F(PauseAndStandbyTest, StylesFollowTheTeachingLevels) {
     }
 }
 
+TEST_F(PauseAndStandbyTest, TheStandbyTitleWearsTheSkinInUse) {
+    const struct {
+        bool unlocked, firstGift;
+        std::vector<std::string> clips;
+        const char* skin;
+    } cases[] = {{false, false, {"prepard_show", "prepard_stand"}, "skin_01"},
+                 {true, false, {"prepard_show", "prepard_stand"}, "skin_2"},
+                 {true, true, {"show", "prepard_stand"}, "skin_2"}};
+    for (const auto& c : cases) {
+        SetUp();
+        giveSkins(3, 1);
+        ChangeSkinManager::getInstance()->skinSystemUnlocked = c.unlocked;
+        UserManager::getInstance()->setIsFirstTimeCreatePrePropNode(c.firstGift);
+        UIFormStandby* form = UIFormStandby::popUp();
+        ASSERT_NE(form, nullptr);
+        form->initWithLevelId(12, nullptr);
+        qz::Spine* title = skeletonIn(form, "or6");
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(clipsOf(title), c.clips);
+        frames(2);
+        EXPECT_EQ(skinOf(title), c.skin) << c.unlocked;
+        ui()->removePopUpFormByName("standby");
+    }
+}
+
+TEST_F(PauseAndStandbyTest, TheStartBeatsOnlyAtTheFirstOrdinaryLevel) {
+    // Top level and level both the first after the teaching levels: the start button beats for
+    // ever; otherwise it settles at once.
+    const struct {
+        int top, level;
+        bool beats;
+    } cases[] = {{TEACHING + 1, TEACHING + 1, true}, {TEACHING + 1, 3, false}, {TEACHING + 2, TEACHING + 1, false}};
+    for (const auto& c : cases) {
+        SetUp();
+        setTopLevel(c.top);
+        UIFormStandby* form = openStandby(c.level);
+        ASSERT_NE(form, nullptr);
+        frames(60);
+        EXPECT_EQ(element(form, "bt3")->getNumberOfRunningActions() > 0, c.beats) << c.top << " level " << c.level;
+        ui()->removePopUpFormByName("standby");
+    }
+}
+
+TEST_F(PauseAndStandbyTest, ASecondFillingDressesTheNewTitle) {
+    giveSkins(3, 1);
+    UIFormStandby* form = openStandby(12);
+    ASSERT_NE(form, nullptr);
+    ChangeSkinManager::getInstance()->chosenSkin = 2;
+    form->initWithLevelId(12, nullptr);
+    frames(2);
+    qz::Spine* newest = nullptr;
+    for (eng::Node* child : element(form, "or6")->getChildren())
+        if (auto* spine = dynamic_cast<qz::Spine*>(child)) newest = spine;
+    ASSERT_NE(newest, nullptr);
+    EXPECT_NE(newest, skeletonIn(form, "or6")) << "a second title";
+    EXPECT_EQ(skinOf(newest), "skin_3");
+}
+
 TEST_F(PauseAndStandbyTest, TheFirstMapStartSetsTheLevelAndRecordsNoBooster) {
     setTopLevel(3);
     UIFormStandby* form = openStandby(3);
@@ -203,6 +263,22 @@ TEST_F(PauseAndStandbyTest, TheFirstMapStartSetsTheLevelAndRecordsNoBooster) {
     EXPECT_EQ(GameData::getInstance()->levelId, 3);
     EXPECT_TRUE(GameData::getInstance()->prevProps.empty());
     EXPECT_EQ(sceneRequests(), (std::vector<std::pair<int, bool>>{{4, true}}));
+}
+
+TEST_F(PauseAndStandbyTest, TheFirstMapStartOverARunningLevelRestartsIt) {
+    setTopLevel(3);
+    GameData::getInstance()->levelId = 3;
+    openLevelScreen();
+    listen({"Refresh_replayGame"});
+    UIFormStandby* form = openStandby(2, true);
+    ASSERT_NE(form, nullptr);
+    ASSERT_FALSE(form->isNormalStyle());
+    tap(form, "bt5");
+    frames(30);
+    EXPECT_EQ(raised, std::vector<std::string>{"Refresh_replayGame"});
+    EXPECT_EQ(GameData::getInstance()->levelId, 3) << "the running level stays";
+    EXPECT_TRUE(sceneRequests().empty());
+    EXPECT_FALSE(isOpen("standby"));
 }
 
 TEST_F(PauseAndStandbyTest, ClosingDropsOnlyGiftsOfCountOne) {
@@ -243,15 +319,39 @@ TEST_F(PauseAndStandbyTest, TheRankIsAvailableLoggedInOnlineWithTwoRowsAndShowsP
         EXPECT_EQ(zub::DataServerManager::getInstance()->isPullInFlight(), c.pulls) << label;
         form->initWithLevelId(c.top, nullptr);
         const bool shown = c.available && c.top > 25;
+        const int trend = c.available ? 1 : 4;
         EXPECT_EQ(form->isRankAvailable(), c.available) << label;
-        EXPECT_EQ(form->getRankTrend(), c.available ? 1 : 4) << label;
+        EXPECT_EQ(form->getRankTrend(), trend) << label;
+        EXPECT_EQ(rankClips(form), c.top > 25 ? rankClipsOf({trend, trend + 1}) : std::vector<std::string>{}) << label;
         EXPECT_EQ(element(form, "bt6")->isVisible(), shown) << label;
         EXPECT_FALSE(element(form, "bt6")->getEnableUserTouch()) << label;
         frames(40);  // past the half second
         EXPECT_EQ(element(form, "bt6")->getEnableUserTouch(), shown) << label;
         EXPECT_EQ(element(form, "bt7")->isVisible(), !c.available && c.top > 25) << label;
+        tap(form, "bt2");
+        EXPECT_EQ(rankClips(form), c.top > 25 ? rankClipsOf({trend + 2}) : std::vector<std::string>{}) << "leaving";
+        EXPECT_FALSE(element(form, "bt6")->getEnableUserTouch());
+        frames(30);
+    }
+}
+
+TEST_F(PauseAndStandbyTest, TheUnavailableRankButtonExplainsWhy) {
+    // Logged in (offline or too few rows): the tips form, which is not built here, so nothing
+    // changes; not logged in: the icon's "log in" clip.
+    for (bool loggedIn : {true, false}) {
+        SetUp();
+        setTopLevel(26);
+        cacheRankRows(0);
+        jvm::ScriptedQuarv::Settings settings;
+        settings.loggedIn = loggedIn;
+        jvm::ScriptedQuarv::get()->apply(settings);
+        UIFormStandby* form = openStandby(26);
+        ASSERT_NE(form, nullptr);
+        ASSERT_TRUE(element(form, "bt7")->isVisible());
+        tap(form, "bt7");
+        EXPECT_EQ(rankClips(form).front(), loggedIn ? "rank_icon_05" : "rank_icon_07") << loggedIn;
+        if (!loggedIn) EXPECT_EQ(rankClips(form), rankClipsOf({7, 5}));
         ui()->removePopUpFormByName("standby");
-        frames(5);
     }
 }
 
@@ -372,6 +472,7 @@ TEST_F(PauseAndStandbyTest, TappingASkinRowSelectsItScrollsToItAndSetsTheArrows)
         EXPECT_FALSE(element(row, "or26")->isVisible());
         EXPECT_FALSE(ChangeSkinManager::getInstance()->isNeedStandbyShowTouch(c.row));
         EXPECT_EQ(raised, std::vector<std::string>{"RefreshStandbyTopSkin"}) << "also for the row in use";
+        EXPECT_EQ(skinOf(skeletonIn(form, "or6")), "skin_" + std::to_string(c.row + 1)) << "the title takes the skin";
         ui()->removePopUpFormByName("standby");
     }
 }
@@ -413,8 +514,10 @@ TEST_F(PauseAndStandbyTest, WithTheFirstGiftEverTheStartButtonWaitsForTheReveal)
     EXPECT_FALSE(start->getEnableUserTouch());
     ASSERT_NE(form->getPrePropNode(), nullptr);
     tap(form->getPrePropNode()->getBody(), "bt1");
-    frames(40);
+    frames(5);
     EXPECT_NE(form->getPrePropNode()->getGift(), 0);
+    EXPECT_FALSE(start->isVisible()) << "not before the reveal has played";
+    frames(60);  // the reveal, then the start's fade
     EXPECT_TRUE(start->isVisible());
     EXPECT_TRUE(start->getEnableUserTouch());
 }

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+#include <memory>
+
+#include "engine/network/CurlTransport.h"
+#include "engine/network/HttpClient.h"
 #include "online/QuarvSDK.h"
 #include "player/UserProperties.h"
 #include "zubCore/ui/controls/UILabelBase.h"
@@ -7,6 +13,7 @@
 #include "screens/UIFormMore5.h"
 #include "screens/UIFormRetry.h"
 #include "tests/screens/LevelFormStage.h"
+#include "tests/support/LoopbackServer.h"
 
 namespace {
 
@@ -57,7 +64,23 @@ TEST_F(RetryAndMoreMovesTest, TheRetryVariantFollowsTheTopLevel) {
         EXPECT_EQ(element(form, back)->isVisible(), c.backShown) << c.top << " level " << c.level;
         EXPECT_EQ(element(form, back)->getEnableUserTouch(), c.backShown);
         EXPECT_EQ(soundsOf("sounds/ui_dog1.mp3") - dogBefore, c.dogSound ? 1 : 0) << c.top;
+        EXPECT_EQ(skeletonIn(form, "or15") != nullptr, !c.pastTeaching) << "the teaching replay's tap hint";
         EXPECT_EQ(dynamic_cast<qz::UILabelBase*>(element(form, "tb1"))->getString(), "Level " + std::to_string(c.level));
+    }
+}
+
+TEST_F(RetryAndMoreMovesTest, TheRetryTitleWearsTheSkinOnlyOnceSkinsAreUnlocked) {
+    for (const auto& [unlocked, skin] : {std::pair<bool, const char*>{true, "skin_2"}, {false, "skins_01"}}) {
+        SetUp();
+        giveSkins(3, 1);
+        ChangeSkinManager::getInstance()->skinSystemUnlocked = unlocked;
+        UIFormRetry* form = openRetry(12);
+        ASSERT_NE(form, nullptr);
+        qz::Spine* title = skeletonIn(form, "or6");
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(clipsOf(title).front(), "fail_stand") << "after its show";
+        EXPECT_EQ(skinOf(title), skin);
+        ui()->removePopUpFormByName("retry");
     }
 }
 
@@ -110,6 +133,23 @@ TEST_F(RetryAndMoreMovesTest, BackToTheMapDropsSingleGiftsOnTheNextFrame) {
     EXPECT_EQ(GameData::getInstance()->prevProps, (std::map<int, int>{{10021, 3}, {10023, 0}}));
     frames(1);
     EXPECT_EQ(sceneRequests(), (std::vector<std::pair<int, bool>>{{3, true}}));
+}
+
+TEST_F(RetryAndMoreMovesTest, TheOfferHintShowsOnceAndGoesWithTheVideoRequest) {
+    jvm::ScriptedQuarv::Settings settings;
+    settings.rewardAd = true;
+    jvm::ScriptedQuarv::get()->apply(settings);
+    UIFormMore5* form = openMore5();
+    ASSERT_NE(form, nullptr);
+    qz::Spine* hint = skeletonIn(form, "or7");
+    ASSERT_NE(hint, nullptr);
+    frames(60);  // 1.0 s delay, then 0.5 s in
+    EXPECT_EQ(hint->getOpacity(), 255);
+    frames(60);  // its clip ends at 2 s and it fades out: not looped
+    EXPECT_EQ(hint->getOpacity(), 0);
+    tap(form, "bt2");
+    EXPECT_FALSE(element(form, "or7")->isVisible());
+    EXPECT_FALSE(element(form, "or3")->isVisible());
 }
 
 TEST_F(RetryAndMoreMovesTest, TheOfferClosesAfterTenSecondsIntoTheRetryForm) {
@@ -182,6 +222,73 @@ TEST_F(RetryAndMoreMovesTest, TheVideoIsRequestedOnceAndItsAnswerDecides) {
         EXPECT_FALSE(isOpen("retry")) << "the level screen decides, not the countdown";
         EXPECT_EQ(DcUtil::levelInfo.revivalByVideo, revivalsBefore + c.revivals);
         EXPECT_EQ(raised, c.events);
+    }
+}
+
+// The statistics go to a loopback server: each way out of a level sends the record once, with
+// its result counted, even when the way out is tapped twice.
+TEST_F(RetryAndMoreMovesTest, EachWayOutOfALevelSendsTheStatisticsOnce) {
+    const struct {
+        const char* name;
+        std::function<void()> play;
+        const char* counted;
+    } cases[] = {
+        {"won",
+         [this] {
+             DcUtil::levelInfo.result = LevelInfo::WON;  // as the level's pass leaves it
+             ui()->popUpFormByName("win", false);
+             frames(30);
+         },
+         "\"win_times\":1"},
+        {"lost",
+         [this] {
+             openRetry(12);
+             tap(ui()->getPopUpForm<UIFormRetry>("retry"), "bt3");
+             frames(30);
+         },
+         "\"fail_times\":1"},
+        {"lost after the offer ran out",
+         [this] {
+             openMore5();
+             frames(11 * 60);
+         },
+         "\"fail_times\":1"},
+        {"left",
+         [this] {
+             ui()->popUpFormByName("pause", false);
+             frames(40);
+             qz::UIBase* pause = ui()->getPopUpForm<qz::UIBase>("pause");
+             tap(pause, "bt5");
+             element(pause, "bt5")->setEnableUserTouch(true);
+             tap(pause, "bt5");
+             frames(5);
+         },
+         "\"exit_times\":1"},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        m3test::LoopbackServer server;
+        eng::network::HttpClient::getInstance()->setTransport(std::make_unique<eng::network::CurlTransport>());
+        jvm::ScriptedQuarv::Settings settings;
+        settings.config = {{1, std::string("app")}, {11, std::string("device-1")}, {9, std::string("1.0")}};
+        jvm::ScriptedQuarv::get()->apply(settings);
+        DcUtil::dotUrl = server.url("/api/Dot/");
+        server.reply("POST", std::string("/api/Dot/") + DcUtil::PATH, 200, "{}");
+        openLevelScreen();
+        DcUtil::levelInfo.reset(12, "1.0", 0);
+        c.play();
+        ASSERT_TRUE(m3test::runFramesUntil([&] { return !server.received().empty(); }, std::chrono::seconds(5)))
+            << c.name;
+        frames(30);
+        const auto sent = server.received();
+        ASSERT_EQ(sent.size(), 1u) << c.name;
+        ASSERT_EQ(sent[0].form.count("levelInfo"), 1u);
+        EXPECT_NE(sent[0].form.at("levelInfo").find(c.counted), std::string::npos) << c.name << ": " << sent[0].form.at("levelInfo");
+        eng::network::HttpClient::destroyInstance();
+        DcUtil::dotUrl.clear();
+        DcUtil::appid.clear();
+        DcUtil::uid.clear();
+        DcUtil::version.clear();
     }
 }
 

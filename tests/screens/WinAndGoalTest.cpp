@@ -2,6 +2,9 @@
 
 #include "board/GameTargetBook.h"
 #include "board/LevelManager.h"
+#include "player/UserProperties.h"
+#include "zubCore/component/animation/AniPlayer.h"
+#include "zubCore/ui/controls/UIAniBox.h"
 #include "screens/LevelTargetPanel.h"
 #include "screens/TargetBase.h"
 #include "screens/LevelOpeningHost.h"
@@ -64,12 +67,65 @@ TEST_F(WinAndGoalTest, TheWinFormSendsTheEarnedStarsAndPlaysTheirSound) {
     }
 }
 
+TEST_F(WinAndGoalTest, TheWinTitleCheersInTheSkinInUse) {
+    for (const auto& [chosen, skin] : {std::pair<int, const char*>{2, "skin_3"}, {-1, "skin_1"}}) {
+        SetUp();
+        giveSkins(3, chosen);
+        ASSERT_NE(openWin(), nullptr);
+        qz::Spine* title = skeletonIn(ui()->getPopUpForm<UIFormWin>("win"), "or19");
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(clipsOf(title), (std::vector<std::string>{"win_show", "win_stand"}));
+        EXPECT_EQ(skinOf(title), skin) << "a skin below 0 counts as the first";
+        ui()->removePopUpFormByName("win");
+    }
+}
+
+TEST_F(WinAndGoalTest, TheStarClipPlaysTheShownStarsBeforeContinueComes) {
+    const struct {
+        int best;
+        std::vector<int> actions;
+    } cases[] = {{50, {2, 6, 3}}, {250, {2, 7, 4}}, {900, {2, 8, 5}}};
+    for (const auto& c : cases) {
+        SetUp();
+        LevelManager::getInstance()->levels[12].scores = GameScoreBook{100, 200, 300};
+        UserManager::getInstance()->setUserScore(12, c.best);
+        UIFormWin* form = openWin();
+        ASSERT_NE(form, nullptr);
+        auto* box = dynamic_cast<qz::UIAniBox*>(element(form, "or10"));
+        ASSERT_NE(box, nullptr);
+        ASSERT_NE(box->getAniPlayer(), nullptr) << "the bundled star clip";
+        qz::BaseAniPlayer* stars = box->getAniPlayer()->getPlayer();
+        qz::UIBase* button = element(form, "bt2");
+        std::vector<int> played{stars->getActionID()};
+        for (int frame = 0; frame < 120 && !button->isVisible(); ++frame) {
+            EXPECT_FALSE(button->getEnableUserTouch());
+            tap(form, "bt2");  // does nothing while the stars play
+            if (stars->getActionID() != played.back()) played.push_back(stars->getActionID());
+        }
+        EXPECT_EQ(played, c.actions) << c.best;
+        EXPECT_TRUE(sceneRequests().empty());
+        frames(60);
+        EXPECT_EQ(stars->getActionID(), c.actions.back()) << "the last stars hold";
+        EXPECT_TRUE(button->getEnableUserTouch());
+        ui()->removePopUpFormByName("win");
+    }
+}
+
+TEST_F(WinAndGoalTest, WithoutTheStarClipContinueComesAtOnce) {
+    damageClips();
+    UIFormWin* form = openWin();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(dynamic_cast<qz::UIAniBox*>(element(form, "or10"))->getAniPlayer(), nullptr);
+    frames(35);  // only the button's fade
+    EXPECT_TRUE(element(form, "bt2")->getEnableUserTouch());
+}
+
 TEST_F(WinAndGoalTest, ContinueGoesToTheMapOnTheNextLevelOnceTheStarsHavePlayed) {
     UIFormWin* form = openWin();
     ASSERT_NE(form, nullptr);
     qz::UIBase* button = element(form, "bt2");
     EXPECT_FALSE(button->getEnableUserTouch()) << "hidden until the stars end";
-    frames(40);  // no star art: the button fades in at once
+    frames(100);  // the stars, then the button's fade
     EXPECT_TRUE(button->isVisible());
     EXPECT_TRUE(button->getEnableUserTouch());
     tap(form, "bt2");
@@ -77,6 +133,63 @@ TEST_F(WinAndGoalTest, ContinueGoesToTheMapOnTheNextLevelOnceTheStarsHavePlayed)
     EXPECT_EQ(GameData::getInstance()->levelId, 13);
     EXPECT_EQ(sceneRequests(), (std::vector<std::pair<int, bool>>{{3, true}}));
     EXPECT_TRUE(javaCalls("showFullAd").empty()) << "the bundled rules show no interstitial";
+}
+
+TEST_F(WinAndGoalTest, TheWinFormsAdsFollowTheTopLevel) {
+    // Past the teaching levels + 2: the "victory_times" event and the banner closed; from 14 the
+    // cross-promotion banner when one is there.
+    const struct {
+        int top;
+        bool crossBanner;
+        bool counted, crossShown;
+    } cases[] = {{TEACHING + 2, true, false, false}, {TEACHING + 3, true, true, false}, {13, true, true, false},
+                 {14, true, true, true},             {14, false, true, false}};
+    for (const auto& c : cases) {
+        SetUp();
+        setTopLevel(c.top);
+        jvm::ScriptedQuarv::Settings settings;
+        settings.mirefenBanner = c.crossBanner;
+        jvm::ScriptedQuarv::get()->apply(settings);
+        jvm::JavaSide::get()->clearCalls();
+        ASSERT_NE(openWin(), nullptr);
+        size_t victories = 0;
+        for (const std::string& call : javaCalls("trackEvent")) victories += call.find("victory_times") != std::string::npos;
+        EXPECT_EQ(victories, c.counted ? 1u : 0u) << c.top;
+        EXPECT_EQ(javaCalls("closeBanner").size(), c.counted ? 1u : 0u) << c.top;
+        EXPECT_EQ(javaCalls("showMirefenBannerAd").size(), c.crossShown ? 1u : 0u) << c.top;
+        ui()->removePopUpFormByName("win");
+    }
+}
+
+TEST_F(WinAndGoalTest, ContinueShowsTheVictoryInterstitialOnlyWhenItsRuleAllows) {
+    const struct {
+        bool ruleOn;
+        int ruleLevel;
+        bool adsRemoved, adReady;
+        size_t interstitials;
+    } cases[] = {{true, 12, false, true, 1}, {true, 13, false, true, 0}, {false, 1, false, true, 0},
+                 {true, 1, true, true, 0},   {true, 1, false, false, 0}};
+    for (const auto& c : cases) {
+        SetUp();
+        auto& rules = UserProperties::getInstance()->interstitials;
+        rules.resize(2);
+        rules[0].show = c.ruleOn;
+        rules[0].level = c.ruleLevel;
+        rules[1].show = false;
+        UserManager::getInstance()->getUserExtendRef()->isRemoveAd = c.adsRemoved;
+        jvm::ScriptedQuarv::Settings settings;
+        settings.fullAd = c.adReady;
+        jvm::ScriptedQuarv::get()->apply(settings);
+        UIFormWin* form = openWin();
+        ASSERT_NE(form, nullptr);
+        frames(100);
+        tap(form, "bt2");
+        frames(1);
+        EXPECT_EQ(javaCalls("showFullAd").size(), c.interstitials) << c.ruleOn << c.ruleLevel << c.adsRemoved << c.adReady;
+        EXPECT_EQ(GameData::getInstance()->interstitialShown, c.interstitials == 1);
+        EXPECT_EQ(javaCalls("closeMirefenBannerAd").size(), 1u);
+        EXPECT_EQ(sceneRequests(), (std::vector<std::pair<int, bool>>{{3, true}}));
+    }
 }
 
 // A level screen stand-in: records the opening's steps.

@@ -8,11 +8,13 @@
 
 #include "Arguments.h"
 #include "PictureSeries.h"
+#include "ScratchFolder.h"
 #include "app/HeadlessPlay.h"
 #include "board/BoardNotation.h"
 #include "board/GameBoardLogic.h"
 #include "board/Level.h"
 #include "board/LevelManager.h"
+#include "engine/files/FileUtils.h"
 #include "engine/nodes/Director.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Scheduler.h"
@@ -37,7 +39,8 @@ int usage() {
                  "                     [--capture F] [--png-every K DIR] [--swap WORD ... | --booster WORD ...]\n"
                  "  F: draw a picture of the screen every F frames (and drop it); play is the same\n"
                  "  K DIR: write a picture of the board every K frames as DIR/frame-NNNNNN.png\n"
-                 "  --form: play inside the level screen; K DIR then draws the whole screen\n"
+                 "  --form: play inside the level screen, from the goal intro to the form that ends the level;\n"
+                 "          K DIR then draws the whole screen\n"
                  "  WORD: a swap r,c-r2,c2 or a booster ID, ID@r,c or ID@r,c-r2,c2 (rows and columns from 0)\n");
     return PlayCommand::REFUSED;
 }
@@ -231,8 +234,19 @@ int PlayCommand::play(Level* level, const Options& options) {
         pictures = std::make_unique<PictureSeries>(options.pngEvery, options.pngFolder);
         if (!pictures->ready(error)) {
             std::fprintf(stderr, "%s\n", error.c_str());
-            return NO_PICTURES;
+            return NO_FOLDER;
         }
+    }
+    // A level's end in the level screen stores the pass: the run keeps that in a folder of its
+    // own, so playing never overwrites the player's saved profile.
+    std::unique_ptr<ScratchFolder> scratch;
+    if (options.form) {
+        scratch = std::make_unique<ScratchFolder>("match3-play-");
+        if (scratch->path().empty()) {
+            std::fprintf(stderr, "cannot make a temporary folder for the level's records\n");
+            return NO_FOLDER;
+        }
+        eng::FileUtils::getInstance()->setWritablePath(scratch->path());
     }
     HeadlessPlay game;
     if (options.form) {
@@ -277,6 +291,27 @@ int PlayCommand::playGame(HeadlessPlay& game, Level* level, const Options& optio
     if (status != ENDED) return status;
     // A level that ended plays its bonus out before the result is known.
     if (!game.playing() && !game.finish()) return stuck(game, level->totalLevel);
+    if (options.form) {
+        if (!game.playing() && !game.awaitLevelEndForm()) return noLevelEndForm(game, level->totalLevel);
+        if (!options.quiet) std::printf("%s\n", formsLine(game).c_str());
+    }
     std::printf("%s\n", game.resultLine().c_str());
     return ENDED;
+}
+
+std::string PlayCommand::formsLine(const HeadlessPlay& game) {
+    std::string line = "forms: ";
+    const char* comma = "";
+    for (const std::string& name : game.formsOpened()) {
+        line += comma + name;
+        comma = ",";
+    }
+    return line;
+}
+
+int PlayCommand::noLevelEndForm(const HeadlessPlay& game, int level) {
+    const std::string open = HeadlessPlay::openForms();
+    std::printf("level %d: no form ends the level within %d frames; %s; open now: %s\n", level,
+                HeadlessPlay::SETTLE_FRAMES, formsLine(game).c_str(), open.empty() ? "none" : open.c_str());
+    return STUCK;
 }

@@ -12,9 +12,10 @@
 class Arguments;
 class Level;
 
-// `match3 play N [--seed S] [--moves K] [--board] [--quiet] [--prev ID:C ...] [--swap WORD ...]`:
+// `match3 play N [--seed S] [--moves K] [--board] [--quiet] [--form] [--prev ID:C ...] [--swap WORD ...]`:
 // plays level N without a screen, by auto-play or through the given swaps and
-// boosters (`--booster WORD` may start the list in place of `--swap`).
+// boosters (`--booster WORD` may start the list in place of `--swap`). With --form
+// the level plays in its screen from the goal intro to the first form that ends it.
 class PlayCommand {
 public:
     static constexpr int ENDED = 0;
@@ -23,8 +24,9 @@ public:
     // The bundled editor tables, whose play settings give the falling speeds.
     static constexpr const char* GAMEDATA_FILE = "gamedata.bin";
 
-    // The pictures' folder is missing or takes no files; nothing was played.
-    static constexpr int NO_PICTURES = 3;
+    // A folder the run needs (the pictures', or the temporary one of --form) is missing or takes
+    // no files; nothing was played.
+    static constexpr int NO_FOLDER = 3;
 
     using Swap = HeadlessPlay::Swap;
 
@@ -75,5 +77,8 @@ private:
     static int stuck(const HeadlessPlay& game, int level);
     static int stuckAt(const HeadlessPlay& game, int level, const std::string& what);
     static std::string refusalText(const HeadlessPlay::BoosterUse& played);
+    // "forms: " and the pop-ups the level screen opened, "map" for a switch to the world map.
+    static std::string formsLine(const HeadlessPlay& game);
+    static int noLevelEndForm(const HeadlessPlay& game, int level);
     static void printBoard(const HeadlessPlay& game, const Options& options);
 };

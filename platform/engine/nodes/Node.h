@@ -67,7 +67,8 @@ public:
     virtual void setPosition(float x, float y);
     virtual void setPositionX(float x);
     virtual void setPositionY(float y);
-    const Vec2& getPosition() const { return _position; }
+    // Virtual so that actions move a node whose setters move something else (a streak's head).
+    virtual const Vec2& getPosition() const { return _position; }
     float getPositionX() const { return _position.x; }
     float getPositionY() const { return _position.y; }
     virtual void setPositionZ(float z) { _positionZ = z; }

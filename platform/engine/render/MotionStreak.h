@@ -26,7 +26,7 @@ public:
     void setPosition(float x, float y) override { setPosition(Vec2(x, y)); }
     void setPositionX(float x) override { setPosition(Vec2(x, _head.y)); }
     void setPositionY(float y) override { setPosition(Vec2(_head.x, y)); }
-    const Vec2& getPosition() const { return _head; }
+    const Vec2& getPosition() const override { return _head; }
 
     Texture2D* getTexture() const override { return _texture; }
     void setTexture(Texture2D* texture) override;
@@ -34,6 +34,8 @@ public:
     const BlendFunc& getBlendFunc() const override { return _blendFunc; }
     void setStroke(float stroke) { _stroke = stroke; }
     float getStroke() const { return _stroke; }
+    float getFadeTime() const { return _fade; }
+    float getMinSegment() const { return _minSeg; }
     // Drops every point; the head adds one at the next frame.
     void reset();
 
