@@ -141,8 +141,10 @@ TEST(DandelionFlight, ArcsByWhereTheTargetLies) {
 // A dandelion over the piece of the top-left cell scatters copies of it.
 class DandelionRelease : public ::testing::Test {
 protected:
-    void build() {
-        ASSERT_TRUE(m3test::useSkeletons(chargeSkeleton()));
+    void build(bool skeleton = true) {
+        if (skeleton) {
+            ASSERT_TRUE(m3test::useSkeletons(chargeSkeleton()));
+        }
         m3test::BoardStage::Options options = m3test::BoardStage::onStage(false);
         options.drawing = true;
         stage = std::make_unique<m3test::BoardStage>("3 1 2\n4 5 6\n", options);
@@ -188,6 +190,23 @@ TEST_F(DandelionRelease, CopiesLandInTheirCellsAndThenTheQueueGoesOn) {
     }
     EXPECT_EQ(nullptr, before->getParent());
     before->release();
+}
+
+TEST_F(DandelionRelease, WithoutASkeletonItStillGoesOffAndScatters) {
+    build(false);
+    ASSERT_EQ(nullptr, dandelion->getSpine());
+    record->targets = {IntCoord{0, 2, 0}};
+    int bombs = 0;
+    dandelion->bomb(TileSprite::Animation().setCallback([&bombs] { ++bombs; }));
+    EXPECT_EQ(1, bombs);
+    dandelion->recover(release());
+    EXPECT_EQ(1, dandelion->getLevel());
+    m3test::BoardStage::frames(37);
+    EXPECT_EQ(1, calls);
+    EXPECT_TRUE(dandelion->getAnimations().empty());
+    TileSprite* landed = stage->view->getTileSprite(IntCoord{0, 2, 0}, TileLayer::Main);
+    ASSERT_NE(nullptr, landed);
+    EXPECT_EQ(3, landed->getColor());
 }
 
 TEST_F(DandelionRelease, NothingToScatterLetsTheQueueGoOn) {
