@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <utility>
@@ -217,6 +218,8 @@ private:
     void onItemBroken(GameBoardEvent* event);
     void sendSpark(const eng::Vec2& from);
     eng::Vec2 skillBarPoint() const;
+    // The click hint, the two skeletons and the bar's control, in that order (null when absent).
+    std::array<eng::Node*, 4> skinNodes() const;
     qz::UIProgressBar* _skillBar = nullptr;
     qz::UIBase* _skillBarControl = nullptr;
     qz::UILabelTTF* _skillLabel = nullptr;

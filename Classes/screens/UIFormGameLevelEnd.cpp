@@ -54,8 +54,6 @@ void toWorldMap() {
     levelforms::nextFrame([] { RuntimeConfigManager::enterToNextScene(WORLD_MAP, false); });
 }
 
-void runHudAction(eng::Node* node, int id) { levelforms::runGameAction(node, id); }
-
 int starsOf(Level* level, int score) {
     const GameScoreBook* scores = level ? level->getScores() : nullptr;
     return scores ? scores->rate(score) : 0;
@@ -150,19 +148,16 @@ void UIFormGame::judgeSkinIsUnlockByLevel(int level) {
 }
 
 void UIFormGame::winCloseUpAndDown() {
-    if (_skinSpine && _skillBaseSpine && _skillBarControl) {
-        for (eng::Node* node : {static_cast<eng::Node*>(_clickSpine), static_cast<eng::Node*>(_skinSpine),
-                                static_cast<eng::Node*>(_skillBaseSpine), static_cast<eng::Node*>(_skillBarControl)})
-            if (node) runHudAction(node, HUD_DOWN);
-    }
-    runHudAction(element("or37"), HUD_UP);
+    if (_skinSpine && _skillBaseSpine && _skillBarControl)
+        for (eng::Node* node : skinNodes()) levelforms::runGameAction(node, HUD_DOWN);
+    levelforms::runGameAction(element("or37"), HUD_UP);
     qz::UIBase* left = element("or10");
     qz::UIBase* right = element("or4");
     if (left && right) {
-        runHudAction(left, HUD_DOWN);
-        runHudAction(right, HUD_DOWN);
+        levelforms::runGameAction(left, HUD_DOWN);
+        levelforms::runGameAction(right, HUD_DOWN);
     }
-    runHudAction(element("or60"), HUD_DOWN);
+    levelforms::runGameAction(element("or60"), HUD_DOWN);
 }
 
 // ---- bonus ----
@@ -210,7 +205,7 @@ void UIFormGame::skipBonus(qz::UIBase* /*button*/) {
         const bool passed = _pass.made;
         _logic->settle();
         if (passed) recordBest(_logic->score);
-        if (_scoreProgress && _logic) _scoreProgress->setScore(_logic->score);
+        if (_scoreProgress) _scoreProgress->setScore(_logic->score);
         removeMoveEffect();
         setMoveOrTimeCountCallback(0);
     });

@@ -1,6 +1,7 @@
 #include "screens/UIFormGame.h"
 
 #include <algorithm>
+#include <array>
 #include <random>
 
 #include "board/GameBoardEvent.h"
@@ -12,13 +13,12 @@
 #include "player/Prop.h"
 #include "player/RDPropData.h"
 #include "player/RunDataManager.h"
-#include "player/UserManager.h"
 #include "screens/HudBody.h"
 #include "screens/InteractionFlags.h"
+#include "screens/LevelFormSteps.h"
 #include "sprites/TileSprite.h"
 #include "view/GameBoardView.h"
 #include "zubCore/UIManager.h"
-#include "zubCore/component/action/QuarvActionDataManager.h"
 #include "zubCore/component/animation/AniPlayer.h"
 #include "zubCore/component/animation/Spine.h"
 #include "zubCore/component/particle/ExtendParticleDataManager.h"
@@ -31,7 +31,6 @@ namespace zub {
 
 namespace {
 
-constexpr int SKIN_TUTORIAL_LEVEL = 6;
 constexpr int SKIN_Z = 50000;
 constexpr int SKILL_BASE_Z = 30000;
 constexpr int SKILL_BAR_Z = 40000;
@@ -54,12 +53,8 @@ struct SkillRow {
     int prop = 0;
 };
 
-int topLevel() {
-    return UserManager::getInstance()->getUserRef()->getTopLevelId();
-}
-
 bool isSkinTutorialLevel(int level) {
-    return level == SKIN_TUTORIAL_LEVEL && topLevel() == SKIN_TUTORIAL_LEVEL;
+    return level == UIFormGame::SKILL_TUTORIAL_LEVEL && levelforms::topLevel() == UIFormGame::SKILL_TUTORIAL_LEVEL;
 }
 
 // The row of the skin in use at its current level; false without the skin's record or that row.
@@ -105,7 +100,7 @@ void UIFormGame::initChangeSkinUI() {
     if (!skillRowOf(skins, row)) return;
     const Prop* prop = boosterOf(_level, row.prop);
     if (!prop) return;
-    if (!skins->firstShowDone && _level > SKIN_TUTORIAL_LEVEL) skins->setHasFirstShowSkin(true);
+    if (!skins->firstShowDone && _level > SKILL_TUTORIAL_LEVEL) skins->setHasFirstShowSkin(true);
     buildSkinLooks(skins->getDataBySkinIndex(skins->chosenSkin)->skinName, prop);
     buildSkillButton(row.prop, row.useWay);
     buildSkillBar(row.goal);
@@ -129,9 +124,7 @@ void UIFormGame::buildSkinLooks(const std::string& skinName, const Prop* prop) {
         if (_skinSpine) {
             playThenLoop(_skinSpine, "show_01", "stand_01");
             _skinSpine->setSkin(skinName);
-            if (eng::FiniteTimeAction* in =
-                    qz::QuarvActionDataManager::getInstance()->getGameActionBy(SKIN_ACTION))
-                _skinSpine->runAction(in);
+            levelforms::runGameAction(_skinSpine, SKIN_ACTION);
             _skinSpine->setPosition(convertToNodeSpace(place->getWorldPosition()));
             addChild(_skinSpine, SKIN_Z);
         }
@@ -334,6 +327,10 @@ void UIFormGame::usePropCallBack(int /*prop*/) {
     showTouchSpine();
 }
 
+std::array<eng::Node*, 4> UIFormGame::skinNodes() const {
+    return {_clickSpine, _skinSpine, _skillBaseSpine, _skillBarControl};
+}
+
 void UIFormGame::resetSkinProgress() {
     _energy = 0;
     _shownEnergy = 0;
@@ -343,9 +340,7 @@ void UIFormGame::resetSkinProgress() {
     _energyThreshold = 0;
     _barStep = 1;
     unschedule(BAR_UPDATE);
-    for (eng::Node* node :
-         {static_cast<eng::Node*>(_clickSpine), static_cast<eng::Node*>(_skinSpine),
-          static_cast<eng::Node*>(_skillBaseSpine), static_cast<eng::Node*>(_skillBarControl)})
+    for (eng::Node* node : skinNodes())
         if (node) node->removeFromParent();
     _clickSpine = nullptr;
     _skinSpine = nullptr;

@@ -611,3 +611,26 @@ TEST_F(SkinLooksTest, TheSkinAnswersATouchOnlyBelowTheThreshold) {
 }
 
 }  // namespace
+
+// The HUD's exit at a pass takes the skin, the skill base, the bar and the click hint down with
+// it, but only while all three of skin, base and bar stand (a goal of 0 builds no bar).
+TEST_F(SkinLooksTest, TheHudsExitTakesTheSkinNodesDownOnlyWithTheBar) {
+    for (int goal : {50, 0}) {
+        SCOPED_TRACE(goal);
+        SetUp();
+        useSkin(goal, AT_ONCE);
+        SkinChangeForm* form = openLevel();
+        ASSERT_NE(form, nullptr);
+        if (goal > 0) form->addEnergyNum(goal);
+        std::vector<std::pair<eng::Node*, eng::Vec2>> nodes;
+        for (int z : {SKIN_Z, SKILL_BASE_Z, SKILL_BAR_Z})
+            if (eng::Node* node = childAt<eng::Node>(form, z)) nodes.emplace_back(node, node->getPosition());
+        if (eng::Node* hint = form->getChildByTag(UIFormGame::CLICK_TAG)) nodes.emplace_back(hint, hint->getPosition());
+        ASSERT_EQ(nodes.size(), goal > 0 ? 4u : 2u);
+
+        form->winCloseUpAndDown();
+        frames(30);
+        for (const auto& [node, at] : nodes)
+            EXPECT_NEAR(node->getPosition().y - at.y, goal > 0 ? -300 : 0, 1) << node->getLocalZOrder();
+    }
+}
