@@ -127,6 +127,7 @@ void UIFormGame::createBoardView() {
 }
 
 void UIFormGame::initGame() {
+    ++_replays;
     Level* level = LevelManager::getInstance()->get(_level);
     GameData::getInstance()->reviveCount = 0;
     qz::SoundManager::getInstance()->playMusic(MUSIC, true, 1.0f);

@@ -111,7 +111,7 @@ public:
     void doGuide(Next next) override;
     void skinSkillTeach(Next next) override;
     void usePrevProp(Next next) override;
-    // A chain stops once a replay has replaced the logic it started with.
+    // A chain stops once a replay has replaced the level it started on.
     std::function<bool()> openingGoesOn() override;
     // The opening without the goal intro: the panel's icons shown, then the chain.
     virtual void runOpeningChain();
@@ -204,6 +204,10 @@ private:
     LevelTargetPanel* _targetPanel = nullptr;
     LevelFlyEffects _effects;
     bool _touchOn = false;
+
+    // The level's opening: replays counted, so a chain started before one stops (a new logic may
+    // take the old one's address).
+    unsigned _replays = 0;
 
     // The skin skill.
     void buildSkinLooks(const std::string& skinName, const Prop* prop);

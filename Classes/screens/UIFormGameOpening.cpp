@@ -97,9 +97,9 @@ void UIFormGame::usePrevProp(Next next) {
 }
 
 std::function<bool()> UIFormGame::openingGoesOn() {
-    GameBoardLogic* logic = _logic;
+    const unsigned replays = _replays;
     std::weak_ptr<qz::SelfWatcher> alive = getSelfWatcher();
-    return [this, alive, logic] { return !alive.expired() && _logic == logic; };
+    return [this, alive, replays] { return !alive.expired() && _replays == replays; };
 }
 
 void UIFormGame::runOpeningChain() {

@@ -118,10 +118,10 @@ eng::BezierTo* TileDandelion::getFlyAction(const eng::Vec2& target) const {
 
 bool TileDandelion::spread(GameBoardLogic* logic, GameBoardActionDataSet* action) {
     GameBoardView* view = logic ? logic->view : nullptr;
-    if (!view || !action || action->cells.empty() || !view->getItemView(action->from)) return false;
+    if (!view || !action || action->targets.empty() || !view->getItemView(action->from)) return false;
     TileSprite* copy = create(logic->book.get(action->from), TileLayer::Main, false);
     if (!copy) return false;
-    const std::vector<IntCoord>& cells = action->cells;
+    const std::vector<IntCoord>& cells = action->targets;
     for (size_t i = 0; i < cells.size(); ++i) {
         const IntCoord c = cells[i];
         const bool last = i + 1 == cells.size();

@@ -10,6 +10,7 @@
 #include "board/TileZOrder.h"
 #include "resolve/DestroyItemLogic.h"
 #include "screens/UIFormGame.h"
+#include "sprites/TileDandelion.h"
 #include "sprites/TileSprite.h"
 #include "view/BoardViewBlocker.h"
 #include "view/BoardViewSpecial.h"
@@ -52,6 +53,21 @@ void bangerFuse(GameBoardView* view, GameBoardActionDataSet* record) {
     view->getClock().run(record, {R::word(std::max(NEXT, record->value * FUSE_STEP), "over")});
 }
 
+// A ripe dandelion or crystal bottle lets its queue go on once the last copy it scatters has
+// landed in its target cell: one flight; with no target at once.
+int scatterFrames(const GameBoardActionDataSet* record) {
+    return record->targets.empty() ? NEXT : GameBoardView::getActionFrames(TileDandelion::FLIGHT);
+}
+
+void dandelionScatters(GameBoardView* view, GameBoardActionDataSet* record) {
+    view->getClock().run(record, {R::word(scatterFrames(record), "over")});
+}
+
+void crystalBottleScatters(GameBoardView* view, GameBoardActionDataSet* record) {
+    view->getClock().run(
+        record, {R::rule(scatterFrames(record), &GameBoardActionRunner::crystalBottleLeaves, "over")});
+}
+
 // The moves the break adds come from the item's grade, not from its main kind.
 // Frames of a hit item's break look without its artwork: the blockers whose sprites wait 0.2 s
 // (a power gem's two pulses before it sets off), else the next frame.
@@ -84,11 +100,10 @@ const RecordSteps::Entry* BoardViewBlocker::mainEntry(GameItemActionType type) {
         table.put(T::FurballHitByMatch, E{S::LogicOnly, {}});
         table.put(T::BlackCuteBallUpdate, E{S::New, {R::look(&spiderUpdate), R::word(NEXT, "over")}});
         table.put(T::DestroyArea, E{S::New, {R::look(&tarotBreak), R::effect(0, &takeTarot, "over")}});
-        table.put(T::DandelionReplace, E{S::New, {R::look(&dandelionReplace), R::word(NEXT, "over")}});
+        table.put(T::DandelionReplace,
+                  E{S::New, {R::look(&dandelionReplace), R::effect(0, &dandelionScatters)}});
         table.put(T::CrystalBottleReplace,
-                  E{S::New,
-                    {R::look(&crystalBottleReplace),
-                     R::rule(NEXT, &GameBoardActionRunner::crystalBottleLeaves, "over")}});
+                  E{S::New, {R::look(&crystalBottleReplace), R::effect(0, &crystalBottleScatters)}});
         table.put(T::CrownBreak,
                   E{S::New,
                     {R::effect(0, &crownTakenOut), R::rule(0, &GameBoardActionRunner::crownCounts, "over")}});

@@ -16,7 +16,6 @@
 namespace {
 
 constexpr int BUNDLED_LEVELS = 14;
-constexpr int STUCK = 2;
 
 std::vector<std::string> linesOf(const std::string& text) {
     std::vector<std::string> lines;
@@ -31,12 +30,7 @@ bool startsWith(const std::string& line, const std::string& head) {
     return line.compare(0, head.size(), head) == 0;
 }
 
-// Interim, while the level's end is a stand-in: no form ends the level and the run says so in
-// its last line, after the goal intro.
-bool noFormEndsTheLevelYet(const m3test::ProgramRun& run, const std::vector<std::string>& lines) {
-    return run.status == STUCK && !lines.empty() &&
-           lines.back().find("no form ends the level within 5000 frames; forms: goal;") != std::string::npos;
-}
+using m3test::filesIn;
 
 class PlayInForm : public ::testing::TestWithParam<int> {};
 
@@ -48,15 +42,9 @@ TEST_P(PlayInForm, PrintsWhatThePlayWithoutTheScreenPrintsAndTheFormsOnTheWay) {
         const std::string which = "level " + level + " seed " + seed;
         const m3test::ProgramRun plain = m3test::runMatch3({"play", level, "--seed", seed});
         const m3test::ProgramRun inForm = m3test::runMatch3({"play", level, "--seed", seed, "--form"});
-        std::vector<std::string> expected = linesOf(plain.out);
+        const std::vector<std::string> expected = linesOf(plain.out);
         std::vector<std::string> lines = linesOf(inForm.out);
         ASSERT_FALSE(expected.empty()) << which;
-        if (noFormEndsTheLevelYet(inForm, lines)) {
-            lines.pop_back();
-            expected.pop_back();
-            EXPECT_EQ(expected, lines) << which;
-            continue;
-        }
         EXPECT_EQ(plain.status, inForm.status) << which << ": " << inForm.err;
         ASSERT_GE(lines.size(), 2u) << which << ": " << inForm.out;
         const std::string forms = lines[lines.size() - 2];
@@ -69,6 +57,7 @@ TEST_P(PlayInForm, PrintsWhatThePlayWithoutTheScreenPrintsAndTheFormsOnTheWay) {
 
 TEST(PlayInFormLines, AQuietRunPrintsNoFormsLineAndAStoppedOneOnlyTheIntro) {
     const m3test::ProgramRun quiet = m3test::runMatch3({"play", "1", "--seed", "1", "--form", "--quiet"});
+    EXPECT_EQ(quiet.status, 0) << quiet.out;
     for (const std::string& line : linesOf(quiet.out)) EXPECT_FALSE(startsWith(line, "forms:")) << quiet.out;
     const m3test::ProgramRun stopped = m3test::runMatch3({"play", "1", "--seed", "1", "--form", "--moves", "1"});
     ASSERT_EQ(stopped.status, 0) << stopped.out;
@@ -78,10 +67,41 @@ TEST(PlayInFormLines, AQuietRunPrintsNoFormsLineAndAStoppedOneOnlyTheIntro) {
     EXPECT_TRUE(startsWith(lines[2], "result: stopped")) << lines[2];
 }
 
+std::string fileText(const std::string& path) {
+    std::string text;
+    if (FILE* file = std::fopen(path.c_str(), "rb")) {
+        char buffer[4096];
+        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) text.append(buffer, n);
+        std::fclose(file);
+    }
+    return text;
+}
+
+// A won level stores its pass; the run keeps that to itself and leaves nothing behind.
+TEST(PlayInFormLines, AWonLevelLeavesTheSavedProfileAsItWasAndNoTemporaryFolder) {
+    const std::string writable = std::getenv("M3_WRITABLE_PATH");
+    const std::string settings = writable + "settings.json";
+    const std::string saved = "{\"UserTopLevelId\": 9}";
+    FILE* file = std::fopen(settings.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fwrite(saved.data(), 1, saved.size(), file);
+    std::fclose(file);
+    const std::string tmp = writable + "tmp";
+    mkdir(tmp.c_str(), 0755);
+    const char* before = std::getenv("TMPDIR");
+    const std::string restore = before ? before : "";
+    ::setenv("TMPDIR", tmp.c_str(), 1);
+    const m3test::ProgramRun run = m3test::runMatch3({"play", "12", "--seed", "1", "--form"});
+    before ? ::setenv("TMPDIR", restore.c_str(), 1) : ::unsetenv("TMPDIR");
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    ASSERT_NE(run.out.find("forms: goal,win"), std::string::npos) << run.out;
+    EXPECT_EQ(fileText(settings), saved);
+    EXPECT_TRUE(filesIn(tmp).empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(BundledLevels, PlayInForm, ::testing::Range(1, BUNDLED_LEVELS + 1),
                          [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
 
-using m3test::filesIn;
 
 // Whether some pixel of the box (y downwards) is within tolerance of the colour.
 bool anyNear(const eng::Image& picture, int x0, int y0, int x1, int y1, const std::vector<int>& rgb, int tolerance) {

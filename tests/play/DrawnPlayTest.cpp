@@ -271,9 +271,15 @@ TEST(DrawnPlayFixture, TheExploreFixtureWalksItsHeroAndTheBlockerFixturePlaysIts
         unsigned seed;
         std::vector<const char*> types;
     };
-    // Explore; tarot and moss; spiders.
-    for (const Case& c : {Case{902, 3, {"type 81,"}}, Case{901, 1, {"type 57,", "type 78,"}},
-                          Case{903, 2, {"type 55,"}}}) {
+    // Explore; the blockers' records of both lists; spiders.
+    for (const Case& c :
+         {Case{902, 3, {"type 81,"}},
+          Case{901,
+               3,
+               {"type 46,", "type 47,", "type 48,", "type 55,", "type 57,", "type 71,", "type 72,",
+                "type 73,", "type 74,", "type 75,", "type 76,", "type 77,", "type 78,", "type 79,",
+                "type 80,", "type 83,", "type 84,", "type 85,", "type 86,"}},
+          Case{903, 2, {"type 55,"}}}) {
         Trace off = trace(c.level, c.seed, false);
         for (const char* type : c.types) {
             bool seen = false;
@@ -448,15 +454,17 @@ TEST(DrawnPlayFixture, TheFloorsLevelPlaysItsFloorRecords) {
 
 // A plain level, the portal level, a level that scrolls and shuffles, the furball level, the
 // firecracker level, the two levels with butterflies, the level of special pairs, and the
-// fixtures: every blocker, an explore road with a chest, a lock, power gems and the goal, and
+// fixtures: every blocker (three seeds), an explore road with a chest, a lock, power gems and the goal, and
 // spiders among locks and chests; the floors fixture, the ingredient level, the ice and lock level
 // and the blocks level.
 INSTANTIATE_TEST_SUITE_P(Levels, DrawnPlay,
-                         ::testing::Values(DrawnCase{1, 1}, DrawnCase{5, 2}, DrawnCase{0, 3}, DrawnCase{11, 1},
-                                           DrawnCase{14, 2}, DrawnCase{6, 1}, DrawnCase{9, 1}, DrawnCase{-1, 1},
-                                           DrawnCase{-2, 1}, DrawnCase{901, 1}, DrawnCase{902, 1}, DrawnCase{902, 2},
-                                           DrawnCase{902, 3}, DrawnCase{903, 2}, DrawnCase{FLOORS_LEVEL, 3},
-                                           DrawnCase{8, 1}, DrawnCase{3, 1}, DrawnCase{7, 1}, DrawnCase{7, 2}),
+                         ::testing::Values(DrawnCase{1, 1}, DrawnCase{5, 2}, DrawnCase{0, 3},
+                                           DrawnCase{11, 1}, DrawnCase{14, 2}, DrawnCase{6, 1},
+                                           DrawnCase{9, 1}, DrawnCase{-1, 1}, DrawnCase{-2, 1},
+                                           DrawnCase{901, 1}, DrawnCase{901, 2}, DrawnCase{901, 3},
+                                           DrawnCase{902, 1}, DrawnCase{902, 2}, DrawnCase{902, 3},
+                                           DrawnCase{903, 2}, DrawnCase{FLOORS_LEVEL, 3}, DrawnCase{8, 1},
+                                           DrawnCase{3, 1}, DrawnCase{7, 1}, DrawnCase{7, 2}),
                          [](const ::testing::TestParamInfo<DrawnCase>& info) {
                              std::string level = info.param.level == FLOORS_LEVEL ? "Floors"
                                                  : info.param.level < 0

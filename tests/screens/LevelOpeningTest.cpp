@@ -59,6 +59,15 @@ public:
     bool touchAfterSkill = false;
 };
 
+// The level screen of a level without goals, which no bundled level is.
+class NoGoalsForm : public StepsForm {
+public:
+    void playLevelTargetPanelAnim(const std::function<void(eng::Node*)>& next) override {
+        getLogic()->targets.targets.clear();
+        UIFormGame::playLevelTargetPanelAnim(next);
+    }
+};
+
 const std::vector<std::string> WHOLE_OPENING = {"touch off", "guide", "skill", "boosters", "touch on"};
 
 class LevelOpeningTest : public m3test::HudStage {
@@ -151,13 +160,32 @@ TEST_F(LevelOpeningTest, TheGoalIntroKeepsTouchOffUntilItsFirstPictureLandsThenO
     }
 }
 
-// A replay while the intro of the replaced level is still up: its pictures land on the level that
-// is gone, and only the new level's intro opens the board.
-TEST_F(LevelOpeningTest, AReplayDuringTheIntroOpensOnlyTheNewLevel) {
+TEST_F(LevelOpeningTest, AGoalIntroWithNothingToFlyStillOpensTheLevelWhenItLeaves) {
+    ui()->registerUIFormCreateFunc(UIFormGame::FORM_NAME, qz::CreateSimpleT<NoGoalsForm>::create);
+    StepsForm* form = open(12);
+    ASSERT_NE(form, nullptr);
+    auto* goal = ui()->getPopUpForm<zub::UIFormGoal>(zub::UIFormGoal::FORM_NAME);
+    ASSERT_NE(goal, nullptr) << "it opens as usual";
+    EXPECT_EQ(goal->findChildByName(zub::UIFormGoal::FORM_NAME, "tb1")->getChildrenCount(), 0u);
+    frames(30);
+    EXPECT_EQ(form->steps, std::vector<std::string>{"touch off"}) << "not before it leaves";
+    untilTouchOn(form);
+    EXPECT_EQ(form->steps, WHOLE_OPENING);
+    EXPECT_FALSE(ui()->isPopUpFormExit(zub::UIFormGoal::FORM_NAME));
+}
+
+// A replay while the pictures of the replaced level's intro are still flying: they land on the
+// panel that was replaced, and only the new level's intro opens the board.
+TEST_F(LevelOpeningTest, AReplayWhileTheIntrosPicturesFlyOpensOnlyTheNewLevel) {
     StepsForm* form = open(1);
     ASSERT_NE(form, nullptr);
+    for (int i = 0; i < 600 && ui()->isPopUpFormExit(zub::UIFormGoal::FORM_NAME); ++i) frames(1);
+    ASSERT_FALSE(ui()->isPopUpFormExit(zub::UIFormGoal::FORM_NAME));
+    ASSERT_EQ(form->steps, std::vector<std::string>{"touch off"}) << "the pictures are on their way";
     form->replayGame();
-    ASSERT_EQ(ui()->getPopUpStack().size(), 2u) << "two intros";
+    ASSERT_TRUE(ui()->isPopUpFormExit(zub::UIFormGoal::FORM_NAME)) << "the new level's intro";
+    frames(60);
+    EXPECT_EQ(form->steps, (std::vector<std::string>{"touch off", "touch off"})) << "the old pictures landed";
     untilTouchOn(form);
     frames(300);
     EXPECT_EQ(form->steps, (std::vector<std::string>{"touch off", "touch off", "guide", "skill", "boosters", "touch on"}));

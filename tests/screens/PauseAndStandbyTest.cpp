@@ -131,6 +131,18 @@ TEST_F(PauseAndStandbyTest, LeavingUploadsTheLeftLevelOnceAndGoesToTheMap) {
     EXPECT_EQ(sceneRequests(), (std::vector<std::pair<int, bool>>{{3, true}}));
 }
 
+TEST_F(PauseAndStandbyTest, ResumingClosesThePauseAndLeavesTheLevelAlone) {
+    const int leftBefore = DcUtil::levelInfo.leftCount;
+    UIFormPause* form = openPause();
+    ASSERT_NE(form, nullptr);
+    tap(form, "bt4");
+    frames(30);
+    EXPECT_FALSE(isOpen("pause"));
+    EXPECT_EQ(DcUtil::levelInfo.leftCount, leftBefore);
+    EXPECT_TRUE(sceneRequests().empty());
+    EXPECT_FALSE(isOpen("standby"));
+}
+
 TEST_F(PauseAndStandbyTest, StartingAgainFromPauseRestartsTheRunningLevel) {
     openLevelScreen();
     listen({"Refresh_replayGame"});

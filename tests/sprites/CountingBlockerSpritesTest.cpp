@@ -256,6 +256,21 @@ TEST(LampSprite, WithoutASkeletonAHitStillEnds) {
     eng::AutoreleasePool::current().clear();
 }
 
+TEST(CrystalSprite, WithoutASkeletonAColourChangeStillEnds) {
+    eng::Scene* scene = m3test::startFreshScene();
+    TileSprite* crystal = TileSprite::create(34, 2, {});
+    scene->addChild(crystal);
+    ASSERT_EQ(nullptr, crystal->getSpine());
+    int calls = 0;
+    crystal->color(TileSprite::Animation().setColor(5).setCallback([&calls] { ++calls; }));
+    m3test::BoardStage::frames(WAIT_FRAMES - 1);
+    EXPECT_EQ(0, calls);
+    m3test::BoardStage::frames(1);
+    EXPECT_EQ(1, calls);
+    EXPECT_TRUE(crystal->getAnimations().empty());
+    eng::AutoreleasePool::current().clear();
+}
+
 // The crystal's skeleton: with a skin per colour, or with animations per colour.
 std::string crystalSkeleton(bool skins) {
     std::string source = m3test::skeletonSource(

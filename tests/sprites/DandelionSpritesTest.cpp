@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/GameBoardActionDataSet.h"
+#include "board/GameItemData.h"
 #include "board/TileZOrder.h"
 #include "engine/actions/BezierTo.h"
 #include "engine/base/AutoreleasePool.h"
@@ -166,7 +167,7 @@ protected:
 
 TEST_F(DandelionRelease, CopiesLandInTheirCellsAndThenTheQueueGoesOn) {
     build();
-    record->cells = {IntCoord{0, 2, 0}, IntCoord{1, 1, 0}};
+    record->targets = {IntCoord{0, 2, 0}, IntCoord{1, 1, 0}};
     TileSprite* before = stage->view->getTileSprite(IntCoord{0, 2, 0}, TileLayer::Main);
     before->retain();
     dandelion->recover(release());
@@ -177,7 +178,7 @@ TEST_F(DandelionRelease, CopiesLandInTheirCellsAndThenTheQueueGoesOn) {
     EXPECT_EQ(0, calls);
     m3test::BoardStage::frames(2);
     EXPECT_EQ(1, calls);
-    for (const IntCoord& c : record->cells) {
+    for (const IntCoord& c : record->targets) {
         TileSprite* landed = stage->view->getTileSprite(c, TileLayer::Main);
         ASSERT_NE(nullptr, landed);
         EXPECT_EQ(1, landed->getKind());
@@ -194,6 +195,18 @@ TEST_F(DandelionRelease, NothingToScatterLetsTheQueueGoOn) {
     dandelion->recover(release());
     EXPECT_EQ(1, calls);
     EXPECT_EQ(1, dandelion->getLevel());
+}
+
+TEST_F(DandelionRelease, APieceWithNoCopyLetsTheQueueGoOnAndTheTargetsKeepTheirSprites) {
+    build();
+    // The held cell's piece is gone: there is nothing to copy.
+    stage->cell(0, 0)->cleanAnimalLikeData();
+    record->targets = {IntCoord{0, 2, 0}};
+    TileSprite* target = stage->view->getTileSprite(IntCoord{0, 2, 0}, TileLayer::Main);
+    dandelion->recover(release());
+    EXPECT_EQ(1, calls);
+    m3test::BoardStage::frames(40);
+    EXPECT_EQ(target, stage->view->getTileSprite(IntCoord{0, 2, 0}, TileLayer::Main));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "board/TileZOrder.h"
 #include "engine/base/AutoreleasePool.h"
 #include "sprites/TileExploreHero.h"
+#include "sprites/TileExplorePower.h"
 #include "sprites/TileExploreRoad.h"
 #include "sprites/TileSprite.h"
 #include "tests/support/BoardStage.h"
@@ -84,6 +85,29 @@ TEST_F(PowerGem, WithoutAHeroAddsNoStep) {
     EXPECT_EQ(1, calls);
     EXPECT_EQ(0, stage->logic->exploreSteps);
     EXPECT_TRUE(gem->isVisible());
+}
+
+TEST_F(PowerGem, FliesToTheHerosSlotTakenOnceIntoTheBoardsSpace) {
+    // The hero's slot sits on a bone 10 right of and 40 above the skeleton's origin.
+    std::string source = m3test::skeletonSource("path_roles", {{"stand", 0.5f, {}}});
+    const std::string bone = R"({"name": "body", "parent": "root"})";
+    source.replace(source.find(bone), bone.size(), R"({"name": "body", "parent": "root", "x": 10, "y": 40})");
+    ASSERT_TRUE(m3test::useSkeletons(source));
+    build();
+    ASSERT_NE(nullptr, hero);
+    ASSERT_NE(nullptr, hero->getSpine());
+    auto* power = dynamic_cast<TileExplorePower*>(gem);
+    ASSERT_NE(nullptr, power);
+    const eng::Vec2 slot = hero->getSpine()->getSlotPosition(TileSprite::DEFAULT_SLOT_NAME);
+    ASSERT_NEAR(10.0f, slot.x, 0.01f);
+    ASSERT_NEAR(40.0f, slot.y, 0.01f);
+    // The board lies away from the world's origin, so a second conversion would miss the slot.
+    ASSERT_NE(eng::Vec2(), stage->view->getContainer()->convertToWorldSpace(eng::Vec2()));
+    const eng::Vec2 to = power->destination(hero);
+    EXPECT_NEAR(hero->getPosition().x + 10.0f, to.x, 0.01f);
+    EXPECT_NEAR(hero->getPosition().y + 40.0f, to.y, 0.01f);
+    // Without a skeleton the hero's own position.
+    EXPECT_EQ(gem->getPosition(), power->destination(gem));
 }
 
 struct MarkerCase {

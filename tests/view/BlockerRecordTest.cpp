@@ -64,7 +64,7 @@ TEST(BlockerRecordLooks, TakenOutBlockersPlayOnTheBoardAndGoWhenTheirLookEnds) {
         Watched blocker(stage.view->getTileSprite(A, c.layer));
         ASSERT_NE(nullptr, blocker.sprite) << c.name;
         // The bottle scatters copies of the piece it holds over these cells.
-        stage.play(c.type, A)->cells = {B};
+        stage.play(c.type, A)->targets = {B};
         m3test::BoardStage::frames(1);
         EXPECT_NE(blocker.sprite, stage.view->getTileSprite(A, c.layer)) << c.name;
         EXPECT_TRUE(blocker.onBoard()) << c.name << " plays out of its slot";
@@ -304,8 +304,104 @@ INSTANTIATE_TEST_SUITE_P(
                       EndCase{"APowerGem", "xpow 2\n2 3\n", T::Break, Tile::ExplorePower, true, 14},
                       EndCase{"ASpiderHit", "spid 2\n2 3\n", T::Break, Tile::Spider, false, 3},
                       EndCase{"AMagicLampHit", "lamp 2\n2 3\n", T::Break, Tile::MagicLamp, false, 3},
-                      EndCase{"ARafflesia", "raff2 raff2 3\nraff2 raff2 1\n", T::RafflesiaLevelup, 0, false, 2},
+                      EndCase{"ARafflesia", "raff2 raff2 3\nraff2 raff2 1\n", T::RafflesiaLevelup, 0, false,
+                              2},
                       EndCase{"AGreyFurball", "1[fur1] 2\n2 3\n", T::GreyFurballDestroy, 0, true, 3}),
     [](const ::testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+using State = TileSprite::Animation::State;
+constexpr int NO_REQUEST = -1;
+
+struct MainCase {
+    const char* name;
+    const char* board;
+    GameItemActionType type;
+    IntCoord to;
+    TileZOrder layer;   // the sprite the record plays
+    int request;        // the state it is asked for (none: it leaves at once)
+    const char* words;  // the record's words in turn; empty: it writes none
+    int frames;         // until the last of them
+    int value = 0;
+};
+
+struct MainEnd {
+    std::string words;
+    int frames = 0;
+    int request = NO_REQUEST;
+};
+
+// The words written within a second, the logic taking each as it comes.
+MainEnd playMain(const MainCase& c, bool drawing) {
+    m3test::BoardStage::Options options = DrawnStage::drawn();
+    options.drawing = drawing;
+    m3test::BoardStage stage(c.board, options);
+    TileSprite* sprite = stage.view->getTileSprite(A, c.layer);
+    GameBoardActionDataSet* record = stage.queue(GameBoardActionArray::Main, c.type, -1, A, c.to);
+    record->value = c.value;
+    record->targets = {B};
+    MainEnd end;
+    for (int frame = 1; frame <= 60 && (end.words.empty() || end.words != c.words); ++frame) {
+        m3test::BoardStage::frames(1);
+        if (frame == 1 && sprite && !sprite->getAnimations().empty())
+            end.request = sprite->getAnimations().front().state;
+        if (record->status.empty()) continue;
+        end.words += (end.words.empty() ? "" : " ") + record->status;
+        end.frames = frame;
+        record->status.clear();
+    }
+    return end;
+}
+
+// Each blocker record of the main list: the sprite it plays, what it asks of it, and its words
+// and their frames, the same drawn or not.
+class MainRecordEnds : public ::testing::TestWithParam<MainCase> {};
+
+TEST_P(MainRecordEnds, PlayTheBlockersSpriteAndEndOnTheirWords) {
+    const MainCase& c = GetParam();
+    const MainEnd undrawn = playMain(c, false);
+    const MainEnd drawn = playMain(c, true);
+    EXPECT_EQ(c.words, undrawn.words);
+    EXPECT_EQ(c.frames, undrawn.frames);
+    EXPECT_EQ(undrawn.words, drawn.words);
+    EXPECT_EQ(undrawn.frames, drawn.frames);
+    EXPECT_EQ(NO_REQUEST, undrawn.request);
+    EXPECT_EQ(c.request, drawn.request);
+}
+
+const IntCoord NOWHERE = IntCoord::NPOS;
+
+INSTANTIATE_TEST_SUITE_P(
+    Blockers, MainRecordEnds,
+    ::testing::Values(
+        MainCase{"ACrystalChangesWritingNothing", "crys 2\n2 3\n", T::CrystalChange, B, TileLayer::Main,
+                 State::color, "", 0},
+        MainCase{"AMagicLampRecoversWritingNothing", "lamp 2\n2 3\n", T::MagicLampRecover, B, TileLayer::Main,
+                 State::recover, "", 0},
+        MainCase{"VenomSpreads", "k36 2\n2 3\n", T::VenomSpread, B, TileLayer::Main, State::active, "over",
+                 13},
+        MainCase{"ASpiderStays", "spid 2\n2 3\n", T::BlackCuteBallUpdate, NOWHERE, TileLayer::Main,
+                 State::recover, "over", 2},
+        MainCase{"ASpiderWalks", "spid 2\n2 3\n", T::BlackCuteBallUpdate, B, TileLayer::Main, State::active,
+                 "over", 2},
+        // Without artwork the card's look is over before the frame ends.
+        MainCase{"ATarotBreaks", "1[tarot1] 2\n2 3\n", T::DestroyArea, B, TileLayer::Tarot, NO_REQUEST,
+                 "over", 1},
+        MainCase{"ADandelionScatters", "1[dand] 2\n2 3\n", T::DandelionReplace, B, TileLayer::Dandelion,
+                 State::recover, "over", 37},
+        MainCase{"ACrystalBottleScatters", "1[cbot] 2\n2 3\n", T::CrystalBottleReplace, B,
+                 TileLayer::CrystalBottle, State::recover, "over", 37},
+        MainCase{"ACrownBreaks", "crown 2\n2 3\n", T::CrownBreak, B, TileLayer::Main, NO_REQUEST, "over", 1},
+        MainCase{"ABatteryGoesOff", "bat(5) 2\n2 3\n", T::BatteryBomb, B, TileLayer::Main, State::bomb,
+                 "over", 2},
+        MainCase{"AGunFiresCarryingBombUntilItsLookEnds", "gun 2\n2 3\n", T::GunBomb, B, TileLayer::Main,
+                 State::bomb, "bomb over", 13},
+        MainCase{"AGunTurns", "gun 2\n2 3\n", T::GunRotate, B, TileLayer::Main, State::active, "over", 13},
+        MainCase{"AFirecrackerThirdInItsChain", "bang1 2\n2 3\n", T::Banger, B, TileLayer::Main, State::bomb,
+                 "over", 37, 3}),
+    [](const ::testing::TestParamInfo<MainCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -71,6 +71,17 @@ TEST(ExploreRecord, ThreeStepsOnAStraightRoadReportThreeMoves) {
     }
 }
 
+TEST(ExploreRecord, EachMoveExchangesTheHeroWithThePieceOfTheCellItEnters) {
+    ExploreStage s(ROAD, true);
+    TileSprite* hero = s.main(0, 0);
+    TileSprite* entered = s.main(0, 1);
+    ASSERT_NE(nullptr, dynamic_cast<TileExploreHero*>(hero));
+    ASSERT_NE(nullptr, entered);
+    EXPECT_EQ(std::vector<std::string>{"move"}, words(s.walk(1)));
+    EXPECT_EQ(entered, s.main(0, 0));
+    EXPECT_EQ(hero, s.main(0, 1));
+}
+
 TEST(ExploreRecord, TheGoalEndsTheWalkAndTheHeroStaysThere) {
     for (bool drawing : {false, true}) {
         SCOPED_TRACE(drawing ? "drawn" : "undrawn");

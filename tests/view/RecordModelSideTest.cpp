@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "board/GameTarget.h"
+#include "board/TileZOrder.h"
 #include "resolve/DestroyItemLogic.h"
+#include "sprites/TileSprite.h"
 #include "tests/support/BoardStage.h"
 #include "view/GameBoardView.h"
 
@@ -23,6 +25,8 @@ struct ModelCase {
     // The goal the record counts toward, by its key; none when null.
     const char* goal = nullptr;
     bool broken = false;
+    // Drawn, the piece's sprite has already left the board.
+    bool spriteGone = false;
 };
 
 // Per frame: the board, and the record's state and word while its list holds it.
@@ -34,6 +38,11 @@ std::vector<std::string> play(const ModelCase& c, bool drawing) {
     if (c.goal) options.goals.push_back(GameTarget(c.goal, 9));
     m3test::BoardStage stage(c.board, options);
     if (drawing) GameBoardView::loadSheets();
+    if (drawing && c.spriteGone) {
+        TileSprite* sprite = stage.view->eraseTileSprite(c.from, TileLayer::Main);
+        EXPECT_NE(nullptr, sprite);
+        if (sprite) sprite->removeFromParent();
+    }
     GameBoardActionDataSet* record = stage.queue(c.list, c.type, -1, c.from, c.to);
     record->value = c.value;
     record->broken = c.broken;
@@ -78,12 +87,17 @@ const ModelCase CASES[] = {
     {"Score", BOARD, 0, MAIN, T::Score, A, IntCoord::NPOS, 0},
     {"StraightFall", ". 2 3\n2 3 1\n3 1 2\n", 0, FALLING, T::FallingUpDown, A, BELOW, 0},
     {"NewPiece", ". 2 3\n2 3 1\n3 1 2\n", 0, FALLING, T::FallingProduct, A, IntCoord::NPOS, 0},
-    {"CrystalBottleLeaves", "1[cbot] 2 3\n2 3 1\n3 1 2\n", 0, MAIN, T::CrystalBottleReplace, A, IntCoord::NPOS, 0},
+    {"CrystalBottleLeaves", "1[cbot] 2 3\n2 3 1\n3 1 2\n", 0, MAIN, T::CrystalBottleReplace, A,
+     IntCoord::NPOS, 0},
     {"Crown", "crown 2 3\n2 3 1\n3 1 2\n", 0, MAIN, T::CrownBreak, A, IntCoord::NPOS, 0, "5_6"},
-    {"CrownInABrokenChest", "crown[chest1] 2 3\n2 3 1\n3 1 2\n", 0, DESTROY, T::ChestBreak, A, IntCoord::NPOS, 0,
-     "5_6", true},
-    {"GreyFurball", "1[fur1] 2 3\n2 3 1\n3 1 2\n", 0, DESTROY, T::GreyFurballDestroy, A, IntCoord::NPOS, 0, "4_5"},
-    {"Rafflesia", "raff2 raff2 3\nraff2 raff2 1\n3 1 2\n", 0, DESTROY, T::RafflesiaLevelup, A, IntCoord::NPOS, 0, "4_11"},
+    {"CrownWhoseSpriteIsGone", "crown 2 3\n2 3 1\n3 1 2\n", 0, MAIN, T::CrownBreak, A, IntCoord::NPOS, 0,
+     "5_6", false, true},
+    {"CrownInABrokenChest", "crown[chest1] 2 3\n2 3 1\n3 1 2\n", 0, DESTROY, T::ChestBreak, A, IntCoord::NPOS,
+     0, "5_6", true},
+    {"GreyFurball", "1[fur1] 2 3\n2 3 1\n3 1 2\n", 0, DESTROY, T::GreyFurballDestroy, A, IntCoord::NPOS, 0,
+     "4_5"},
+    {"Rafflesia", "raff2 raff2 3\nraff2 raff2 1\n3 1 2\n", 0, DESTROY, T::RafflesiaLevelup, A, IntCoord::NPOS,
+     0, "4_11"},
     {"Moss", "1[moss] 2 3\n2 3 1\n3 1 2\n", 0, DESTROY, T::MossBreak, A, IntCoord::NPOS, 0, "5_7"},
 };
 

@@ -8,11 +8,13 @@
 
 #include "Arguments.h"
 #include "PictureSeries.h"
+#include "ScratchFolder.h"
 #include "app/HeadlessPlay.h"
 #include "board/BoardNotation.h"
 #include "board/GameBoardLogic.h"
 #include "board/Level.h"
 #include "board/LevelManager.h"
+#include "engine/files/FileUtils.h"
 #include "engine/nodes/Director.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Scheduler.h"
@@ -232,8 +234,19 @@ int PlayCommand::play(Level* level, const Options& options) {
         pictures = std::make_unique<PictureSeries>(options.pngEvery, options.pngFolder);
         if (!pictures->ready(error)) {
             std::fprintf(stderr, "%s\n", error.c_str());
-            return NO_PICTURES;
+            return NO_FOLDER;
         }
+    }
+    // A level's end in the level screen stores the pass: the run keeps that in a folder of its
+    // own, so playing never overwrites the player's saved profile.
+    std::unique_ptr<ScratchFolder> scratch;
+    if (options.form) {
+        scratch = std::make_unique<ScratchFolder>("match3-play-");
+        if (scratch->path().empty()) {
+            std::fprintf(stderr, "cannot make a temporary folder for the level's records\n");
+            return NO_FOLDER;
+        }
+        eng::FileUtils::getInstance()->setWritablePath(scratch->path());
     }
     HeadlessPlay game;
     if (options.form) {

@@ -24,8 +24,9 @@ public:
     // The bundled editor tables, whose play settings give the falling speeds.
     static constexpr const char* GAMEDATA_FILE = "gamedata.bin";
 
-    // The pictures' folder is missing or takes no files; nothing was played.
-    static constexpr int NO_PICTURES = 3;
+    // A folder the run needs (the pictures', or the temporary one of --form) is missing or takes
+    // no files; nothing was played.
+    static constexpr int NO_FOLDER = 3;
 
     using Swap = HeadlessPlay::Swap;
 
