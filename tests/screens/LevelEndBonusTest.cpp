@@ -85,7 +85,11 @@ TEST_F(LevelEndBonusTest, TheSkipSettlesTheBonusAndTheCounterGoesToZero) {
     frames(1);
     logic->movesLeft = 3;
     const int before = logic->score;
-    tap(levelScreen, "bt2");
+    const eng::Size size = skipButton()->getContentSize();
+    eng::Director::getInstance()->getEventDispatcher()->getInputInjector()->tap(
+        1, skipButton()->convertToWorldSpace(eng::Vec2(size.width / 2, size.height / 2)));
+    EXPECT_EQ(logic->movesLeft, 3) << "settled on the game-thread queue, never inside the touch";
+    frames(1);
     EXPECT_FALSE(skipButton()->getEnableUserTouch());
     EXPECT_FALSE(skipHint()->isVisible());
     EXPECT_EQ(logic->score, before + bonus);
