@@ -340,6 +340,8 @@ MainEnd playMain(const MainCase& c, bool drawing) {
     options.drawing = drawing;
     m3test::BoardStage stage(c.board, options);
     TileSprite* sprite = stage.view->getTileSprite(A, c.layer);
+    // A sprite that leaves at once is freed with the frame's pool; it is read after that frame.
+    if (sprite) sprite->retain();
     GameBoardActionDataSet* record = stage.queue(GameBoardActionArray::Main, c.type, -1, A, c.to);
     record->value = c.value;
     record->targets = {B};
@@ -353,6 +355,7 @@ MainEnd playMain(const MainCase& c, bool drawing) {
         end.frames = frame;
         record->status.clear();
     }
+    if (sprite) sprite->release();
     return end;
 }
 
