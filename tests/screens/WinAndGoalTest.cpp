@@ -210,6 +210,18 @@ private:
     }
 };
 
+// A probe standing in for the level screen on the scene, and the goal intro opened over it.
+UIFormGoal* openGoalOver(eng::Node* scene, LevelTargetPanel* panel, OpeningProbe*& probe) {
+    probe = new OpeningProbe();
+    probe->init();
+    probe->autorelease();
+    scene->addChild(probe);
+    qz::UIManager::getInstance()->popUpFormByName("goal", false);
+    auto* form = qz::UIManager::getInstance()->getPopUpForm<UIFormGoal>("goal");
+    if (form) form->initWithPanel(panel, probe);
+    return form;
+}
+
 TEST_F(WinAndGoalTest, TheOpeningRunsItsStepsInOrder) {
     OpeningProbe probe;
     zub::LevelOpeningHost::runOpeningChain(&probe);
@@ -229,14 +241,9 @@ TEST_F(WinAndGoalTest, TheGoalDecorationFollowsTheTeachingCount) {
 }
 
 TEST_F(WinAndGoalTest, AGoalIntroWithoutGoalsStillStartsTheOpeningWhenItLeaves) {
-    auto* probe = new OpeningProbe();
-    probe->init();
-    probe->autorelease();
-    scene->addChild(probe);
-    ui()->popUpFormByName("goal", false);
-    auto* form = ui()->getPopUpForm<UIFormGoal>("goal");
+    OpeningProbe* probe = nullptr;
+    UIFormGoal* form = openGoalOver(scene, nullptr, probe);
     ASSERT_NE(form, nullptr);
-    form->initWithPanel(nullptr, probe);
     frames(30);
     EXPECT_TRUE(probe->steps.empty()) << "not before the form leaves";
     frames(150);  // its stay, then its exit
@@ -252,14 +259,9 @@ TEST_F(WinAndGoalTest, GoalClonesStandInARowAndTheFirstArrivalStartsTheOpening) 
         scene->addChild(panel);
         panel->setTargets(book);
         ASSERT_EQ(static_cast<int>(panel->getActiveIcons().size()), n);
-        auto* probe = new OpeningProbe();
-        probe->init();
-        probe->autorelease();
-        scene->addChild(probe);
-        ui()->popUpFormByName("goal", false);
-        auto* form = ui()->getPopUpForm<UIFormGoal>("goal");
+        OpeningProbe* probe = nullptr;
+        UIFormGoal* form = openGoalOver(scene, panel, probe);
         ASSERT_NE(form, nullptr);
-        form->initWithPanel(panel, probe);
         qz::UIBase* row = element(form, "tb1");
         ASSERT_EQ(static_cast<int>(row->getChildrenCount()), n);
         const float w = panel->getActiveIcons().front()->getContentSize().width;
