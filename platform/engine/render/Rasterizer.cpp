@@ -33,47 +33,122 @@ bool ownsEdge(const FixedPoint& a, const FixedPoint& b) {
     return b.y < a.y || (b.y == a.y && b.x < a.x);
 }
 
-uint8_t roundByte(float f) {
-    return pixel::clampByte(static_cast<int>(std::lround(f)));
+int64_t floorDiv(int64_t a, int64_t b) {  // b > 0
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
 }
 
-Color4B sample(const Texture2D& texture, float u, float v) {
-    const int w = texture.getPixelsWide(), h = texture.getPixelsHigh();
-    if (!texture.isAntialiased()) {
-        int x = std::clamp(static_cast<int>(std::floor(u * w)), 0, w - 1);
-        int y = std::clamp(static_cast<int>(std::floor(v * h)), 0, h - 1);
-        return texture.getTexel(x, y);
-    }
-    const float fx = u * w - 0.5f, fy = v * h - 0.5f;
-    const float x0f = std::floor(fx), y0f = std::floor(fy);
-    const float tx = fx - x0f, ty = fy - y0f;
-    const int x0 = std::clamp(static_cast<int>(x0f), 0, w - 1), x1 = std::clamp(static_cast<int>(x0f) + 1, 0, w - 1);
-    const int y0 = std::clamp(static_cast<int>(y0f), 0, h - 1), y1 = std::clamp(static_cast<int>(y0f) + 1, 0, h - 1);
-    const Color4B c00 = texture.getTexel(x0, y0), c10 = texture.getTexel(x1, y0);
-    const Color4B c01 = texture.getTexel(x0, y1), c11 = texture.getTexel(x1, y1);
-    auto channel = [&](uint8_t Color4B::*m) {
-        float top = c00.*m + (c10.*m - c00.*m) * tx;
-        float bottom = c01.*m + (c11.*m - c01.*m) * tx;
-        return roundByte(top + (bottom - top) * ty);
-    };
-    return Color4B(channel(&Color4B::r), channel(&Color4B::g), channel(&Color4B::b), channel(&Color4B::a));
+int64_t ceilDiv(int64_t a, int64_t b) {  // b > 0
+    return -floorDiv(-a, b);
 }
 
-// The vertex colour at barycentric weights (l1, l2) of the second and third vertex, times the
-// texel there when the triangle has a texture.
-Color4B fragmentAt(const V3F_C4B_T2F* const v[3], float l1, float l2, const Texture2D* texture, bool flat) {
-    auto mix = [&](float a, float b, float c) { return a + (b - a) * l1 + (c - a) * l2; };
-    Color4B colour = v[0]->colors;
-    if (!flat) {
-        auto channel = [&](uint8_t Color4B::*m) { return roundByte(mix(v[0]->colors.*m, v[1]->colors.*m, v[2]->colors.*m)); };
-        colour = Color4B(channel(&Color4B::r), channel(&Color4B::g), channel(&Color4B::b), channel(&Color4B::a));
-    }
-    if (texture == nullptr) return colour;
-    const Color4B texel = sample(*texture, mix(v[0]->texCoords.u, v[1]->texCoords.u, v[2]->texCoords.u),
-                                 mix(v[0]->texCoords.v, v[1]->texCoords.v, v[2]->texCoords.v));
-    return Color4B(pixel::mul(texel.r, colour.r), pixel::mul(texel.g, colour.g), pixel::mul(texel.b, colour.b),
-                   pixel::mul(texel.a, colour.a));
+// Rounded to nearest, halves away from zero, then clamped to a byte: lround's answer for every
+// value a mix of bytes gives, without the call. NaN gives 0.
+inline uint8_t roundByte(float f) {
+    if (!(f > 0.0f)) return 0;
+    if (f >= 255.0f) return 255;
+    // Exact in double: a float below 255 plus a half loses nothing.
+    return static_cast<uint8_t>(static_cast<int>(static_cast<double>(f) + 0.5));
 }
+
+// floor(f) clamped to 0..n-1, for the nearest texel.
+inline int nearestIndex(float f, int n) {
+    if (!(f >= 0.0f)) return 0;
+    if (f >= static_cast<float>(n)) return n - 1;
+    return static_cast<int>(f);
+}
+
+// The two texels either side of f - 0.5 on a side of n texels, and the weight of the second.
+inline void bilinearIndices(float f, int n, int& first, int& second, float& weight) {
+    if (f > -2.0f && f < 2147483520.0f) {
+        int t = static_cast<int>(f);
+        if (static_cast<float>(t) > f) --t;  // floor
+        weight = f - static_cast<float>(t);
+        first = std::clamp(t, 0, n - 1);
+        second = std::clamp(t + 1, 0, n - 1);
+        return;
+    }
+    // Both texels clamp to one edge; the weight only matters for NaN and infinities.
+    first = second = f > 0.0f ? n - 1 : 0;
+    weight = f - f;
+}
+
+inline uint32_t texelWord(const uint8_t* p) {
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+
+inline Color4B colourOf(const uint8_t* p) {
+    return Color4B(p[0], p[1], p[2], p[3]);
+}
+
+// What every pixel of one triangle shares: the vertex colours and texture coordinates as a first
+// value and its differences towards the second and third vertex, the texture's texels.
+struct Triangle {
+    float inv = 0.0f;
+    bool flat = true, white = false;
+    Color4B colour;
+    float c0[4], dc1[4], dc2[4];
+    float u0, du1, du2, v0, dv1, dv2;
+    const uint8_t* texels = nullptr;
+    int tw = 0, th = 0;
+
+    Triangle(const V3F_C4B_T2F* const v[3], const Texture2D* texture, int64_t area) {
+        inv = 1.0f / static_cast<float>(area);
+        flat = v[0]->colors == v[1]->colors && v[1]->colors == v[2]->colors;
+        colour = v[0]->colors;
+        white = flat && colour == Color4B(255, 255, 255, 255);
+        const uint8_t* c[3] = {&v[0]->colors.r, &v[1]->colors.r, &v[2]->colors.r};
+        for (int k = 0; k < 4; ++k) {
+            c0[k] = c[0][k];
+            dc1[k] = static_cast<float>(c[1][k]) - c0[k];
+            dc2[k] = static_cast<float>(c[2][k]) - c0[k];
+        }
+        u0 = v[0]->texCoords.u;
+        du1 = v[1]->texCoords.u - u0;
+        du2 = v[2]->texCoords.u - u0;
+        v0 = v[0]->texCoords.v;
+        dv1 = v[1]->texCoords.v - v0;
+        dv2 = v[2]->texCoords.v - v0;
+        if (texture) {
+            texels = texture->getData().data();
+            tw = texture->getPixelsWide();
+            th = texture->getPixelsHigh();
+        }
+    }
+
+    const uint8_t* texel(int x, int y) const { return texels + (static_cast<size_t>(y) * tw + x) * 4; }
+
+    Color4B vertexColour(float l1, float l2) const {
+        if (flat) return colour;
+        uint8_t out[4];
+        for (int k = 0; k < 4; ++k) out[k] = roundByte(c0[k] + dc1[k] * l1 + dc2[k] * l2);
+        return Color4B(out[0], out[1], out[2], out[3]);
+    }
+
+    Color4B nearest(float u, float v) const {
+        return colourOf(texel(nearestIndex(u * tw, tw), nearestIndex(v * th, th)));
+    }
+
+    Color4B bilinear(float u, float v) const {
+        int x0, x1, y0, y1;
+        float tx, ty;
+        bilinearIndices(u * tw - 0.5f, tw, x0, x1, tx);
+        bilinearIndices(v * th - 0.5f, th, y0, y1, ty);
+        const uint8_t *p00 = texel(x0, y0), *p10 = texel(x1, y0), *p01 = texel(x0, y1), *p11 = texel(x1, y1);
+        const uint32_t w00 = texelWord(p00);
+        // Four equal texels mix to themselves (the weights are finite here).
+        if (w00 == texelWord(p10) && w00 == texelWord(p01) && w00 == texelWord(p11) && tx == tx && ty == ty)
+            return colourOf(p00);
+        uint8_t out[4];
+        for (int k = 0; k < 4; ++k) {
+            const float top = p00[k] + (p10[k] - p00[k]) * tx;
+            const float bottom = p01[k] + (p11[k] - p01[k]) * tx;
+            out[k] = roundByte(top + (bottom - top) * ty);
+        }
+        return Color4B(out[0], out[1], out[2], out[3]);
+    }
+};
+
+enum class Sampling { None, Nearest, Bilinear };
 
 // The factor as a byte (255 = 1) for one channel.
 unsigned factor(unsigned f, unsigned srcChannel, unsigned dstChannel, unsigned srcAlpha, unsigned dstAlpha) {
@@ -89,6 +164,87 @@ unsigned factor(unsigned f, unsigned srcChannel, unsigned dstChannel, unsigned s
         case BlendFactor::ONE_MINUS_DST_COLOR: return 255 - dstChannel;
         default: return 0;  // ZERO, and factors this renderer does not know
     }
+}
+
+// Whether a source of all zeros leaves the destination as it is: the source adds nothing and the
+// destination's factor is one.
+bool keepsOnZero(const BlendFunc& blend) {
+    return blend.dst == BlendFactor::ONE || blend.dst == BlendFactor::ONE_MINUS_SRC_COLOR ||
+           blend.dst == BlendFactor::ONE_MINUS_SRC_ALPHA;
+}
+
+// How fragments reach the frame: the stencil test, then either a stencil write or a blend.
+struct Writer {
+    const StencilState& stencil;
+    const BlendFunc& blend;
+    bool premultiplied;
+    bool skipZero;  // a fragment of all zeros changes nothing
+
+    Writer(const StencilState& s, const BlendFunc& b)
+        : stencil(s), blend(b), premultiplied(b == BlendFunc::ALPHA_PREMULTIPLIED), skipZero(!s.writing && keepsOnZero(b)) {}
+
+    bool passes(uint8_t s) const { return (s & stencil.testMask) == stencil.testMask; }
+
+    void write(uint8_t* d, uint8_t& s, const Color4B& f) const {
+        if (stencil.writing) {
+            if (stencil.alphaThreshold < 1.0f && f.a / 255.0f <= stencil.alphaThreshold) return;
+            s = stencil.writeValue ? (s | stencil.writeBit) : (s & ~stencil.writeBit);
+            return;
+        }
+        if (premultiplied) {
+            if ((f.r | f.g | f.b | f.a) == 0) return;
+            const unsigned keep = 255u - f.a;
+            if (keep == 0) {
+                d[0] = f.r, d[1] = f.g, d[2] = f.b, d[3] = f.a;
+                return;
+            }
+            d[0] = pixel::clampByte(f.r + pixel::mul(d[0], keep));
+            d[1] = pixel::clampByte(f.g + pixel::mul(d[1], keep));
+            d[2] = pixel::clampByte(f.b + pixel::mul(d[2], keep));
+            d[3] = pixel::clampByte(f.a + pixel::mul(d[3], keep));
+            return;
+        }
+        const unsigned src[4] = {f.r, f.g, f.b, f.a};
+        const unsigned dstAlpha = d[3];
+        for (int k = 0; k < 4; ++k) {
+            const unsigned sf = factor(blend.src, src[k], d[k], f.a, dstAlpha);
+            const unsigned df = factor(blend.dst, src[k], d[k], f.a, dstAlpha);
+            d[k] = pixel::clampByte(pixel::mul(src[k], sf) + pixel::mul(d[k], df));
+        }
+    }
+};
+
+// The pixels of one row's span, lo..hi, with the second and third edge values at lo.
+template <Sampling S>
+void shadeSpan(const Triangle& t, const Writer& out, uint8_t* d, uint8_t* s, int count, int64_t w1, int64_t w2,
+               int64_t step1, int64_t step2) {
+    for (int i = 0; i < count; ++i, d += 4, ++s, w1 += step1, w2 += step2) {
+        if (!out.passes(*s)) continue;
+        const float l1 = static_cast<float>(w1) * t.inv, l2 = static_cast<float>(w2) * t.inv;
+        if constexpr (S == Sampling::None) {
+            out.write(d, *s, t.vertexColour(l1, l2));
+        } else {
+            const float u = t.u0 + t.du1 * l1 + t.du2 * l2, v = t.v0 + t.dv1 * l1 + t.dv2 * l2;
+            const Color4B texel = S == Sampling::Nearest ? t.nearest(u, v) : t.bilinear(u, v);
+            // A transparent texel gives a transparent fragment whatever the colour.
+            if (out.skipZero && (texel.r | texel.g | texel.b | texel.a) == 0) continue;
+            if (t.white) {
+                out.write(d, *s, texel);
+                continue;
+            }
+            const Color4B c = t.vertexColour(l1, l2);
+            out.write(d, *s,
+                      Color4B(pixel::mul(texel.r, c.r), pixel::mul(texel.g, c.g), pixel::mul(texel.b, c.b),
+                              pixel::mul(texel.a, c.a)));
+        }
+    }
+}
+
+// One colour over a span, as an untextured triangle of one vertex colour draws.
+void fillSpan(const Color4B& f, const Writer& out, uint8_t* d, uint8_t* s, int count) {
+    if (out.skipZero && (f.r | f.g | f.b | f.a) == 0) return;
+    for (int i = 0; i < count; ++i, d += 4, ++s)
+        if (out.passes(*s)) out.write(d, *s, f);
 }
 
 }  // namespace
@@ -131,9 +287,9 @@ void Rasterizer::fillTriangle(const V3F_C4B_T2F& va, const V3F_C4B_T2F& vb, cons
     maxX = std::min(maxX, static_cast<int>(highest(p[0].x, p[1].x, p[2].x) >> SUBPIXEL_BITS) + 1);
     minY = std::max(minY, static_cast<int>(lowest(p[0].y, p[1].y, p[2].y) >> SUBPIXEL_BITS) - 1);
     maxY = std::min(maxY, static_cast<int>(highest(p[0].y, p[1].y, p[2].y) >> SUBPIXEL_BITS) + 1);
-    const bool own[3] = {ownsEdge(p[1], p[2]), ownsEdge(p[2], p[0]), ownsEdge(p[0], p[1])};
-    const bool flat = v[0]->colors == v[1]->colors && v[1]->colors == v[2]->colors;
-    const float inv = 1.0f / static_cast<float>(area);
+    if (minX > maxX || minY > maxY) return;
+    // A centre is inside an edge when its value is above 0, or 0 on an edge the triangle owns.
+    const int64_t least[3] = {ownsEdge(p[1], p[2]) ? 0 : 1, ownsEdge(p[2], p[0]) ? 0 : 1, ownsEdge(p[0], p[1]) ? 0 : 1};
     // Edge values step by constants along a row and down the rows.
     const FixedPoint* from[3] = {&p[1], &p[2], &p[0]};
     const FixedPoint* to[3] = {&p[2], &p[0], &p[1]};
@@ -144,49 +300,45 @@ void Rasterizer::fillTriangle(const V3F_C4B_T2F& va, const V3F_C4B_T2F& vb, cons
     }
     const FixedPoint start{minX * SUBPIXEL + SUBPIXEL / 2, minY * SUBPIXEL + SUBPIXEL / 2};
     int64_t rowStart[3] = {edge(p[1], p[2], start), edge(p[2], p[0], start), edge(p[0], p[1], start)};
-    for (int y = minY; y <= maxY; ++y, rowStart[0] += stepY[0], rowStart[1] += stepY[1], rowStart[2] += stepY[2]) {
-        int64_t w[3] = {rowStart[0], rowStart[1], rowStart[2]};
-        bool entered = false;
-        for (int x = minX; x <= maxX; ++x, w[0] += stepX[0], w[1] += stepX[1], w[2] += stepX[2]) {
-            bool inside = true;
-            for (int k = 0; k < 3 && inside; ++k) inside = w[k] > 0 || (w[k] == 0 && own[k]);
-            if (!inside) {
-                // A triangle is convex: past its span on this row nothing more is inside.
-                if (entered) break;
-                continue;
-            }
-            entered = true;
-            const Color4B fragment = fragmentAt(v, w[1] * inv, w[2] * inv, texture, flat);
-            shade(x, y, fragment, blend);
-        }
-    }
-}
 
-void Rasterizer::shade(int x, int y, const Color4B& f, const BlendFunc& blend) {
-    uint8_t& stencil = _target.stencilAt(x, y);
-    if ((stencil & _stencil.testMask) != _stencil.testMask) return;
-    if (_stencil.writing) {
-        if (_stencil.alphaThreshold < 1.0f && f.a / 255.0f <= _stencil.alphaThreshold) return;
-        stencil = _stencil.writeValue ? (stencil | _stencil.writeBit) : (stencil & ~_stencil.writeBit);
-        return;
-    }
-    uint8_t* d = _target.pixelAt(x, y);
-    if (blend == BlendFunc::ALPHA_PREMULTIPLIED) {
-        // The common pair, the same bytes as the general path below, quicker.
-        if ((f.r | f.g | f.b | f.a) == 0) return;
-        const unsigned keep = 255u - f.a;
-        d[0] = pixel::clampByte(f.r + pixel::mul(d[0], keep));
-        d[1] = pixel::clampByte(f.g + pixel::mul(d[1], keep));
-        d[2] = pixel::clampByte(f.b + pixel::mul(d[2], keep));
-        d[3] = pixel::clampByte(f.a + pixel::mul(d[3], keep));
-        return;
-    }
-    const unsigned src[4] = {f.r, f.g, f.b, f.a};
-    const unsigned dstAlpha = d[3];
-    for (int k = 0; k < 4; ++k) {
-        const unsigned sf = factor(blend.src, src[k], d[k], f.a, dstAlpha);
-        const unsigned df = factor(blend.dst, src[k], d[k], f.a, dstAlpha);
-        d[k] = pixel::clampByte(pixel::mul(src[k], sf) + pixel::mul(d[k], df));
+    if (_stencil.writing && _stencil.writeValue) _target.noteStencilSet(_stencil.writeBit, minX, minY, maxX, maxY);
+    const Triangle shared(v, texture, area);
+    const Writer out(_stencil, blend);
+    const Sampling sampling =
+        texture == nullptr ? Sampling::None : (texture->isAntialiased() ? Sampling::Bilinear : Sampling::Nearest);
+    const bool constant = sampling == Sampling::None && shared.flat;
+    const int64_t width = maxX - minX;
+    for (int y = minY; y <= maxY; ++y, rowStart[0] += stepY[0], rowStart[1] += stepY[1], rowStart[2] += stepY[2]) {
+        // Where on this row every edge value reaches its least: an interval, from the edges.
+        int64_t lo = 0, hi = width;
+        for (int k = 0; k < 3 && lo <= hi; ++k) {
+            const int64_t need = least[k] - rowStart[k];  // steps * stepX must reach this
+            if (stepX[k] == 0) {
+                if (need > 0) hi = -1;
+            } else if (stepX[k] > 0) {
+                lo = std::max(lo, ceilDiv(need, stepX[k]));
+            } else {
+                hi = std::min(hi, floorDiv(-need, -stepX[k]));
+            }
+        }
+        if (lo > hi) continue;
+        const int x = minX + static_cast<int>(lo), count = static_cast<int>(hi - lo + 1);
+        uint8_t* d = _target.pixelAt(x, y);
+        uint8_t* s = _target.stencilRow(y) + x;
+        if (constant) {
+            fillSpan(shared.colour, out, d, s, count);
+            continue;
+        }
+        const int64_t w1 = rowStart[1] + lo * stepX[1], w2 = rowStart[2] + lo * stepX[2];
+        switch (sampling) {
+            case Sampling::None: shadeSpan<Sampling::None>(shared, out, d, s, count, w1, w2, stepX[1], stepX[2]); break;
+            case Sampling::Nearest:
+                shadeSpan<Sampling::Nearest>(shared, out, d, s, count, w1, w2, stepX[1], stepX[2]);
+                break;
+            case Sampling::Bilinear:
+                shadeSpan<Sampling::Bilinear>(shared, out, d, s, count, w1, w2, stepX[1], stepX[2]);
+                break;
+        }
     }
 }
 
