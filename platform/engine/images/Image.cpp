@@ -86,9 +86,11 @@ bool Image::initWithRawData(const unsigned char* rgba, size_t size, int width, i
 
 void Image::premultiplyAlpha() {
     if (_premultiplied) return;
-    for (size_t i = 0; i + 3 < _data.size(); i += 4) {
-        const unsigned a = _data[i + 3];
-        for (size_t c = 0; c < 3; ++c) _data[i + c] = pixel::mul(_data[i + c], a);
+    unsigned char* p = _data.data();
+    for (unsigned char* end = p + _data.size() / 4 * 4; p != end; p += 4) {
+        const unsigned a = p[3];
+        if (a == 255) continue;  // opaque: unchanged
+        for (int c = 0; c < 3; ++c) p[c] = pixel::mul(p[c], a);
     }
     _premultiplied = true;
 }

@@ -57,10 +57,13 @@ void FrameBuffer::fillStencilBit(uint8_t bit, bool value) {
         for (int k = 0; k < 8; ++k)
             if ((bit & (1u << k)) != 0) box = unite(box, _stencilSet[k]);
     const uint8_t keep = static_cast<uint8_t>(~bit);
+    const int from = std::max(box.minX, 0), to = std::min(box.maxX, _width - 1);
     for (int y = std::max(box.minY, 0); y <= std::min(box.maxY, _height - 1); ++y) {
         uint8_t* row = stencilRow(y);
-        for (int x = std::max(box.minX, 0); x <= std::min(box.maxX, _width - 1); ++x)
-            row[x] = value ? static_cast<uint8_t>(row[x] | bit) : static_cast<uint8_t>(row[x] & keep);
+        if (value)
+            for (int x = from; x <= to; ++x) row[x] |= bit;
+        else
+            for (int x = from; x <= to; ++x) row[x] &= keep;
     }
     setStencilBox(bit, value);
 }

@@ -90,6 +90,7 @@ struct Triangle {
     float u0, du1, du2, v0, dv1, dv2;
     const uint8_t* texels = nullptr;
     int tw = 0, th = 0;
+    float twf = 0.0f, thf = 0.0f;
 
     Triangle(const V3F_C4B_T2F* const v[3], const Texture2D* texture, int64_t area) {
         inv = 1.0f / static_cast<float>(area);
@@ -112,6 +113,8 @@ struct Triangle {
             texels = texture->getData().data();
             tw = texture->getPixelsWide();
             th = texture->getPixelsHigh();
+            twf = static_cast<float>(tw);
+            thf = static_cast<float>(th);
         }
     }
 
@@ -125,14 +128,14 @@ struct Triangle {
     }
 
     Color4B nearest(float u, float v) const {
-        return colourOf(texel(nearestIndex(u * tw, tw), nearestIndex(v * th, th)));
+        return colourOf(texel(nearestIndex(u * twf, tw), nearestIndex(v * thf, th)));
     }
 
     Color4B bilinear(float u, float v) const {
         int x0, x1, y0, y1;
         float tx, ty;
-        bilinearIndices(u * tw - 0.5f, tw, x0, x1, tx);
-        bilinearIndices(v * th - 0.5f, th, y0, y1, ty);
+        bilinearIndices(u * twf - 0.5f, tw, x0, x1, tx);
+        bilinearIndices(v * thf - 0.5f, th, y0, y1, ty);
         const uint8_t *p00 = texel(x0, y0), *p10 = texel(x1, y0), *p01 = texel(x0, y1), *p11 = texel(x1, y1);
         const uint32_t w00 = texelWord(p00);
         // Four equal texels mix to themselves (the weights are finite here).
@@ -173,78 +176,102 @@ bool keepsOnZero(const BlendFunc& blend) {
            blend.dst == BlendFactor::ONE_MINUS_SRC_ALPHA;
 }
 
-// How fragments reach the frame: the stencil test, then either a stencil write or a blend.
+enum class Write { Stencil, Premultiplied, General };
+
+// How fragments reach the frame: the stencil test, then a stencil write or a blend.
+// Held by value, as the triangle is, so that the loops know no pixel write changes them.
 struct Writer {
-    const StencilState& stencil;
-    const BlendFunc& blend;
-    bool premultiplied;
+    StencilState stencil;
+    BlendFunc blend;
     bool skipZero;  // a fragment of all zeros changes nothing
 
-    Writer(const StencilState& s, const BlendFunc& b)
-        : stencil(s), blend(b), premultiplied(b == BlendFunc::ALPHA_PREMULTIPLIED), skipZero(!s.writing && keepsOnZero(b)) {}
+    Writer(const StencilState& s, const BlendFunc& b) : stencil(s), blend(b), skipZero(!s.writing && keepsOnZero(b)) {}
+
+    Write mode() const {
+        if (stencil.writing) return Write::Stencil;
+        return blend == BlendFunc::ALPHA_PREMULTIPLIED ? Write::Premultiplied : Write::General;
+    }
 
     bool passes(uint8_t s) const { return (s & stencil.testMask) == stencil.testMask; }
 
+    template <Write W>
     void write(uint8_t* d, uint8_t& s, const Color4B& f) const {
-        if (stencil.writing) {
+        if constexpr (W == Write::Stencil) {
             if (stencil.alphaThreshold < 1.0f && f.a / 255.0f <= stencil.alphaThreshold) return;
             s = stencil.writeValue ? (s | stencil.writeBit) : (s & ~stencil.writeBit);
-            return;
-        }
-        if (premultiplied) {
-            if ((f.r | f.g | f.b | f.a) == 0) return;
+        } else if constexpr (W == Write::Premultiplied) {
             const unsigned keep = 255u - f.a;
             if (keep == 0) {
                 d[0] = f.r, d[1] = f.g, d[2] = f.b, d[3] = f.a;
                 return;
             }
+            if ((f.r | f.g | f.b | f.a) == 0) return;
             d[0] = pixel::clampByte(f.r + pixel::mul(d[0], keep));
             d[1] = pixel::clampByte(f.g + pixel::mul(d[1], keep));
             d[2] = pixel::clampByte(f.b + pixel::mul(d[2], keep));
             d[3] = pixel::clampByte(f.a + pixel::mul(d[3], keep));
-            return;
-        }
-        const unsigned src[4] = {f.r, f.g, f.b, f.a};
-        const unsigned dstAlpha = d[3];
-        for (int k = 0; k < 4; ++k) {
-            const unsigned sf = factor(blend.src, src[k], d[k], f.a, dstAlpha);
-            const unsigned df = factor(blend.dst, src[k], d[k], f.a, dstAlpha);
-            d[k] = pixel::clampByte(pixel::mul(src[k], sf) + pixel::mul(d[k], df));
+        } else {
+            const unsigned src[4] = {f.r, f.g, f.b, f.a};
+            const unsigned dstAlpha = d[3];
+            for (int k = 0; k < 4; ++k) {
+                const unsigned sf = factor(blend.src, src[k], d[k], f.a, dstAlpha);
+                const unsigned df = factor(blend.dst, src[k], d[k], f.a, dstAlpha);
+                d[k] = pixel::clampByte(pixel::mul(src[k], sf) + pixel::mul(d[k], df));
+            }
         }
     }
 };
 
-// The pixels of one row's span, lo..hi, with the second and third edge values at lo.
-template <Sampling S>
-void shadeSpan(const Triangle& t, const Writer& out, uint8_t* d, uint8_t* s, int count, int64_t w1, int64_t w2,
+// The pixels of one row's span with the second and third edge values at its first pixel.
+template <Sampling S, Write W>
+void shadeSpan(const Triangle t, const Writer out, uint8_t* d, uint8_t* s, int count, int64_t w1, int64_t w2,
                int64_t step1, int64_t step2) {
     for (int i = 0; i < count; ++i, d += 4, ++s, w1 += step1, w2 += step2) {
         if (!out.passes(*s)) continue;
         const float l1 = static_cast<float>(w1) * t.inv, l2 = static_cast<float>(w2) * t.inv;
         if constexpr (S == Sampling::None) {
-            out.write(d, *s, t.vertexColour(l1, l2));
+            out.write<W>(d, *s, t.vertexColour(l1, l2));
         } else {
             const float u = t.u0 + t.du1 * l1 + t.du2 * l2, v = t.v0 + t.dv1 * l1 + t.dv2 * l2;
             const Color4B texel = S == Sampling::Nearest ? t.nearest(u, v) : t.bilinear(u, v);
             // A transparent texel gives a transparent fragment whatever the colour.
             if (out.skipZero && (texel.r | texel.g | texel.b | texel.a) == 0) continue;
             if (t.white) {
-                out.write(d, *s, texel);
+                out.write<W>(d, *s, texel);
                 continue;
             }
             const Color4B c = t.vertexColour(l1, l2);
-            out.write(d, *s,
-                      Color4B(pixel::mul(texel.r, c.r), pixel::mul(texel.g, c.g), pixel::mul(texel.b, c.b),
-                              pixel::mul(texel.a, c.a)));
+            out.write<W>(d, *s,
+                         Color4B(pixel::mul(texel.r, c.r), pixel::mul(texel.g, c.g), pixel::mul(texel.b, c.b),
+                                 pixel::mul(texel.a, c.a)));
         }
     }
 }
 
+template <Sampling S>
+void shadeSpan(Write mode, const Triangle& t, const Writer& out, uint8_t* d, uint8_t* s, int count, int64_t w1,
+               int64_t w2, int64_t step1, int64_t step2) {
+    switch (mode) {
+        case Write::Stencil: shadeSpan<S, Write::Stencil>(t, out, d, s, count, w1, w2, step1, step2); break;
+        case Write::Premultiplied: shadeSpan<S, Write::Premultiplied>(t, out, d, s, count, w1, w2, step1, step2); break;
+        case Write::General: shadeSpan<S, Write::General>(t, out, d, s, count, w1, w2, step1, step2); break;
+    }
+}
+
 // One colour over a span, as an untextured triangle of one vertex colour draws.
-void fillSpan(const Color4B& f, const Writer& out, uint8_t* d, uint8_t* s, int count) {
-    if (out.skipZero && (f.r | f.g | f.b | f.a) == 0) return;
+template <Write W>
+void fillSpan(const Color4B f, const Writer out, uint8_t* d, uint8_t* s, int count) {
     for (int i = 0; i < count; ++i, d += 4, ++s)
-        if (out.passes(*s)) out.write(d, *s, f);
+        if (out.passes(*s)) out.write<W>(d, *s, f);
+}
+
+void fillSpan(Write mode, const Color4B& f, const Writer& out, uint8_t* d, uint8_t* s, int count) {
+    if (out.skipZero && (f.r | f.g | f.b | f.a) == 0) return;
+    switch (mode) {
+        case Write::Stencil: fillSpan<Write::Stencil>(f, out, d, s, count); break;
+        case Write::Premultiplied: fillSpan<Write::Premultiplied>(f, out, d, s, count); break;
+        case Write::General: fillSpan<Write::General>(f, out, d, s, count); break;
+    }
 }
 
 }  // namespace
@@ -307,6 +334,7 @@ void Rasterizer::fillTriangle(const V3F_C4B_T2F& va, const V3F_C4B_T2F& vb, cons
     const Sampling sampling =
         texture == nullptr ? Sampling::None : (texture->isAntialiased() ? Sampling::Bilinear : Sampling::Nearest);
     const bool constant = sampling == Sampling::None && shared.flat;
+    const Write mode = out.mode();
     const int64_t width = maxX - minX;
     for (int y = minY; y <= maxY; ++y, rowStart[0] += stepY[0], rowStart[1] += stepY[1], rowStart[2] += stepY[2]) {
         // Where on this row every edge value reaches its least: an interval, from the edges.
@@ -326,17 +354,19 @@ void Rasterizer::fillTriangle(const V3F_C4B_T2F& va, const V3F_C4B_T2F& vb, cons
         uint8_t* d = _target.pixelAt(x, y);
         uint8_t* s = _target.stencilRow(y) + x;
         if (constant) {
-            fillSpan(shared.colour, out, d, s, count);
+            fillSpan(mode, shared.colour, out, d, s, count);
             continue;
         }
         const int64_t w1 = rowStart[1] + lo * stepX[1], w2 = rowStart[2] + lo * stepX[2];
         switch (sampling) {
-            case Sampling::None: shadeSpan<Sampling::None>(shared, out, d, s, count, w1, w2, stepX[1], stepX[2]); break;
+            case Sampling::None:
+                shadeSpan<Sampling::None>(mode, shared, out, d, s, count, w1, w2, stepX[1], stepX[2]);
+                break;
             case Sampling::Nearest:
-                shadeSpan<Sampling::Nearest>(shared, out, d, s, count, w1, w2, stepX[1], stepX[2]);
+                shadeSpan<Sampling::Nearest>(mode, shared, out, d, s, count, w1, w2, stepX[1], stepX[2]);
                 break;
             case Sampling::Bilinear:
-                shadeSpan<Sampling::Bilinear>(shared, out, d, s, count, w1, w2, stepX[1], stepX[2]);
+                shadeSpan<Sampling::Bilinear>(mode, shared, out, d, s, count, w1, w2, stepX[1], stepX[2]);
                 break;
         }
     }
