@@ -185,7 +185,8 @@ bool Image::savePNG(const std::string& path, const unsigned char* rgba, int widt
         logError("cannot encode the picture for %s", path.c_str());
         return false;
     }
-    return AtomicFile::write(path, png.data(), png.size());
+    // A picture is replaced whole but not waited for on the disk: losing one to a power cut is cheap.
+    return AtomicFile::writeUnsynced(path, png.data(), png.size());
 }
 
 bool Image::saveToFile(const std::string& path) const {

@@ -34,7 +34,7 @@ public:
     // PNG bytes (straight alpha, as the format keeps it); empty on failure. One pass, every row
     // with the "up" filter, zlib at level PNG_ZLIB_LEVEL (docs/rendering.md).
     std::vector<unsigned char> encodePNG() const;
-    // Writes the PNG through an atomic replacement; false when it cannot.
+    // Writes the PNG through an atomic replacement (not synced to the disk); false when it cannot.
     bool saveToFile(const std::string& path) const;
 
     // The same for pixels the caller holds: width x height RGBA, top row first unless

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/images/Texture2D.h"
 #include "engine/render/FrameBuffer.h"
@@ -72,12 +73,24 @@ inline void bilinearIndices(float f, int n, int& first, int& second, float& weig
     weight = f - f;
 }
 
+// A fragment's four channels, kept in registers rather than as bytes in memory.
+struct Frag {
+    unsigned r, g, b, a;
+    bool zero() const { return (r | g | b | a) == 0; }
+};
+
 inline uint32_t texelWord(const uint8_t* p) {
-    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+    uint32_t word;
+    std::memcpy(&word, p, 4);
+    return word;
 }
 
-inline Color4B colourOf(const uint8_t* p) {
-    return Color4B(p[0], p[1], p[2], p[3]);
+inline Frag fragOf(const uint8_t* p) {
+    return Frag{p[0], p[1], p[2], p[3]};
+}
+
+inline Frag times(const Frag& t, const Frag& c) {
+    return Frag{pixel::mul(t.r, c.r), pixel::mul(t.g, c.g), pixel::mul(t.b, c.b), pixel::mul(t.a, c.a)};
 }
 
 // What every pixel of one triangle shares: the vertex colours and texture coordinates as a first
@@ -85,7 +98,7 @@ inline Color4B colourOf(const uint8_t* p) {
 struct Triangle {
     float inv = 0.0f;
     bool flat = true, white = false;
-    Color4B colour;
+    Frag colour;
     float c0[4], dc1[4], dc2[4];
     float u0, du1, du2, v0, dv1, dv2;
     const uint8_t* texels = nullptr;
@@ -95,8 +108,8 @@ struct Triangle {
     Triangle(const V3F_C4B_T2F* const v[3], const Texture2D* texture, int64_t area) {
         inv = 1.0f / static_cast<float>(area);
         flat = v[0]->colors == v[1]->colors && v[1]->colors == v[2]->colors;
-        colour = v[0]->colors;
-        white = flat && colour == Color4B(255, 255, 255, 255);
+        colour = fragOf(&v[0]->colors.r);
+        white = flat && v[0]->colors == Color4B(255, 255, 255, 255);
         const uint8_t* c[3] = {&v[0]->colors.r, &v[1]->colors.r, &v[2]->colors.r};
         for (int k = 0; k < 4; ++k) {
             c0[k] = c[0][k];
@@ -120,18 +133,18 @@ struct Triangle {
 
     const uint8_t* texel(int x, int y) const { return texels + (static_cast<size_t>(y) * tw + x) * 4; }
 
-    Color4B vertexColour(float l1, float l2) const {
+    Frag vertexColour(float l1, float l2) const {
         if (flat) return colour;
-        uint8_t out[4];
-        for (int k = 0; k < 4; ++k) out[k] = roundByte(c0[k] + dc1[k] * l1 + dc2[k] * l2);
-        return Color4B(out[0], out[1], out[2], out[3]);
+        auto channel = [&](int k) { return unsigned{roundByte(c0[k] + dc1[k] * l1 + dc2[k] * l2)}; };
+        return Frag{channel(0), channel(1), channel(2), channel(3)};
     }
 
-    Color4B nearest(float u, float v) const {
-        return colourOf(texel(nearestIndex(u * twf, tw), nearestIndex(v * thf, th)));
+    const uint8_t* nearest(float u, float v) const {
+        return texel(nearestIndex(u * twf, tw), nearestIndex(v * thf, th));
     }
 
-    Color4B bilinear(float u, float v) const {
+    // Null for four equal texels, which mix to themselves (then at p00).
+    Frag bilinear(float u, float v) const {
         int x0, x1, y0, y1;
         float tx, ty;
         bilinearIndices(u * twf - 0.5f, tw, x0, x1, tx);
@@ -140,14 +153,13 @@ struct Triangle {
         const uint32_t w00 = texelWord(p00);
         // Four equal texels mix to themselves (the weights are finite here).
         if (w00 == texelWord(p10) && w00 == texelWord(p01) && w00 == texelWord(p11) && tx == tx && ty == ty)
-            return colourOf(p00);
-        uint8_t out[4];
-        for (int k = 0; k < 4; ++k) {
+            return fragOf(p00);
+        auto channel = [&](int k) {
             const float top = p00[k] + (p10[k] - p00[k]) * tx;
             const float bottom = p01[k] + (p11[k] - p01[k]) * tx;
-            out[k] = roundByte(top + (bottom - top) * ty);
-        }
-        return Color4B(out[0], out[1], out[2], out[3]);
+            return unsigned{roundByte(top + (bottom - top) * ty)};
+        };
+        return Frag{channel(0), channel(1), channel(2), channel(3)};
     }
 };
 
@@ -195,17 +207,17 @@ struct Writer {
     bool passes(uint8_t s) const { return (s & stencil.testMask) == stencil.testMask; }
 
     template <Write W>
-    void write(uint8_t* d, uint8_t& s, const Color4B& f) const {
+    void write(uint8_t* d, uint8_t& s, const Frag& f) const {
         if constexpr (W == Write::Stencil) {
             if (stencil.alphaThreshold < 1.0f && f.a / 255.0f <= stencil.alphaThreshold) return;
             s = stencil.writeValue ? (s | stencil.writeBit) : (s & ~stencil.writeBit);
         } else if constexpr (W == Write::Premultiplied) {
             const unsigned keep = 255u - f.a;
             if (keep == 0) {
-                d[0] = f.r, d[1] = f.g, d[2] = f.b, d[3] = f.a;
+                d[0] = pixel::clampByte(f.r), d[1] = pixel::clampByte(f.g), d[2] = pixel::clampByte(f.b), d[3] = 255;
                 return;
             }
-            if ((f.r | f.g | f.b | f.a) == 0) return;
+            if (f.zero()) return;
             d[0] = pixel::clampByte(f.r + pixel::mul(d[0], keep));
             d[1] = pixel::clampByte(f.g + pixel::mul(d[1], keep));
             d[2] = pixel::clampByte(f.b + pixel::mul(d[2], keep));
@@ -233,17 +245,17 @@ void shadeSpan(const Triangle t, const Writer out, uint8_t* d, uint8_t* s, int c
             out.write<W>(d, *s, t.vertexColour(l1, l2));
         } else {
             const float u = t.u0 + t.du1 * l1 + t.du2 * l2, v = t.v0 + t.dv1 * l1 + t.dv2 * l2;
-            const Color4B texel = S == Sampling::Nearest ? t.nearest(u, v) : t.bilinear(u, v);
-            // A transparent texel gives a transparent fragment whatever the colour.
-            if (out.skipZero && (texel.r | texel.g | texel.b | texel.a) == 0) continue;
-            if (t.white) {
-                out.write<W>(d, *s, texel);
-                continue;
+            Frag texel;
+            if constexpr (S == Sampling::Nearest) {
+                const uint8_t* p = t.nearest(u, v);
+                // A transparent texel gives a transparent fragment whatever the colour.
+                if (out.skipZero && texelWord(p) == 0) continue;
+                texel = fragOf(p);
+            } else {
+                texel = t.bilinear(u, v);
+                if (out.skipZero && texel.zero()) continue;
             }
-            const Color4B c = t.vertexColour(l1, l2);
-            out.write<W>(d, *s,
-                         Color4B(pixel::mul(texel.r, c.r), pixel::mul(texel.g, c.g), pixel::mul(texel.b, c.b),
-                                 pixel::mul(texel.a, c.a)));
+            out.write<W>(d, *s, t.white ? texel : times(texel, t.vertexColour(l1, l2)));
         }
     }
 }
@@ -260,13 +272,26 @@ void shadeSpan(Write mode, const Triangle& t, const Writer& out, uint8_t* d, uin
 
 // One colour over a span, as an untextured triangle of one vertex colour draws.
 template <Write W>
-void fillSpan(const Color4B f, const Writer out, uint8_t* d, uint8_t* s, int count) {
+void fillSpan(const Frag f, const Writer out, uint8_t* d, uint8_t* s, int count) {
     for (int i = 0; i < count; ++i, d += 4, ++s)
         if (out.passes(*s)) out.write<W>(d, *s, f);
 }
 
-void fillSpan(Write mode, const Color4B& f, const Writer& out, uint8_t* d, uint8_t* s, int count) {
-    if (out.skipZero && (f.r | f.g | f.b | f.a) == 0) return;
+// A stencil write of one colour: every pixel of the span counts, or none does.
+template <>
+void fillSpan<Write::Stencil>(const Frag f, const Writer out, uint8_t*, uint8_t* s, int count) {
+    const StencilState st = out.stencil;
+    if (st.alphaThreshold < 1.0f && f.a / 255.0f <= st.alphaThreshold) return;
+    const uint8_t test = st.testMask, set = st.writeValue ? st.writeBit : 0;
+    const uint8_t keep = static_cast<uint8_t>(st.writeValue ? 0xFF : ~st.writeBit);
+    for (int i = 0; i < count; ++i) {
+        const uint8_t was = s[i];
+        s[i] = (was & test) == test ? static_cast<uint8_t>((was & keep) | set) : was;
+    }
+}
+
+void fillSpan(Write mode, const Frag& f, const Writer& out, uint8_t* d, uint8_t* s, int count) {
+    if (out.skipZero && f.zero()) return;
     switch (mode) {
         case Write::Stencil: fillSpan<Write::Stencil>(f, out, d, s, count); break;
         case Write::Premultiplied: fillSpan<Write::Premultiplied>(f, out, d, s, count); break;
