@@ -10,6 +10,7 @@
 
 #include "BenchLevels.h"
 #include "BoardPicture.h"
+#include "ShownCells.h"
 #include "app/HeadlessPlay.h"
 #include "board/GameBoardLogic.h"
 #include "board/LevelManager.h"
@@ -42,6 +43,7 @@ void BM_BoardPictureWritten(benchmark::State& state) {
         return;
     }
     view->retain();
+    m3bench::showCells(view);
     const std::string path = scratchFile("board.png");
     std::string error;
     for (auto _ : state) {

@@ -260,9 +260,69 @@ void shadeSpan(const Triangle t, const Writer out, uint8_t* d, uint8_t* s, int c
     }
 }
 
+// Edge values of a span that doubles hold exactly, so its texel positions may be worked out for
+// many pixels at once: each lane does what the pixel loop does, in the same order.
+constexpr double EXACT_IN_DOUBLE = 4503599627370496.0;  // 2^52
+
+bool exactInDouble(int64_t w, int64_t step, int count) {
+    const double first = static_cast<double>(w), last = first + static_cast<double>(step) * count;
+    return std::fabs(first) < EXACT_IN_DOUBLE && std::fabs(last) < EXACT_IN_DOUBLE;
+}
+
+constexpr int CHUNK = 64;
+
+// The nearest texels of up to CHUNK pixels, as offsets into the texels.
+void nearestTexels(const Triangle& t, int n, double w1, double w2, double step1, double step2, int* offsets) {
+    const float inv = t.inv, u0 = t.u0, du1 = t.du1, du2 = t.du2, v0 = t.v0, dv1 = t.dv1, dv2 = t.dv2;
+    const float twf = t.twf, thf = t.thf;
+    const int tw = t.tw, th = t.th;
+    for (int j = 0; j < n; ++j) {
+        const float l1 = static_cast<float>(w1 + step1 * j) * inv, l2 = static_cast<float>(w2 + step2 * j) * inv;
+        const float u = (u0 + du1 * l1 + du2 * l2) * twf, v = (v0 + dv1 * l1 + dv2 * l2) * thf;
+        // nearestIndex, without branches.
+        const int x = u >= 0.0f ? (u >= twf ? tw - 1 : static_cast<int>(u)) : 0;
+        const int y = v >= 0.0f ? (v >= thf ? th - 1 : static_cast<int>(v)) : 0;
+        offsets[j] = (y * tw + x) * 4;
+    }
+}
+
+template <Write W>
+void shadeNearestChunks(const Triangle t, const Writer out, uint8_t* d, uint8_t* s, int count, int64_t w1,
+                        int64_t w2, int64_t step1, int64_t step2) {
+    int offsets[CHUNK];
+    for (int done = 0; done < count; done += CHUNK) {
+        const int n = std::min(CHUNK, count - done);
+        nearestTexels(t, n, static_cast<double>(w1 + step1 * done), static_cast<double>(w2 + step2 * done),
+                      static_cast<double>(step1), static_cast<double>(step2), offsets);
+        uint8_t* dd = d + static_cast<size_t>(done) * 4;
+        uint8_t* ss = s + done;
+        for (int j = 0; j < n; ++j, dd += 4, ++ss) {
+            if (!out.passes(*ss)) continue;
+            const uint8_t* p = t.texels + offsets[j];
+            if (out.skipZero && texelWord(p) == 0) continue;
+            // An opaque texel under white covers the pixel with itself.
+            if (W == Write::Premultiplied && t.white && p[3] == 255) {
+                std::memcpy(dd, p, 4);
+                continue;
+            }
+            const Frag texel = fragOf(p);
+            out.write<W>(dd, *ss, t.white ? texel : times(texel, t.colour));
+        }
+    }
+}
+
 template <Sampling S>
 void shadeSpan(Write mode, const Triangle& t, const Writer& out, uint8_t* d, uint8_t* s, int count, int64_t w1,
                int64_t w2, int64_t step1, int64_t step2) {
+    // One vertex colour and edge values doubles hold: texel positions a chunk at a time.
+    if (S == Sampling::Nearest && t.flat && mode != Write::Stencil && exactInDouble(w1, step1, count) &&
+        exactInDouble(w2, step2, count)) {
+        if (mode == Write::Premultiplied)
+            shadeNearestChunks<Write::Premultiplied>(t, out, d, s, count, w1, w2, step1, step2);
+        else
+            shadeNearestChunks<Write::General>(t, out, d, s, count, w1, w2, step1, step2);
+        return;
+    }
     switch (mode) {
         case Write::Stencil: shadeSpan<S, Write::Stencil>(t, out, d, s, count, w1, w2, step1, step2); break;
         case Write::Premultiplied: shadeSpan<S, Write::Premultiplied>(t, out, d, s, count, w1, w2, step1, step2); break;
@@ -356,6 +416,8 @@ void Rasterizer::fillTriangle(const V3F_C4B_T2F& va, const V3F_C4B_T2F& vb, cons
     if (_stencil.writing && _stencil.writeValue) _target.noteStencilSet(_stencil.writeBit, minX, minY, maxX, maxY);
     const Triangle shared(v, texture, area);
     const Writer out(_stencil, blend);
+    // A clear vertex colour makes every fragment clear, whatever the texels: nothing to draw.
+    if (shared.flat && shared.colour.zero() && out.skipZero) return;
     const Sampling sampling =
         texture == nullptr ? Sampling::None : (texture->isAntialiased() ? Sampling::Bilinear : Sampling::Nearest);
     const bool constant = sampling == Sampling::None && shared.flat;
