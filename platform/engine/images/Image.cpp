@@ -137,6 +137,8 @@ bool writeRows(png_structp png, png_infop info, const PngRows& rows) {
     // One filter for every row: no trial of the five per row.
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
     png_set_compression_level(png, Image::PNG_ZLIB_LEVEL);
+    // A smaller hash than zlib's default: quicker, the files a few per cent larger.
+    png_set_compression_mem_level(png, Image::PNG_ZLIB_MEM_LEVEL);
     png_write_info(png, info);
     const size_t stride = static_cast<size_t>(rows.width) * 4;
     for (int y = 0; y < rows.height; ++y) {

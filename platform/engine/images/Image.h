@@ -32,7 +32,8 @@ public:
     void premultiplyAlpha();
 
     // PNG bytes (straight alpha, as the format keeps it); empty on failure. One pass, every row
-    // with the "up" filter, zlib at level PNG_ZLIB_LEVEL (docs/rendering.md).
+    // with the "up" filter, zlib at level PNG_ZLIB_LEVEL and memory level PNG_ZLIB_MEM_LEVEL
+    // (docs/rendering.md).
     std::vector<unsigned char> encodePNG() const;
     // Writes the PNG through an atomic replacement (not synced to the disk); false when it cannot.
     bool saveToFile(const std::string& path) const;
@@ -45,6 +46,7 @@ public:
                         bool bottomRowFirst = false);
 
     static constexpr int PNG_ZLIB_LEVEL = 4;
+    static constexpr int PNG_ZLIB_MEM_LEVEL = 5;
 
 private:
     bool initWithPngData(const unsigned char* data, size_t size);

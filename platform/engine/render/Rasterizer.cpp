@@ -89,6 +89,21 @@ inline Frag fragOf(const uint8_t* p) {
     return Frag{p[0], p[1], p[2], p[3]};
 }
 
+// Bilinear sampling between four texels; four equal ones mix to themselves (when the weights are
+// numbers).
+inline Frag mixTexels(const uint8_t* p00, const uint8_t* p10, const uint8_t* p01, const uint8_t* p11, float tx,
+                      float ty) {
+    const uint32_t w00 = texelWord(p00);
+    if (w00 == texelWord(p10) && w00 == texelWord(p01) && w00 == texelWord(p11) && tx == tx && ty == ty)
+        return fragOf(p00);
+    auto channel = [&](int k) {
+        const float top = p00[k] + (p10[k] - p00[k]) * tx;
+        const float bottom = p01[k] + (p11[k] - p01[k]) * tx;
+        return unsigned{roundByte(top + (bottom - top) * ty)};
+    };
+    return Frag{channel(0), channel(1), channel(2), channel(3)};
+}
+
 inline Frag times(const Frag& t, const Frag& c) {
     return Frag{pixel::mul(t.r, c.r), pixel::mul(t.g, c.g), pixel::mul(t.b, c.b), pixel::mul(t.a, c.a)};
 }
@@ -143,23 +158,12 @@ struct Triangle {
         return texel(nearestIndex(u * twf, tw), nearestIndex(v * thf, th));
     }
 
-    // Null for four equal texels, which mix to themselves (then at p00).
     Frag bilinear(float u, float v) const {
         int x0, x1, y0, y1;
         float tx, ty;
         bilinearIndices(u * twf - 0.5f, tw, x0, x1, tx);
         bilinearIndices(v * thf - 0.5f, th, y0, y1, ty);
-        const uint8_t *p00 = texel(x0, y0), *p10 = texel(x1, y0), *p01 = texel(x0, y1), *p11 = texel(x1, y1);
-        const uint32_t w00 = texelWord(p00);
-        // Four equal texels mix to themselves (the weights are finite here).
-        if (w00 == texelWord(p10) && w00 == texelWord(p01) && w00 == texelWord(p11) && tx == tx && ty == ty)
-            return fragOf(p00);
-        auto channel = [&](int k) {
-            const float top = p00[k] + (p10[k] - p00[k]) * tx;
-            const float bottom = p01[k] + (p11[k] - p01[k]) * tx;
-            return unsigned{roundByte(top + (bottom - top) * ty)};
-        };
-        return Frag{channel(0), channel(1), channel(2), channel(3)};
+        return mixTexels(texel(x0, y0), texel(x1, y0), texel(x0, y1), texel(x1, y1), tx, ty);
     }
 };
 
@@ -311,6 +315,63 @@ void shadeNearestChunks(const Triangle t, const Writer out, uint8_t* d, uint8_t*
     }
 }
 
+// The four texels around each of up to CHUNK pixels and the weights between them, as the pixel
+// loop's bilinear sampling finds them.
+struct BilinearChunk {
+    int first[CHUNK], right[CHUNK], down[CHUNK];  // offsets of the top-left texel; steps to the others
+    float tx[CHUNK], ty[CHUNK];
+};
+
+// bilinearIndices, without branches: the first texel, the step to the second, the weight.
+inline void bilinearSide(float f, int n, int& first, int& step, float& weight) {
+    const bool inRange = f > -2.0f && f < 2147483520.0f;
+    int t = inRange ? static_cast<int>(f) : 0;
+    t -= static_cast<float>(t) > f ? 1 : 0;
+    const int edge = f > 0.0f ? n - 1 : 0;
+    const int a = inRange ? std::clamp(t, 0, n - 1) : edge;
+    const int b = inRange ? std::clamp(t + 1, 0, n - 1) : edge;
+    first = a;
+    step = b - a;
+    weight = inRange ? f - static_cast<float>(t) : f - f;
+}
+
+void bilinearTexels(const Triangle& t, int n, double w1, double w2, double step1, double step2, BilinearChunk& c) {
+    const float inv = t.inv, u0 = t.u0, du1 = t.du1, du2 = t.du2, v0 = t.v0, dv1 = t.dv1, dv2 = t.dv2;
+    const float twf = t.twf, thf = t.thf;
+    const int tw = t.tw, th = t.th;
+    for (int j = 0; j < n; ++j) {
+        const float l1 = static_cast<float>(w1 + step1 * j) * inv, l2 = static_cast<float>(w2 + step2 * j) * inv;
+        const float u = u0 + du1 * l1 + du2 * l2, v = v0 + dv1 * l1 + dv2 * l2;
+        int x, dx, y, dy;
+        bilinearSide(u * twf - 0.5f, tw, x, dx, c.tx[j]);
+        bilinearSide(v * thf - 0.5f, th, y, dy, c.ty[j]);
+        c.first[j] = (y * tw + x) * 4;
+        c.right[j] = dx * 4;
+        c.down[j] = dy * tw * 4;
+    }
+}
+
+template <Write W>
+void shadeBilinearChunks(const Triangle t, const Writer out, uint8_t* d, uint8_t* s, int count, int64_t w1,
+                         int64_t w2, int64_t step1, int64_t step2) {
+    BilinearChunk c;
+    for (int done = 0; done < count; done += CHUNK) {
+        const int n = std::min(CHUNK, count - done);
+        bilinearTexels(t, n, static_cast<double>(w1 + step1 * done), static_cast<double>(w2 + step2 * done),
+                       static_cast<double>(step1), static_cast<double>(step2), c);
+        uint8_t* dd = d + static_cast<size_t>(done) * 4;
+        uint8_t* ss = s + done;
+        for (int j = 0; j < n; ++j, dd += 4, ++ss) {
+            if (!out.passes(*ss)) continue;
+            const uint8_t* p00 = t.texels + c.first[j];
+            const uint8_t* p01 = p00 + c.down[j];
+            const Frag texel = mixTexels(p00, p00 + c.right[j], p01, p01 + c.right[j], c.tx[j], c.ty[j]);
+            if (out.skipZero && texel.zero()) continue;
+            out.write<W>(dd, *ss, t.white ? texel : times(texel, t.colour));
+        }
+    }
+}
+
 template <Sampling S>
 void shadeSpan(Write mode, const Triangle& t, const Writer& out, uint8_t* d, uint8_t* s, int count, int64_t w1,
                int64_t w2, int64_t step1, int64_t step2) {
@@ -321,6 +382,14 @@ void shadeSpan(Write mode, const Triangle& t, const Writer& out, uint8_t* d, uin
             shadeNearestChunks<Write::Premultiplied>(t, out, d, s, count, w1, w2, step1, step2);
         else
             shadeNearestChunks<Write::General>(t, out, d, s, count, w1, w2, step1, step2);
+        return;
+    }
+    if (S == Sampling::Bilinear && t.flat && mode != Write::Stencil && exactInDouble(w1, step1, count) &&
+        exactInDouble(w2, step2, count)) {
+        if (mode == Write::Premultiplied)
+            shadeBilinearChunks<Write::Premultiplied>(t, out, d, s, count, w1, w2, step1, step2);
+        else
+            shadeBilinearChunks<Write::General>(t, out, d, s, count, w1, w2, step1, step2);
         return;
     }
     switch (mode) {
