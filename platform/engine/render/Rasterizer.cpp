@@ -275,18 +275,60 @@ bool exactInDouble(int64_t w, int64_t step, int count) {
 
 constexpr int CHUNK = 64;
 
-// The nearest texels of up to CHUNK pixels, as offsets into the texels.
+// Whether a texture coordinate keeps one value along a span: each weight that changes along it
+// is multiplied by a zero difference, and 0 times a finite weight adds nothing.
+inline bool constantAlong(float d1, float d2, double step1, double step2) {
+    return (d1 == 0.0f || step1 == 0.0) && (d2 == 0.0f || step2 == 0.0);
+}
+
+// nearestIndex, without branches.
+inline int nearestLane(float f, float nf, int n) {
+    return f >= 0.0f ? (f >= nf ? n - 1 : static_cast<int>(f)) : 0;
+}
+
+// The nearest texels of up to CHUNK pixels, as offsets into the texels. A sprite's rows keep one
+// texel row (v does not change along them): it is worked out once.
 void nearestTexels(const Triangle& t, int n, double w1, double w2, double step1, double step2, int* offsets) {
     const float inv = t.inv, u0 = t.u0, du1 = t.du1, du2 = t.du2, v0 = t.v0, dv1 = t.dv1, dv2 = t.dv2;
     const float twf = t.twf, thf = t.thf;
     const int tw = t.tw, th = t.th;
+    auto weights = [&](int j, float& l1, float& l2) {
+        l1 = static_cast<float>(w1 + step1 * j) * inv;
+        l2 = static_cast<float>(w2 + step2 * j) * inv;
+    };
+    if (constantAlong(dv1, dv2, step1, step2)) {
+        float l1, l2;
+        weights(0, l1, l2);
+        const int row = nearestLane((v0 + dv1 * l1 + dv2 * l2) * thf, thf, th) * tw;
+        for (int j = 0; j < n; ++j) {
+            weights(j, l1, l2);
+            offsets[j] = (row + nearestLane((u0 + du1 * l1 + du2 * l2) * twf, twf, tw)) * 4;
+        }
+        return;
+    }
     for (int j = 0; j < n; ++j) {
-        const float l1 = static_cast<float>(w1 + step1 * j) * inv, l2 = static_cast<float>(w2 + step2 * j) * inv;
-        const float u = (u0 + du1 * l1 + du2 * l2) * twf, v = (v0 + dv1 * l1 + dv2 * l2) * thf;
-        // nearestIndex, without branches.
-        const int x = u >= 0.0f ? (u >= twf ? tw - 1 : static_cast<int>(u)) : 0;
-        const int y = v >= 0.0f ? (v >= thf ? th - 1 : static_cast<int>(v)) : 0;
+        float l1, l2;
+        weights(j, l1, l2);
+        const int x = nearestLane((u0 + du1 * l1 + du2 * l2) * twf, twf, tw);
+        const int y = nearestLane((v0 + dv1 * l1 + dv2 * l2) * thf, thf, th);
         offsets[j] = (y * tw + x) * 4;
+    }
+}
+
+// The texels found for a chunk, written. Tested: whether the stencil is tested at all.
+template <Write W, bool Tested, bool White>
+void writeNearest(const Triangle& t, const Writer& out, const int* offsets, int n, uint8_t* d, uint8_t* s) {
+    for (int j = 0; j < n; ++j, d += 4, ++s) {
+        if (Tested && !out.passes(*s)) continue;
+        const uint8_t* p = t.texels + offsets[j];
+        // An opaque texel under white covers the pixel with itself.
+        if (W == Write::Premultiplied && White && p[3] == 255) {
+            std::memcpy(d, p, 4);
+            continue;
+        }
+        if (out.skipZero && texelWord(p) == 0) continue;
+        const Frag texel = fragOf(p);
+        out.write<W>(d, *s, White ? texel : times(texel, t.colour));
     }
 }
 
@@ -294,24 +336,19 @@ template <Write W>
 void shadeNearestChunks(const Triangle t, const Writer out, uint8_t* d, uint8_t* s, int count, int64_t w1,
                         int64_t w2, int64_t step1, int64_t step2) {
     int offsets[CHUNK];
+    const bool tested = out.stencil.testMask != 0;
     for (int done = 0; done < count; done += CHUNK) {
         const int n = std::min(CHUNK, count - done);
         nearestTexels(t, n, static_cast<double>(w1 + step1 * done), static_cast<double>(w2 + step2 * done),
                       static_cast<double>(step1), static_cast<double>(step2), offsets);
         uint8_t* dd = d + static_cast<size_t>(done) * 4;
         uint8_t* ss = s + done;
-        for (int j = 0; j < n; ++j, dd += 4, ++ss) {
-            if (!out.passes(*ss)) continue;
-            const uint8_t* p = t.texels + offsets[j];
-            if (out.skipZero && texelWord(p) == 0) continue;
-            // An opaque texel under white covers the pixel with itself.
-            if (W == Write::Premultiplied && t.white && p[3] == 255) {
-                std::memcpy(dd, p, 4);
-                continue;
-            }
-            const Frag texel = fragOf(p);
-            out.write<W>(dd, *ss, t.white ? texel : times(texel, t.colour));
-        }
+        if (tested)
+            t.white ? writeNearest<W, true, true>(t, out, offsets, n, dd, ss)
+                    : writeNearest<W, true, false>(t, out, offsets, n, dd, ss);
+        else
+            t.white ? writeNearest<W, false, true>(t, out, offsets, n, dd, ss)
+                    : writeNearest<W, false, false>(t, out, offsets, n, dd, ss);
     }
 }
 
