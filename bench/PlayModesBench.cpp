@@ -2,7 +2,7 @@
 // ratios come from the same run: bare (no screen, nothing drawn), inside its level screen (as
 // `match3 play --form`) and with the board drawn but no picture taken (as `match3 play
 // --png-every` without the files). Counters: bare moves per second, and each way's speed
-// against bare (1 = as fast).
+// against bare (1 = as fast), after a first game of each way.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -49,6 +49,15 @@ void BM_PlayWaysAgainstBare(benchmark::State& state) {
     }
     double seconds[3] = {0, 0, 0};
     long moves[3] = {0, 0, 0};
+    // A game of each way first, untimed: what a process decodes once is not counted per game.
+    for (Way way : {Way::Bare, Way::Form, Way::Drawn}) {
+        long warmMoves = 0;
+        if (playOnce(level, 1, way, warmMoves) < 0) {
+            state.SkipWithError("a move did not settle");
+            sys::ProcessRegistry::resetAll();
+            return;
+        }
+    }
     unsigned seed = 1;
     for (auto _ : state) {
         for (Way way : {Way::Bare, Way::Form, Way::Drawn}) {
