@@ -370,6 +370,16 @@ public:
     }
 };
 
+// Lets its parent drop it while it is drawn, holding a child of its own.
+class LeavesInItsDraw : public eng::Node {
+public:
+    std::vector<std::string>* seen = nullptr;
+    void draw(eng::Renderer*, const eng::AffineTransform&, uint32_t) override {
+        seen->push_back("leaver");
+        removeFromParent();
+    }
+};
+
 class NamesItsDraws : public eng::Node {
 public:
     std::vector<std::string>* seen = nullptr;
@@ -400,6 +410,35 @@ TEST(NodeVisit, AChildListChangedDuringTheWalkIsWalkedAsItWas) {
     EXPECT_EQ(seen, (std::vector<std::string>{"changer"}));
     EXPECT_EQ(root->getChildrenCount(), 2u);
     after->release();
+    Director::getInstance()->reset();
+}
+
+// A node freed during its own draw (its parent held the last reference) finishes its walk, and
+// the walk goes on to its siblings.
+TEST(NodeVisit, ANodeThatLeavesDuringItsDrawEndsItsWalkSafely) {
+    Director::getInstance()->reset();
+    std::vector<std::string> seen;
+    Node* root = Node::create();
+    auto* leaver = new LeavesInItsDraw();
+    leaver->init();
+    leaver->seen = &seen;
+    auto* inner = new NamesItsDraws();
+    inner->init();
+    inner->autorelease();
+    inner->setName("inner");
+    inner->seen = &seen;
+    leaver->addChild(inner);
+    auto* after = new NamesItsDraws();
+    after->init();
+    after->autorelease();
+    after->setName("after");
+    after->seen = &seen;
+    root->addChild(leaver);
+    leaver->release();  // the root holds it alone
+    root->addChild(after);
+    Director::getInstance()->getRenderer()->drawPicture(root, 4, 4);
+    EXPECT_EQ(seen, (std::vector<std::string>{"leaver", "inner", "after"}));
+    EXPECT_EQ(root->getChildrenCount(), 1u);
     Director::getInstance()->reset();
 }
 

@@ -409,6 +409,8 @@ void Node::visit(Renderer* renderer, const AffineTransform& parentTransform, uin
     const AffineTransform transform = drawing ? parentTransform.concat(getNodeToParentTransform()) : parentTransform;
     const uint32_t flags = parentFlags | (drawing ? FLAGS_TRANSFORM_DIRTY : 0u);
     sortChildrenIfNeeded();
+    // A draw that frees this node mid-walk (its parent letting it go) must not end the walk.
+    retain();
     VisitFrame frame{visitDepth, _visiting, nullptr};
     _visiting = &frame;
     ++visitDepth;
@@ -425,6 +427,7 @@ void Node::visit(Renderer* renderer, const AffineTransform& parentTransform, uin
     }
     --visitDepth;
     _visiting = frame.outer;
+    release();
 }
 
 void Node::visit() {
