@@ -316,22 +316,7 @@ std::string DataServerManager::praseExtraInfo(const std::string& extraData) {
 }
 
 std::string DataServerManager::formatNickname(const std::string& text, uint8_t width) {
-    if (text.size() <= width) return text;
-    size_t at = 0;
-    unsigned running = 0;
-    while (at < text.size() && running < width) {
-        size_t length = eng::Utf8::charLengthAt(text, at);
-        if (length == 0) {
-            // A broken sequence: its lead byte and the continuation bytes after it.
-            length = 1;
-            while (length < 4 && at + length < text.size() &&
-                   (static_cast<unsigned char>(text[at + length]) & 0xC0) == 0x80)
-                ++length;
-        }
-        running += length == 1 && static_cast<unsigned char>(text[at]) < 0x80 ? 1 : 2;
-        at += length;
-    }
-    return text.substr(0, at) + "...";
+    return ::Tools::shortenNickname(text, width);
 }
 
 std::string DataServerManager::rankCacheText(const std::vector<RankingInfo>& rows) {
