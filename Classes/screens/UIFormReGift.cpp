@@ -3,7 +3,6 @@
 #include <random>
 
 #include "board/GameBoardLogic.h"
-#include "engine/base/Log.h"
 #include "online/DcUtil.h"
 #include "online/QuarvSDK.h"
 #include "os/Random.h"
@@ -67,11 +66,7 @@ void UIFormReGift::onPurchase() {
     std::uniform_int_distribution<int> draw(0, 1);
     boosters[draw(sys::sharedEngine()) == 1 ? DRAWN_ON_ONE : DRAWN_ON_ZERO] += 1;
     DcUtil::levelInfo.revivalByPurchase += 1;
-    // A replay deletes the logic it was given; only the level still running is revived.
-    if (_logic && _logic == GameBoardLogic::getCurrentLogic())
-        _logic->resurrect(REVIVE_MOVES);
-    else if (_logic)
-        eng::logWarn("revive gift: its level has gone; no moves given");
+    if (_logic) _logic->resurrect(REVIVE_MOVES);
     UserManager::getInstance()->addReviveCount(1);
     runOutAction();
 }
