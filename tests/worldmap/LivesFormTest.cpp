@@ -91,8 +91,9 @@ TEST_F(LivesFormTest, AVideoRewardKeepsTheExitCallbackAndClosesOnlyAtFiveLives) 
         UIFormLife* form = openCounted();
         ASSERT_NE(form, nullptr);
         ui()->callUIRefreshFunctionsWithName(UIFormLife::VIDEO_REWARD_EVENT, true);
-        frames(30);
+        frames(1);
         EXPECT_TRUE(form->keepsExitCallback());
+        frames(30);
         EXPECT_EQ(isOpen(LIFE_FORM), lives < 5);
         ui()->removePopUpFormByName(LIFE_FORM);
         frames(2);
