@@ -7,12 +7,11 @@
 
 namespace {
 
-
 const char* wordOf(TileConst kind) {
     switch (kind) {
-    case 81: return "heng";
-    case 82: return "shu";
-    case 83: return "wrap";
+    case Tile::MagicLamp: return "heng";
+    case Tile::MagicLamp + 1: return "shu";
+    case Tile::MagicLamp + 2: return "wrap";
     default: return "";
     }
 }
