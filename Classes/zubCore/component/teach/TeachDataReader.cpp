@@ -39,7 +39,7 @@ int TeachDataReader::count(size_t minBytes, const std::string& what) {
     if (!intact(what)) return -1;
     if (read < 1) return 0;
     if (static_cast<uint64_t>(read) * minBytes > _stream.remaining()) {
-        fail(what + " " + std::to_string(read) + " is more than the bytes left can hold");
+        fail(what + ": " + std::to_string(read) + " is more than the bytes left can hold");
         return -1;
     }
     return read;
