@@ -23,6 +23,9 @@ UITeachLayerBase* UITeachLayerBase::create() {
 bool UITeachLayerBase::initWith(const CustomControlCreateFuncParameters& parameters) {
     if (!init()) return false;
     setUIElementName(parameters.formName, parameters.elementName);
+    // The screen from its bottom-left corner: the layer's own space is the world's.
+    setAnchorPoint(eng::Vec2::ZERO);
+    setPosition(eng::Vec2::ZERO);
     setContentSize(eng::Director::getInstance()->getVisibleSize());
     _stencil = eng::Node::create();
     _clipping = eng::ClippingNode::create(_stencil);
