@@ -71,8 +71,8 @@ std::string teachSource(const std::vector<TeachTutorial>& tutorials) {
 std::string packTutorials(const std::vector<TeachTutorial>& tutorials) {
     const std::string dir = freshFolder();
     std::ofstream(dir + "teachdata.json") << teachSource(tutorials);
-    const std::string command = std::string("'") + M3_QZPACK_EXECUTABLE + "' teach '" + dir + "teachdata.json' '" +
-                                dir + "teachData.bin'";
+    const std::string command = std::string("'") + M3_QZPACK_EXECUTABLE + "' teach '" + dir +
+                                "teachdata.json' '" + dir + "teachData.bin'";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? dir + "teachData.bin" : "";
 }

@@ -18,9 +18,12 @@ constexpr int HOLD = 2, PLAY = 3, MAKE = 4;
 // 0.3 s; 10 is a gap of the table, 999 lies beyond it.
 constexpr int DIM = 700, CLEAR = 701, GAP = 10, BEYOND = 999;
 
-std::string action(int index) { return R"({"action": )" + std::to_string(index) + "}"; }
+std::string action(int index) {
+    return R"({"action": )" + std::to_string(index) + "}";
+}
 std::string hold(int frame, int close) {
-    return R"({"closeFrame": )" + std::to_string(frame) + R"(, "closeAction": )" + std::to_string(close) + "}";
+    return R"({"closeFrame": )" + std::to_string(frame) + R"(, "closeAction": )" + std::to_string(close) +
+           "}";
 }
 
 class TeachColourLayerStepsTest : public TeachStage {
@@ -53,14 +56,19 @@ TEST_F(TeachColourLayerStepsTest, EachStepMovesOnWhenItsActionEndsAndAtOnceWitho
         int frames;
     };
     const std::vector<Case> cases = {
-        {"a hold closing at frame 0 closes in the first update", {{MAKE, action(-1)}, {HOLD, hold(0, -1)}}, 1},
+        {"a hold closing at frame 0 closes in the first update",
+         {{MAKE, action(-1)}, {HOLD, hold(0, -1)}},
+         1},
         {"a hold closing at frame 60 holds 61 frames", {{MAKE, action(-1)}, {HOLD, hold(60, -1)}}, 61},
-        {"a hold whose closing frame never comes closes at once", {{MAKE, action(-1)}, {HOLD, hold(-5, -1)}}, 1},
+        {"a hold whose closing frame never comes closes at once",
+         {{MAKE, action(-1)}, {HOLD, hold(-5, -1)}},
+         1},
         {"a hold's closing action plays out first", {{MAKE, action(-1)}, {HOLD, hold(0, CLEAR)}}, 19},
         {"a hold with a closing action of a gap", {{MAKE, action(-1)}, {HOLD, hold(0, GAP)}}, 1},
         {"a hold without a colour layer", {{HOLD, hold(3, CLEAR)}}, 4},
-        {"two holds at frame 0, the second entered in a frame's update", {{MAKE, action(-1)}, {HOLD, hold(0, -1)},
-                                                                          {HOLD, hold(0, -1)}}, 2},
+        {"two holds at frame 0, the second entered in a frame's update",
+         {{MAKE, action(-1)}, {HOLD, hold(0, -1)}, {HOLD, hold(0, -1)}},
+         2},
         {"a play without a colour layer moves on inside its enter", {{PLAY, action(CLEAR)}}, 0},
         {"a play of the colour layer", {{MAKE, action(-1)}, {PLAY, action(CLEAR)}}, 19},
         {"a play of an action beyond the table", {{MAKE, action(-1)}, {PLAY, action(BEYOND)}}, 0},

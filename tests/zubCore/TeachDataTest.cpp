@@ -16,7 +16,9 @@ namespace {
 
 using m3test::TeachStep;
 
-qz::TeachDataManager* reader() { return qz::TeachDataManager::getInstance(); }
+qz::TeachDataManager* reader() {
+    return qz::TeachDataManager::getInstance();
+}
 
 // Kinds by number, as the file declares them.
 enum Kind : unsigned { INT = 1, STRING = 2, RECT = 3, FLOAT = 4, ANI = 5, LIST = 6, VEC2 = 7, ACTION = 8 };
@@ -36,11 +38,12 @@ bool loadBytes(const Bytes& bytes) {
 }
 
 // The step type 0 of the bundled declarations names its fields; these are its positions.
-constexpr int RECT_FIELD = 0, DARKEN = 1, OPACITY = 2, CUT_OUT = 3, THRESHOLD = 4, CUT_OUT_ENTER = 5, FINGER = 7,
-              FINGER_OFFSET = 8;
+constexpr int RECT_FIELD = 0, DARKEN = 1, OPACITY = 2, CUT_OUT = 3, THRESHOLD = 4, CUT_OUT_ENTER = 5,
+              FINGER = 7, FINGER_OFFSET = 8;
 
 TEST(TeachDataTest, EveryKindReadsBackAsThePackerWroteIt) {
-    ASSERT_TRUE(m3test::loadTutorials({{TeachStep{0, R"({"rect": [10, 20, 300, 80], "darken": 1, "opacity": 200,
+    ASSERT_TRUE(
+        m3test::loadTutorials({{TeachStep{0, R"({"rect": [10, 20, 300, 80], "darken": 1, "opacity": 200,
         "cutOut": "UI/teach/cutout.png", "alphaThreshold": 1.5, "cutOutEnter": 7, "finger": [3, 1],
         "fingerOffset": [-0.5, 20]})"}}}));
     ASSERT_EQ(reader()->getTeachDataCount(), 1);
@@ -55,7 +58,8 @@ TEST(TeachDataTest, EveryKindReadsBackAsThePackerWroteIt) {
     EXPECT_FLOAT_EQ(reader()->getTeachFloatDataBy(0, 0, THRESHOLD), 1.5f) << "stored as 150";
     EXPECT_EQ(reader()->getTeachActionDataBy(0, 0, CUT_OUT_ENTER), 7);
     EXPECT_EQ(reader()->getTeachAniDataBy(0, 0, FINGER), (std::vector<int>{3, 1}));
-    EXPECT_EQ(reader()->getTeachVec2DataBy(0, 0, FINGER_OFFSET), eng::Vec2(-0.5f, 20.0f)) << "stored as (-50, 2000)";
+    EXPECT_EQ(reader()->getTeachVec2DataBy(0, 0, FINGER_OFFSET), eng::Vec2(-0.5f, 20.0f))
+        << "stored as (-50, 2000)";
 }
 
 TEST(TeachDataTest, HundredthsAreReadFromTheBytesAsStored) {
@@ -70,15 +74,19 @@ TEST(TeachDataTest, HundredthsAreReadFromTheBytesAsStored) {
 
 // Every getter's default, asked in every way that cannot be answered.
 TEST(TeachDataTest, EachGetterAnswersItsDefaultForWhatItCannotRead) {
-    ASSERT_TRUE(m3test::loadTutorials({{TeachStep{0, R"({"rect": [1, 2, 3, 4], "darken": 1, "opacity": 9})", 3},
-                                        TeachStep{0, R"({"cutOut": "x", "finger": [4, 4]})"}}}));
+    ASSERT_TRUE(
+        m3test::loadTutorials({{TeachStep{0, R"({"rect": [1, 2, 3, 4], "darken": 1, "opacity": 9})", 3},
+                                TeachStep{0, R"({"cutOut": "x", "finger": [4, 4]})"}}}));
     struct Ask {
         const char* what;
         int tutorial, step, field;
     };
-    const Ask asks[] = {{"tutorial -1", -1, 0, 0},       {"tutorial 1 of 1", 1, 0, 0},
-                        {"step -1", 0, -1, 0},           {"step 2 of 2", 0, 2, 0},
-                        {"field -1", 0, 0, -1},          {"field 5 of a step with 3 values", 0, 0, 5},
+    const Ask asks[] = {{"tutorial -1", -1, 0, 0},
+                        {"tutorial 1 of 1", 1, 0, 0},
+                        {"step -1", 0, -1, 0},
+                        {"step 2 of 2", 0, 2, 0},
+                        {"field -1", 0, 0, -1},
+                        {"field 5 of a step with 3 values", 0, 0, 5},
                         {"a field past the type", 0, 1, 99}};
     for (const Ask& a : asks) {
         const int t = a.tutorial, s = a.step, f = a.field;
@@ -99,7 +107,8 @@ TEST(TeachDataTest, EachGetterAnswersItsDefaultForWhatItCannotRead) {
 
     // A field of another kind: each getter on the opacity (an int) and the rect.
     EXPECT_EQ(reader()->getTeachIntDataBy(0, 0, OPACITY), 9);
-    EXPECT_EQ(reader()->getTeachListDataBy(0, 0, OPACITY), -1) << "an int is not a list, though they share a pool";
+    EXPECT_EQ(reader()->getTeachListDataBy(0, 0, OPACITY), -1)
+        << "an int is not a list, though they share a pool";
     EXPECT_EQ(reader()->getTeachActionDataBy(0, 0, OPACITY), -1);
     EXPECT_EQ(reader()->getTeachStringDataBy(0, 0, OPACITY), "");
     EXPECT_EQ(reader()->getTeachIntDataBy(0, 0, RECT_FIELD), 0);
@@ -146,14 +155,18 @@ TEST(TeachDataTest, ABrokenFileLoadsNothingAndNamesThePlace) {
     const std::vector<Case> cases = {
         {"cut in the type count", Bytes{0x00}, "the type count"},
         {"cut in a type's name", Bytes{0x00, 0x01, 0x00, 0x09, 'k', 'i'}, "type 0 name"},
-        {"cut in the field kinds", ByteBuilder().u16(1).text("t").u16(3).u16(1).u16(2).bytes, "the bytes left"},
+        {"cut in the field kinds", ByteBuilder().u16(1).text("t").u16(3).u16(1).u16(2).bytes,
+         "the bytes left"},
         {"cut in the field kinds' last bytes", cut(oneType({INT, RECT}), 1), "type 0 field count: 2"},
         {"cut before the tutorial count", oneType({INT}).bytes, "the tutorial count"},
         {"cut in a step", cut(twoSteps, 1), "tutorial 0 step 1: the file ends"},
         {"cut in a value", cut(whole, 5), "tutorial 0 step 0 value 1"},
-        {"an undeclared type id", oneType({}).u16(1).u16(1).u16(1).u16(0).bytes, "step type 1 is not declared"},
-        {"a negative type id", oneType({}).u16(1).u16(1).u16(0xFFFF).u16(0).bytes, "step type -1 is not declared"},
-        {"a type count beyond the bytes", ByteBuilder().u16(1000).u16(0).u16(0).bytes, "the type count: 1000"},
+        {"an undeclared type id", oneType({}).u16(1).u16(1).u16(1).u16(0).bytes,
+         "step type 1 is not declared"},
+        {"a negative type id", oneType({}).u16(1).u16(1).u16(0xFFFF).u16(0).bytes,
+         "step type -1 is not declared"},
+        {"a type count beyond the bytes", ByteBuilder().u16(1000).u16(0).u16(0).bytes,
+         "the type count: 1000"},
         {"a step count beyond the bytes", oneType({}).u16(1).u16(30000).u16(0).u16(0).bytes,
          "tutorial 0 step count: 30000"},
         {"a tutorial count beyond the bytes", oneType({}).u16(20).u16(0).bytes, "the tutorial count: 20"},
@@ -192,8 +205,9 @@ TEST(TeachDataTest, CountsBelowOneMeanNoneAndUnknownKindsHoldNothing) {
 // Damaged copies of the bundled file: each loads whole or not at all, and any index asked of what
 // loaded answers without reading outside it.
 TEST(TeachDataTest, DamagedCopiesOfTheBundledFileNeverReadOutsideIt) {
-    const Bytes bundled = readFile(m3test::packTutorials({{TeachStep{0, R"({"rect": [1, 2, 3, 4], "bubbleText": "hi"})"},
-                                                           TeachStep{1}, TeachStep{4, R"({"action": 3})"}}}));
+    const Bytes bundled =
+        readFile(m3test::packTutorials({{TeachStep{0, R"({"rect": [1, 2, 3, 4], "bubbleText": "hi"})"},
+                                         TeachStep{1}, TeachStep{4, R"({"action": 3})"}}}));
     ASSERT_FALSE(bundled.empty());
     std::mt19937 random(49);
     const std::string path = makeTempDir() + "teachData.bin";
@@ -203,9 +217,14 @@ TEST(TeachDataTest, DamagedCopiesOfTheBundledFileNeverReadOutsideIt) {
         for (int c = 0; c < changes; ++c) {
             const size_t at = random() % bytes.size();
             switch (random() % 3) {
-                case 0: bytes[at] = static_cast<unsigned char>(random()); break;
-                case 1: bytes.resize(at + 1); break;
-                default: bytes.insert(bytes.begin() + static_cast<long>(at), static_cast<unsigned char>(random()));
+                case 0:
+                    bytes[at] = static_cast<unsigned char>(random());
+                    break;
+                case 1:
+                    bytes.resize(at + 1);
+                    break;
+                default:
+                    bytes.insert(bytes.begin() + static_cast<long>(at), static_cast<unsigned char>(random()));
             }
         }
         writeFile(path, bytes);

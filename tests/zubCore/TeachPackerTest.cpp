@@ -10,7 +10,9 @@
 namespace fwtest {
 namespace {
 
-qz::TeachDataManager* reader() { return qz::TeachDataManager::getInstance(); }
+qz::TeachDataManager* reader() {
+    return qz::TeachDataManager::getInstance();
+}
 
 // Two step types, the second of every kind, and one tutorial of two steps.
 const char* const SOURCE = R"({
@@ -80,7 +82,8 @@ TEST(TeachPackerTest, ASourceThatBreaksARuleIsRefusedWithThePlace) {
         const char* place;
     };
     const std::vector<Case> cases = {
-        {"an unknown field name", "{" + types + R"(, "tutorials": [{"steps": [{"type": 0, "values": {"y": 1}}]}]})",
+        {"an unknown field name",
+         "{" + types + R"(, "tutorials": [{"steps": [{"type": 0, "values": {"y": 1}}]}]})",
          "tutorial 0 step 0: its type has no field \"y\""},
         {"a value beyond the value count",
          "{" + types + R"(, "tutorials": [{"steps": [{"type": 0, "valueCount": 0, "values": {"x": 1}}]}]})",

@@ -41,8 +41,12 @@ protected:
             note(name + " began");
             return hooks.began ? hooks.began(layer) : true;
         };
-        record.onTouchMovedCallBack_ = [this, name](Layer*, eng::Touch*, eng::Event*, int, int) { note(name + " moved"); };
-        record.onTouchEndedCallBack_ = [this, name](Layer*, eng::Touch*, eng::Event*, int, int) { note(name + " ended"); };
+        record.onTouchMovedCallBack_ = [this, name](Layer*, eng::Touch*, eng::Event*, int, int) {
+            note(name + " moved");
+        };
+        record.onTouchEndedCallBack_ = [this, name](Layer*, eng::Touch*, eng::Event*, int, int) {
+            note(name + " ended");
+        };
         runner()->registerTeachSourceTypeCallBack(type, record);
     }
     void note(const std::string& what) { log.push_back(what); }
@@ -137,7 +141,8 @@ TEST_F(TeachRunnerTest, ABadIndexStartsNothingAndAStartWhileOneRunsIsRefused) {
 TEST_F(TeachRunnerTest, EnteringAnUnregisteredStepTypeEndsTheTutorial) {
     registerNoting(FIRST, "A", {[this](Layer*, int) { runner()->runNextTeachData(); }});
     for (const m3test::TeachTutorial& tutorial :
-         {m3test::TeachTutorial{TeachStep{UNREGISTERED}}, m3test::TeachTutorial{TeachStep{FIRST}, TeachStep{UNREGISTERED}}}) {
+         {m3test::TeachTutorial{TeachStep{UNREGISTERED}},
+          m3test::TeachTutorial{TeachStep{FIRST}, TeachStep{UNREGISTERED}}}) {
         int ends = 0;
         runner()->endCallback = [&ends] { ++ends; };
         start({tutorial});

@@ -41,7 +41,8 @@ struct BelowProbe {
         };
         listener->onTouchMoved = [this](eng::Touch*, eng::Event*) { heard.push_back("moved"); };
         listener->onTouchEnded = [this](eng::Touch*, eng::Event*) { heard.push_back("ended"); };
-        eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
+        eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
+                                                                                                   node);
     }
     std::string text() const {
         std::string joined;
@@ -76,7 +77,9 @@ protected:
         return qz::UIManager::getInstance()->getLayerNode(qz::UIManager::LAYER_COUNT - 1);
     }
     static void frames(int n) { eng::Director::getInstance()->runFrames(n); }
-    static eng::InputInjector* input() { return eng::Director::getInstance()->getEventDispatcher()->getInputInjector(); }
+    static eng::InputInjector* input() {
+        return eng::Director::getInstance()->getEventDispatcher()->getInputInjector();
+    }
     static void press(const eng::Vec2& view) { input()->touchBegan(1, eng::Touch::fromView(view)); }
     static void move(const eng::Vec2& view) { input()->touchMoved(1, eng::Touch::fromView(view)); }
     static void release(const eng::Vec2& view) { input()->touchEnded(1, eng::Touch::fromView(view)); }

@@ -27,7 +27,8 @@ std::string everyLook(const std::string& cutOut, const std::string& background, 
     return R"({"rect": [100, 200, 200, 100], "darken": 1, "opacity": 180, "cutOut": ")" + cutOut +
            R"(", "alphaThreshold": 0.5, "finger": [)" + std::to_string(animation) +
            R"(, 0], "fingerOffset": [10, 20], "bubble": 1, "bubbleText": "Tap here", "bubbleRect": [300, 800, 200, 60],
-           "bubbleBackground": ")" + background + R"(", "bubbleMargin": [8, 4], "bubbleExit": 0})";
+           "bubbleBackground": ")" +
+           background + R"(", "bubbleMargin": [8, 4], "bubbleExit": 0})";
 }
 
 class TeachStepLooksTest : public TeachStage {
@@ -58,7 +59,8 @@ TEST_F(TeachStepLooksTest, ARectTapDarkensCutsOutShowsItsBubbleAndFingerAndSeesT
     EXPECT_FLOAT_EQ(layer()->getClippingNode()->getAlphaThreshold(), 0.5f);
     eng::Node* cutOut = onStencil(Layer::CUT_OUT_TAG);
     ASSERT_NE(cutOut, nullptr);
-    EXPECT_EQ(cutOut->getPosition(), eng::Vec2(200, 1280 - 250)) << "R's centre, y flipped by the design height";
+    EXPECT_EQ(cutOut->getPosition(), eng::Vec2(200, 1280 - 250))
+        << "R's centre, y flipped by the design height";
     ASSERT_EQ(cutOut->getChildrenCount(), 1u);
     EXPECT_FLOAT_EQ(cutOut->getChildren()[0]->getScaleX(), 200.0f / 8) << "the 8-pixel picture scaled to R";
     EXPECT_FLOAT_EQ(cutOut->getChildren()[0]->getScaleY(), 100.0f / 8);
@@ -75,7 +77,8 @@ TEST_F(TeachStepLooksTest, ARectTapDarkensCutsOutShowsItsBubbleAndFingerAndSeesT
     ASSERT_NE(text, nullptr);
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->getLocalZOrder(), -1) << "behind the text";
-    EXPECT_EQ(back->getContentSize(), eng::Size(text->getRealSize().width + 16, text->getRealSize().height + 8));
+    EXPECT_EQ(back->getContentSize(),
+              eng::Size(text->getRealSize().width + 16, text->getRealSize().height + 8));
 
     eng::Node* finger = onLayer(Layer::FINGER_TAG);
     ASSERT_NE(finger, nullptr);
@@ -130,7 +133,8 @@ TEST_F(TeachStepLooksTest, ABubbleWithoutTextIsNotBuilt) {
 
 // The holes are drawn: a white screen below, black all over it but R.
 TEST_F(TeachStepLooksTest, TheColourLayerDarkensAllButTheCutOut) {
-    qz::UIManager::getInstance()->getLayerNode(0)->addChild(eng::LayerColor::create(eng::Color4B(255, 255, 255, 255)));
+    qz::UIManager::getInstance()->getLayerNode(0)->addChild(
+        eng::LayerColor::create(eng::Color4B(255, 255, 255, 255)));
     start(TeachStep{0, R"({"rect": [100, 200, 200, 100], "darken": 1, "opacity": 255,
                            "cutOut": "UI/teach/cutout.png", "alphaThreshold": 0.5})"});
     const auto picture = eng::Director::getInstance()->getRenderer()->drawPicture(scene, 720, 1280);
