@@ -19,16 +19,17 @@ using m3test::TeachStep;
 using Layer = qz::UITeachLayerBase;
 
 constexpr int IDLE = 5;
-// Game action 0 fades a node in over half a second.
+// Game action 0 fades a node in over half a second; the bubble's exit action.
 constexpr int HALF_SECOND_FADE = 0;
 
-// A rect tap with every look: R = (100, 200, 200, 100), the bubble's rect B = (300, 800, 200, 60).
+// A rect tap with every look: R = (100, 200, 200, 100), the bubble's rect B = (300, 800, 200, 60);
+// the bubble fades as it goes, and the cut-out's exit action names none of the table.
 std::string everyLook(const std::string& cutOut, const std::string& background, int animation) {
     return R"({"rect": [100, 200, 200, 100], "darken": 1, "opacity": 180, "cutOut": ")" + cutOut +
            R"(", "alphaThreshold": 0.5, "finger": [)" + std::to_string(animation) +
-           R"(, 0], "fingerOffset": [10, 20], "bubble": 1, "bubbleText": "Tap here", "bubbleRect": [300, 800, 200, 60],
-           "bubbleBackground": ")" +
-           background + R"(", "bubbleMargin": [8, 4], "bubbleExit": 0})";
+           R"(, 0], "fingerOffset": [10, 20], "bubble": 1, "bubbleText": "Tap here",
+           "bubbleRect": [300, 800, 200, 60], "bubbleBackground": ")" + background +
+           R"(", "bubbleMargin": [8, 4], "cutOutExit": 999, "bubbleExit": )" + std::to_string(HALF_SECOND_FADE) + "}";
 }
 
 class TeachStepLooksTest : public TeachStage {
@@ -86,6 +87,9 @@ TEST_F(TeachStepLooksTest, ARectTapDarkensCutsOutShowsItsBubbleAndFingerAndSeesT
     ASSERT_EQ(finger->getChildrenCount(), 1u);
     EXPECT_NE(dynamic_cast<qz::AniPlayer*>(finger->getChildren()[0]), nullptr);
 
+    // Held, to see them go.
+    cutOut->retain();
+    bubble->retain();
     frames(61);
     tap({200, 250});
     EXPECT_EQ(cutOut->getTag(), -1);
@@ -93,12 +97,14 @@ TEST_F(TeachStepLooksTest, ARectTapDarkensCutsOutShowsItsBubbleAndFingerAndSeesT
     EXPECT_EQ(bubble->getTag(), -1);
     frames(1);
     EXPECT_EQ(runner()->getCurrentStepIndex(), 1);
-    EXPECT_EQ(cutOut->getParent(), nullptr) << "no exit action: removed from the queue";
+    EXPECT_EQ(cutOut->getParent(), nullptr) << "an exit action beyond the table: removed from the queue";
     EXPECT_EQ(onLayer(Layer::FINGER_TAG), nullptr);
     EXPECT_EQ(bubble->getParent(), layer()) << "its exit action plays first";
     frames(31);
     EXPECT_EQ(bubble->getParent(), nullptr);
     EXPECT_EQ(layer()->getColourLayer(), colour) << "the colour layer stays for later steps";
+    cutOut->release();
+    bubble->release();
 }
 
 // Every look that does not load leaves out its node alone; the step keeps its frames.
