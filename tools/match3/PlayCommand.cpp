@@ -306,8 +306,8 @@ int PlayCommand::play(Level* level, const Options& options) {
 }
 
 int PlayCommand::playTutorial(HeadlessPlay& game, HeadlessTutorial& tutorial, int level) {
-    if (!game.runFramesUntil([&] { return tutorial.started() || game.isSettled(); }, HeadlessPlay::SETTLE_FRAMES))
-        return stuckAt(game, level, "the opening");
+    const auto reached = [&] { return tutorial.started() || game.isSettled(); };
+    if (!game.runFramesUntil(reached, HeadlessPlay::SETTLE_FRAMES)) return stuckAt(game, level, "the opening");
     if (!tutorial.started() ||
         game.runFramesUntil([&tutorial] { return tutorial.ended(); }, HeadlessTutorial::END_FRAMES))
         return ENDED;
@@ -316,7 +316,8 @@ int PlayCommand::playTutorial(HeadlessPlay& game, HeadlessTutorial& tutorial, in
     return STUCK;
 }
 
-int PlayCommand::playGame(HeadlessPlay& game, Level* level, const Options& options, HeadlessTutorial* tutorial) {
+int PlayCommand::playGame(HeadlessPlay& game, Level* level, const Options& options,
+                          HeadlessTutorial* tutorial) {
     if (!game.start(level, static_cast<unsigned>(options.seed))) {
         std::printf("cannot set up level %d\n", level->totalLevel);
         return REFUSED;
