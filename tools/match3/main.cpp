@@ -27,7 +27,7 @@ const Command COMMANDS[] = {
      "board, or set it up (and draw it)",
      &LevelsCommand::run},
     {"play",
-     "play N [--seed S] [--moves K] [--board] [--quiet] [--form] [--prev ID:C ...] [--capture F] "
+     "play N [--seed S] [--moves K] [--board] [--quiet] [--form] [--tutorial] [--prev ID:C ...] [--capture F] "
      "[--png-every K DIR] [--swap|--booster WORD ...]   play level N without a screen (or in its level screen)",
      &PlayCommand::run},
     {"engine", "engine                     run the engine for one second of frames", &EngineCommand::run},
