@@ -140,6 +140,7 @@ bool TileMap::buildParticles(const std::string& file) {
         qz::ParticleGroup* group =
             qz::ExtendParticleDataManager::getInstance()->createParticleGroupByName(object.at("name").asString());
         if (!group) continue;
+        group->setName(object.at("name").asString());
         group->setPosition(rectCentre(object));
         _tmxMap->addChild(group, PARTICLE_Z);
     }
@@ -180,6 +181,7 @@ eng::Vec2 TileMap::getAnimationPosInTileMap(const std::string& group, const std:
 eng::Node* TileMap::addParticle(const std::string& name) {
     qz::ParticleGroup* group = qz::ExtendParticleDataManager::getInstance()->createParticleGroupByName(name);
     if (!group) return nullptr;
+    group->setName(name);
     group->setPosition(getAnimationPosInTileMap(ANCHORS, "tuoche"));
     _tmxMap->addChild(group, PARTICLE_EXTRA_Z);
     return group;

@@ -68,6 +68,7 @@ int MapWalk::run() {
                      waitingFor().c_str());
         return MapCommand::NOT_WALKED;
     }
+    if (!_calledBack) _lines.push_back("callback: none");
     tapTopLevel();
     if (_options.jump) {
         _map->jumpToLevelId(_options.jumpLevel);
