@@ -10,6 +10,8 @@
 #include "RunMatch3.h"
 #include "engine/images/Image.h"
 #include "rapidjson/document.h"
+#include "rapidjson/stringbuffer.h"
+#include "rapidjson/writer.h"
 
 #ifndef M3_ART_SOURCE
 #error "M3_ART_SOURCE must name the placeholder art's source"
@@ -152,6 +154,34 @@ TEST(MapCommand, ThePictureShowsTheButtonsByStateAndTheMarkerAndIsTheSameEachRun
     EXPECT_EQ(at(480, 700), worldMapColour("UI/art/map_locked.png"));
     const std::vector<unsigned char> marker{0x30, 0xd0, 0xe8, 255};
     EXPECT_EQ(at(600, 575), marker);
+}
+
+TEST(MapCommand, AMapThatRefusesToBuildIsNamedAndNothingIsWalked) {
+    // The bundled forms with a level file of three levels, no more than the first page holds.
+    const char* tmp = std::getenv("M3_WRITABLE_PATH");
+    ASSERT_NE(tmp, nullptr);
+    const std::filesystem::path root = std::filesystem::path(tmp) / "map-few-levels";
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "data");
+    std::filesystem::copy(std::string(M3_TEST_ASSETS) + "/UI", root / "UI", std::filesystem::copy_options::recursive);
+    rapidjson::Document levels;
+    levels.Parse(fileBytes(std::string(M3_TEST_ASSETS) + "/data/levels.json").c_str());
+    ASSERT_TRUE(levels.IsArray());
+    std::string few = "[";
+    for (rapidjson::SizeType i = 0; i < 3; ++i) {
+        rapidjson::StringBuffer text;
+        rapidjson::Writer<rapidjson::StringBuffer> writer(text);
+        levels[i].Accept(writer);
+        few += std::string(i ? "," : "") + text.GetString();
+    }
+    std::ofstream(root / "data" / "levels.json") << few << "]";
+    const m3test::ProgramRun run = m3test::runMatch3({"--assets", root.string(), "map", "--top", "2"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("match3 map: the map refused to build: world map: background/background1.tmx: the level "
+                           "file holds 3 levels"),
+              std::string::npos)
+        << run.err;
 }
 
 TEST(MapCommand, AnUnwritablePictureIsReportedAfterTheLines) {

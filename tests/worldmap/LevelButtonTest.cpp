@@ -97,8 +97,9 @@ TEST_F(LevelButtonTest, TheProgressGivesEachButtonItsLook) {
             for (const char* box : STARS) EXPECT_FALSE(shown(b, box)) << box;
         } else {
             EXPECT_EQ(stars(b), c.stars);
-            if (auto* number = dynamic_cast<qz::UILabelBase*>(b->part("tb1")))
+            if (auto* number = dynamic_cast<qz::UILabelBase*>(b->part("tb1"))) {
                 EXPECT_EQ(number->getString(), std::to_string(c.level));
+            }
         }
     }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "engine/events/EventDispatcher.h"
@@ -87,8 +88,9 @@ TEST_F(ScrollHandler, DragsAcrossPageBoundariesMoveTheSameThreePageObjects) {
     std::set<eng::Node*> after(content->getChildren().begin(), content->getChildren().end());
     // Only pages not yet placed join the content; nothing else is made.
     for (eng::Node* child : after)
-        if (!before.count(child))
+        if (!before.count(child)) {
             EXPECT_NE(std::find(pages.begin(), pages.end(), child), pages.end());
+        }
     // Each object shows an index of its own: i mod 3.
     for (size_t j = 0; j < pages.size(); ++j) {
         if (!pages[j]->getParent()) continue;

@@ -180,15 +180,18 @@ TEST_P(UnlockShow, RunsToItsEndWithTheMapTouchableAndTheCallbackOnce) {
     frames(30);
     EXPECT_EQ(callbacks, c.callbacks);
     EXPECT_EQ(opened, c.opened);
-    if (withArt()) EXPECT_EQ(paths, c.paths);
+    if (withArt()) {
+        EXPECT_EQ(paths, c.paths);
+    }
     GameData* data = GameData::getInstance();
     EXPECT_FALSE(data->newLevelUnlocked);
     EXPECT_EQ(data->nextLevelPending, !c.callbacks.empty() || !c.pending);
     EXPECT_TRUE(map->getScrollView()->isTouchEnable());
     EXPECT_EQ(UserManager::getInstance()->getUserRef()->isFirstMapTeachingComplete, c.taughtAfter);
     // The new level's button is open, unless it has none or lies past the ceiling.
-    if (zub::LevelButton* button = map->getButtonWithLevel(c.top); button && c.top <= ScrollMap::LEVEL_CEILING)
+    if (zub::LevelButton* button = map->getButtonWithLevel(c.top); button && c.top <= ScrollMap::LEVEL_CEILING) {
         EXPECT_EQ(button->stateOfProgress(), zub::LevelButton::CURRENT);
+    }
     if (withArt() && c.check) c.check(*map);
     // A show that reached its advance leaves the marker shown over the new level.
     if (withArt() && !c.callbacks.empty() && c.paths.back() != "stopped") {
