@@ -308,8 +308,14 @@ void ScrollMap::refreshAroundPageWithIndex(int index) {
     refreshPageWithIndex(index + 1);
 }
 
+bool ScrollMap::isNumberable(int level) const {
+    // The pages around the level number their buttons as ints.
+    return level >= 1 && static_cast<int64_t>(level) + 2 * static_cast<int64_t>(_cycleLevelCount) <=
+                             std::numeric_limits<int>::max();
+}
+
 void ScrollMap::jumpToLevelId(int level) {
-    if (level < 1) return;
+    if (!isNumberable(level)) return;
     const int i = pageIndexOfLevel(level);
     refreshAroundPageWithIndex(i);
     _jumpPage = pageObjectOf(i);

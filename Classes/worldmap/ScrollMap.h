@@ -80,8 +80,9 @@ public:
     ~ScrollMap() override;
 
     void initScroll();
-    // Below level 1 nothing happens.
+    // Below level 1, or so high that its pages cannot number their buttons, nothing happens.
     void jumpToLevelId(int level);
+    bool isNumberable(int level) const;
     void jumpToTop();
     void jumpToBottom();
     void scrollToTeachingAniCenter();

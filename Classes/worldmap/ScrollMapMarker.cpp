@@ -120,7 +120,7 @@ void ScrollMap::showMapGift(int level, std::function<void()> callback) {
 }
 
 void ScrollMap::scrollToLevelId(int level, std::function<void()> callback) {
-    if (level < 1) return;
+    if (!isNumberable(level)) return;
     float y = _firstMap->getButtonPositionWithLevel(level).y;
     if (static_cast<int64_t>(level) > static_cast<int64_t>(_firstMapLevelCount)) {
         const int i = pageIndexOfLevel(level);

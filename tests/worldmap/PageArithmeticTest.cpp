@@ -112,12 +112,19 @@ TEST_F(PageArithmetic, JumpingToALevelPutsItsButtonAtFortyPercentOfTheView) {
         const float expected = level == 3 ? map->getButtonPositionAtMapWithLevel(3).y : 512.0f;
         EXPECT_NEAR(button->convertToWorldSpace(eng::Vec2::ZERO).y, expected, 0.5f);
     }
-    // Below level 1 nothing moves.
+    // Below level 1, or where the pages could not number their buttons, nothing moves.
     const eng::Vec2 before = map->getScrollView()->getInnerContainerPosition();
     const zub::TileMap* jumped = map->getJumpPage();
-    map->jumpToLevelId(0);
-    EXPECT_EQ(map->getScrollView()->getInnerContainerPosition(), before);
-    EXPECT_EQ(map->getJumpPage(), jumped);
+    const long base = jumped->getBaseLevel();
+    for (int level : {0, -5, 2147483647 - 100}) {
+        map->jumpToLevelId(level);
+        EXPECT_EQ(map->getScrollView()->getInnerContainerPosition(), before) << level;
+        EXPECT_EQ(map->getJumpPage(), jumped) << level;
+        EXPECT_EQ(jumped->getBaseLevel(), base) << level;
+    }
+    // The highest level that can be numbered still jumps.
+    map->jumpToLevelId(2147483647 - 120);
+    EXPECT_GT(map->getJumpPage()->getBaseLevel(), 2147483647L - 200);
 }
 
 class TeachingCount : public MapStage {};
