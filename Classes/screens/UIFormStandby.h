@@ -44,6 +44,8 @@ public:
     // Set by the pause form before initWithLevelId: opened over a running level.
     void setReplay(bool replay) { _isReplay = replay; }
     bool isNormalStyle() const { return _isNormalStyle; }
+    // The level initWithLevelId gave it, 0 before.
+    int getLevelId() const { return _level; }
     bool isRankAvailable() const { return _rankAvailable; }
     int getRankTrend() const { return _rankTrend; }
     qz::Spine* getRankIcon() const { return _rankIcon; }

@@ -6,6 +6,7 @@
 #include "Arguments.h"
 #include "EngineCommand.h"
 #include "LevelsCommand.h"
+#include "MapCommand.h"
 #include "ParticlesCommand.h"
 #include "PlayCommand.h"
 #include "ProfileCommand.h"
@@ -37,6 +38,10 @@ const Command COMMANDS[] = {
      "(--reset first keeps the file aside as settings.json.reset-N)",
      &ProfileCommand::run},
     {"sdk", "sdk [--java FILE] CALL...   drive the SDK bridge over the scripted Java side (CALL: pay:5)", &SdkCommand::run},
+    {"map",
+     "map [--top N] [--unlock [--stars S]] [--jump L] [--png FILE]   walk the world map of a fresh profile at "
+     "top level N (with the unlock show of N - 1 passed with S stars), tap level N, and print what stands where",
+     &MapCommand::run},
 };
 
 int usage(FILE* out) {
