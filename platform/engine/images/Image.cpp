@@ -115,6 +115,12 @@ struct PngRows {
     unsigned char* straight;  // one row, when the pixels are premultiplied
 };
 
+bool opaqueRow(const unsigned char* row, int width) {
+    unsigned all = 255;
+    for (int x = 0; x < width; ++x) all &= row[x * 4 + 3];
+    return all == 255;
+}
+
 // Straight alpha for one row: opaque and empty pixels, the most, need no division.
 void straighten(const unsigned char* in, unsigned char* out, int width) {
     for (int x = 0; x < width; ++x, in += 4, out += 4) {
@@ -144,7 +150,8 @@ bool writeRows(png_structp png, png_infop info, const PngRows& rows) {
     for (int y = 0; y < rows.height; ++y) {
         const int from = rows.bottomRowFirst ? rows.height - 1 - y : y;
         const unsigned char* row = rows.rgba + static_cast<size_t>(from) * stride;
-        if (rows.premultiplied) {
+        // An opaque row is the same straight.
+        if (rows.premultiplied && !opaqueRow(row, rows.width)) {
             straighten(row, rows.straight, rows.width);
             row = rows.straight;
         }

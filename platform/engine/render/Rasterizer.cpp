@@ -38,9 +38,29 @@ int64_t floorDiv(int64_t a, int64_t b) {  // b > 0
     return a >= 0 ? a / b : -((-a + b - 1) / b);
 }
 
-int64_t ceilDiv(int64_t a, int64_t b) {  // b > 0
-    return -floorDiv(-a, b);
-}
+// a / b rounded down while a grows by a fixed step from row to row, kept exactly without a
+// division per row: a = q * b + r with 0 <= r < b (b > 0).
+struct RowQuotient {
+    int64_t q = 0, r = 0, b = 1, dq = 0, dr = 0;
+
+    RowQuotient() = default;
+    RowQuotient(int64_t a, int64_t divisor, int64_t step) : b(divisor) {
+        q = floorDiv(a, b);
+        r = a - q * b;
+        dq = floorDiv(step, b);
+        dr = step - dq * b;
+    }
+    void next() {
+        q += dq;
+        r += dr;
+        if (r >= b) {
+            r -= b;
+            ++q;
+        }
+    }
+    int64_t down() const { return q; }
+    int64_t up() const { return q + (r > 0 ? 1 : 0); }
+};
 
 // Rounded to nearest, halves away from zero, then clamped to a byte: lround's answer for every
 // value a mix of bytes gives, without the call. NaN gives 0.
@@ -450,9 +470,15 @@ void fillSpan<Write::Stencil>(const Frag f, const Writer out, uint8_t*, uint8_t*
     if (st.alphaThreshold < 1.0f && f.a / 255.0f <= st.alphaThreshold) return;
     const uint8_t test = st.testMask, set = st.writeValue ? st.writeBit : 0;
     const uint8_t keep = static_cast<uint8_t>(st.writeValue ? 0xFF : ~st.writeBit);
+    // Without branches, so that the loops go many bytes at a time.
+    if (test == 0) {
+        for (int i = 0; i < count; ++i) s[i] = static_cast<uint8_t>((s[i] & keep) | set);
+        return;
+    }
     for (int i = 0; i < count; ++i) {
         const uint8_t was = s[i];
-        s[i] = (was & test) == test ? static_cast<uint8_t>((was & keep) | set) : was;
+        const uint8_t passing = static_cast<uint8_t>((was & test) == test ? 0xFF : 0);
+        s[i] = static_cast<uint8_t>((was & ~passing) | (((was & keep) | set) & passing));
     }
 }
 
@@ -529,17 +555,26 @@ void Rasterizer::fillTriangle(const V3F_C4B_T2F& va, const V3F_C4B_T2F& vb, cons
     const bool constant = sampling == Sampling::None && shared.flat;
     const Write mode = out.mode();
     const int64_t width = maxX - minX;
+    // Where on a row every edge value reaches its least is an interval: an edge rising along the
+    // row (stepX > 0) bounds it below by need / stepX rounded up, a falling one above by
+    // -need / -stepX rounded down, where need = least - the row's first value.
+    RowQuotient bound[3];
+    for (int k = 0; k < 3; ++k) {
+        const int64_t need = least[k] - rowStart[k];
+        if (stepX[k] > 0) bound[k] = RowQuotient(need, stepX[k], -stepY[k]);
+        if (stepX[k] < 0) bound[k] = RowQuotient(-need, -stepX[k], stepY[k]);
+    }
     for (int y = minY; y <= maxY; ++y, rowStart[0] += stepY[0], rowStart[1] += stepY[1], rowStart[2] += stepY[2]) {
-        // Where on this row every edge value reaches its least: an interval, from the edges.
         int64_t lo = 0, hi = width;
-        for (int k = 0; k < 3 && lo <= hi; ++k) {
-            const int64_t need = least[k] - rowStart[k];  // steps * stepX must reach this
-            if (stepX[k] == 0) {
-                if (need > 0) hi = -1;
-            } else if (stepX[k] > 0) {
-                lo = std::max(lo, ceilDiv(need, stepX[k]));
-            } else {
-                hi = std::min(hi, floorDiv(-need, -stepX[k]));
+        for (int k = 0; k < 3; ++k) {
+            if (stepX[k] > 0) {
+                lo = std::max(lo, bound[k].up());
+                bound[k].next();
+            } else if (stepX[k] < 0) {
+                hi = std::min(hi, bound[k].down());
+                bound[k].next();
+            } else if (least[k] - rowStart[k] > 0) {
+                hi = -1;
             }
         }
         if (lo > hi) continue;
