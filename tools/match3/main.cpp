@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "AppCommand.h"
 #include "Arguments.h"
 #include "EngineCommand.h"
 #include "LevelsCommand.h"
@@ -37,6 +38,11 @@ const Command COMMANDS[] = {
      "(--reset first keeps the file aside as settings.json.reset-N)",
      &ProfileCommand::run},
     {"sdk", "sdk [--java FILE] CALL...   drive the SDK bridge over the scripted Java side (CALL: pay:5)", &SdkCommand::run},
+    {"app",
+     "app [--frames N] [--screen WxH] [--level N] [--file PATH] [--seed S] [--date Y-M-D] [--touch X,Y@F | "
+     "--touch FORM/ELEMENT@F ...] [--key back@F ...] [--switch map|level@F ...] [--png-every K DIR]   run the app "
+     "without a window",
+     &AppCommand::run},
 };
 
 int usage(FILE* out) {

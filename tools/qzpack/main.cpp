@@ -6,12 +6,14 @@
 //   qzpack sp       <source.json> <name.sp>
 //   qzpack actor    <source.json> <name.actor>
 //   qzpack gameaction <source.json> <gameaction.bin>
+//   qzpack flyer    <source.json> <flyer.bin>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "ByteWriter.h"
 #include "ActionTablePacker.h"
+#include "FlyerPacker.h"
 #include "ActorPacker.h"
 #include "GameActionPacker.h"
 #include "GameDataPacker.h"
@@ -31,7 +33,8 @@ bool packKind(const std::string& kind, const rapidjson::Value& root, qzpack::Byt
     if (kind == "sp") return qzpack::ActionTablePacker().pack(root, out, error);
     if (kind == "actor") return qzpack::ActorPacker().pack(root, out, error);
     if (kind == "gameaction") return qzpack::GameActionPacker().pack(root, out, error);
-    error = "unknown kind \"" + kind + "\" (gamedata, questvar, music, particles, sp, actor or gameaction)";
+    if (kind == "flyer") return qzpack::FlyerPacker().pack(root, out, error);
+    error = "unknown kind \"" + kind + "\" (gamedata, questvar, music, particles, sp, actor, gameaction or flyer)";
     return false;
 }
 
@@ -39,7 +42,7 @@ bool packKind(const std::string& kind, const rapidjson::Value& root, qzpack::Byt
 
 int main(int argc, char** argv) {
     if (argc != 4) {
-        std::fprintf(stderr, "usage: %s gamedata|questvar|music|particles|sp|actor|gameaction <source.json> <output.bin>\n", argv[0]);
+        std::fprintf(stderr, "usage: %s gamedata|questvar|music|particles|sp|actor|gameaction|flyer <source.json> <output.bin>\n", argv[0]);
         return 2;
     }
     std::string error;
