@@ -39,6 +39,7 @@
 #include "zubCore/component/action/QuarvActionDataManager.h"
 #include "zubCore/component/particle/ExtendParticleDataManager.h"
 #include "zubCore/component/sound/SoundManager.h"
+#include "zubCore/component/teach/TeachDataManager.h"
 
 namespace zub {
 
@@ -80,11 +81,9 @@ void loadLayouts(PreloadScene& scene) {
     scene.loadCore(LAYOUT_INDEX, ui->initUIControlDataWithFile(LAYOUT_INDEX));
 }
 
-// The tutorial data and its step types come with the tutorial runner: then this step reads
-// "teachData.bin" (qz::TeachDataManager::initWithFile) and calls
-// RuntimeConfigManager::registerTeachType.
-void loadTutorials(PreloadScene&) {
-    eng::logInfo("load 4: no tutorial runner yet: teachData.bin is not read");
+void loadTutorials(PreloadScene& scene) {
+    scene.loadOptional("teachData.bin", qz::TeachDataManager::getInstance()->initWithFile("teachData.bin"));
+    scene.call("RuntimeConfigManager::registerTeachType", [] { RuntimeConfigManager::registerTeachType(); });
 }
 
 void registerCreators(PreloadScene& scene) {

@@ -35,6 +35,8 @@
 #include "worldmap/UIFormMainMenu.h"
 #include "zubCore/GameStateManager.h"
 #include "zubCore/component/animation/Spine.h"
+#include "zubCore/component/teach/TeachManager.h"
+#include "zubCore/component/teach/UIDefaultTeachType.h"
 #include "zubCore/ui/UIDefaultCreaters.h"
 
 namespace zub {
@@ -274,6 +276,14 @@ void RuntimeConfigManager::playLeaf(const char* animation, std::function<void()>
         if (callback) callback();
     });
     leaves->setAnimation(0, animation, false);
+}
+
+void RuntimeConfigManager::registerTeachType() {
+    std::vector<qz::TeachSourceTypeCallBackData> records;
+    qz::registerUIDefaultTeachType(records);
+    qz::TeachManager* runner = qz::TeachManager::getInstance();
+    for (qz::TeachSourceTypeCallBackData& record : records)
+        runner->registerTeachSourceTypeCallBack(record.type, std::move(record));
 }
 
 }  // namespace zub

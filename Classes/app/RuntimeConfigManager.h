@@ -74,6 +74,9 @@ public:
 
     static const char* stateName(int state);
 
+    // Registers the tutorial step types with the tutorial runner, once the tutorial data are read.
+    static void registerTeachType();
+
 private:
     friend class qz::SingletonT<RuntimeConfigManager>;
     RuntimeConfigManager() = default;

@@ -18,6 +18,8 @@
 #include "player/UserProperties.h"
 #include "tests/app/AppStage.h"
 #include "tests/zubCore/TestFiles.h"
+#include "zubCore/component/teach/TeachDataManager.h"
+#include "zubCore/component/teach/TeachManager.h"
 
 namespace {
 
@@ -108,8 +110,18 @@ TEST_F(Loader, CallZeroLoadsNothingStepKRunsOnCallKAndNothingRunsAfterTheRequest
     EXPECT_NE(dynamic_cast<zub::CoverScene*>(scene()), nullptr);
 }
 
+TEST_F(Loader, StepFourReadsTheTutorialsAndRegistersTheirStepTypes) {
+    ASSERT_TRUE(load(3));
+    EXPECT_FALSE(qz::TeachManager::getInstance()->isTeachSourceTypeRegistered(0));
+    ASSERT_TRUE(load(4));
+    EXPECT_GT(qz::TeachDataManager::getInstance()->getTeachDataCount(), 0);
+    for (int type = 0; type <= 4; ++type)
+        EXPECT_TRUE(qz::TeachManager::getInstance()->isTeachSourceTypeRegistered(type)) << type;
+}
+
 TEST_F(Loader, TheProfileAndTheManagersStartInTheirOrder) {
     ASSERT_TRUE(load(10));
+    EXPECT_EQ(callsOfStep(4), std::vector<std::string>{"RuntimeConfigManager::registerTeachType"});
     EXPECT_EQ(callsOfStep(10), (std::vector<std::string>{
                                    "UserManager::load", "UserTagManager::load", "GameData::loadAll", "PaymentLogic::init",
                                    "ChangeSkinManager::loadAllData", "ADsLogic::init",

@@ -6,6 +6,7 @@
 //   qzpack sp       <source.json> <name.sp>
 //   qzpack actor    <source.json> <name.actor>
 //   qzpack gameaction <source.json> <gameaction.bin>
+//   qzpack teach    <source.json> <teachData.bin>
 //   qzpack flyer    <source.json> <flyer.bin>
 #include <cstdio>
 #include <cstring>
@@ -21,6 +22,7 @@
 #include "MusicPacker.h"
 #include "ParticlePacker.h"
 #include "QuestVarPacker.h"
+#include "TeachPacker.h"
 
 namespace {
 
@@ -33,8 +35,9 @@ bool packKind(const std::string& kind, const rapidjson::Value& root, qzpack::Byt
     if (kind == "sp") return qzpack::ActionTablePacker().pack(root, out, error);
     if (kind == "actor") return qzpack::ActorPacker().pack(root, out, error);
     if (kind == "gameaction") return qzpack::GameActionPacker().pack(root, out, error);
+    if (kind == "teach") return qzpack::TeachPacker().pack(root, out, error);
     if (kind == "flyer") return qzpack::FlyerPacker().pack(root, out, error);
-    error = "unknown kind \"" + kind + "\" (gamedata, questvar, music, particles, sp, actor, gameaction or flyer)";
+    error = "unknown kind \"" + kind + "\" (gamedata, questvar, music, particles, sp, actor, gameaction, teach or flyer)";
     return false;
 }
 
@@ -42,7 +45,7 @@ bool packKind(const std::string& kind, const rapidjson::Value& root, qzpack::Byt
 
 int main(int argc, char** argv) {
     if (argc != 4) {
-        std::fprintf(stderr, "usage: %s gamedata|questvar|music|particles|sp|actor|gameaction|flyer <source.json> <output.bin>\n", argv[0]);
+        std::fprintf(stderr, "usage: %s gamedata|questvar|music|particles|sp|actor|gameaction|teach|flyer <source.json> <output.bin>\n", argv[0]);
         return 2;
     }
     std::string error;
