@@ -90,12 +90,23 @@ TEST(ScreenTypes, RectanglesAndPositionsFollowThePolicyOfTheType) {
     }
 }
 
+// Notes whether a view existed when the context attributes were asked for.
+class WatchedApp : public GameApplication {
+public:
+    void initGLContextAttrs() override {
+        viewBeforeAttributes = Director::getInstance()->getOpenGLView() != nullptr;
+        GameApplication::initGLContextAttrs();
+    }
+    bool viewBeforeAttributes = true;
+};
+
 TEST(Launch, WithoutAHostViewTheLibraryMakesOneOfTypeZero) {
     m3test::resetProcessState();
-    GameApplication app;
+    WatchedApp app;
     app.setHostFrameSize(Size(0, 0));
     app.setFrameLimit(1);
     EXPECT_EQ(app.run(), 0);
+    EXPECT_FALSE(app.viewBeforeAttributes) << "the attributes come before any view";
     ASSERT_NE(Director::getInstance()->getOpenGLView(), nullptr);
     EXPECT_EQ(Director::getInstance()->getOpenGLView()->getViewName(), GameApplication::VIEW_NAME);
     EXPECT_EQ(Director::getInstance()->getFrameSize(), Size(480, 854));

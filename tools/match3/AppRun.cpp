@@ -42,6 +42,12 @@ const char* switchWord(zub::RuntimeConfigManager::Switch how) {
     }
 }
 
+// Pop-ups a scene built before it runs show from the frame it runs.
+bool onRunningScene(const eng::Node* node) {
+    while (node && node->getParent()) node = node->getParent();
+    return node && node == director()->getRunningScene();
+}
+
 // The topmost open form of that name: a pop-up, else a main form.
 qz::UIBase* openForm(const std::string& name) {
     qz::UIManager* ui = qz::UIManager::getInstance();
@@ -155,6 +161,7 @@ void AppRun::notePopUps(int frame) {
         else line(frame, "closed " + entry.first);
     }
     for (qz::UIBase* form : stack) {
+        if (!onRunningScene(form)) continue;
         const auto watcher = form->getSelfWatcher();
         bool known = false;
         for (const auto& entry : kept) known = known || entry.second.lock() == watcher.lock();
