@@ -154,4 +154,18 @@ TEST_F(Registry, NoFrameNameStandsInTwoSheets) {
     EXPECT_EQ(owner["targets/1_3.png"], "plist/battleui.plist");
 }
 
+TEST_F(Registry, TheLoadingSceneCallsItsCompletionASecondLaterWhenOneIsSet) {
+    ASSERT_TRUE(load(9));
+    zub::LoadingScene* loading = zub::LoadingScene::create();
+    ASSERT_NE(loading, nullptr);
+    int completed = 0;
+    loading->startLoading([&completed] { ++completed; });
+    eng::Director::getInstance()->replaceScene(loading);
+    frames(58);
+    EXPECT_EQ(completed, 0);
+    frames(4);
+    EXPECT_EQ(completed, 1);
+    EXPECT_NE(ui()->getFormByName("loading_2", 0), nullptr);
+}
+
 }  // namespace

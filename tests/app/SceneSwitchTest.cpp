@@ -170,4 +170,12 @@ TEST_F(SceneSwitch, ThePlayButtonsOfTheTitleLeaveOnceForTheMapOrForTheFirstLevel
     }
 }
 
+TEST_F(SceneSwitch, TheDeveloperJumpGoesToItsLevelBehindTheLeavesOnALaterPass) {
+    zub::CoverScene::onJumpLevel(7);
+    EXPECT_TRUE(taken.empty()) << "posted";
+    frames(1);
+    EXPECT_EQ(GameData::getInstance()->levelId, 7);
+    EXPECT_EQ(taken, (std::vector<Taken>{{RuntimeConfigManager::LEVEL, Switch::Leaves}}));
+}
+
 }  // namespace
