@@ -155,6 +155,8 @@ const char* RuntimeConfigManager::stateName(int state) {
 
 // ---- the switch ----
 
+RuntimeConfigManager::~RuntimeConfigManager() { dropLeaves(false); }
+
 void RuntimeConfigManager::enterToNextScene(int state, bool withLoading) {
     sceneRequests.push_back({state, withLoading});
     if (enterHook) {

@@ -77,6 +77,9 @@ public:
     // Registers the tutorial step types with the tutorial runner, once the tutorial data are read.
     static void registerTeachType();
 
+    // Lets go of leaves still covering; their scene keeps them.
+    ~RuntimeConfigManager();
+
 private:
     friend class qz::SingletonT<RuntimeConfigManager>;
     RuntimeConfigManager() = default;

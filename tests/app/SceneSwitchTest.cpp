@@ -178,4 +178,27 @@ TEST_F(SceneSwitch, TheDeveloperJumpGoesToItsLevelBehindTheLeavesOnALaterPass) {
     EXPECT_EQ(taken, (std::vector<Taken>{{RuntimeConfigManager::LEVEL, Switch::Leaves}}));
 }
 
+// A process reset while the leaves cover leaves no node behind.
+TEST(SceneSwitchReset, LeavesThatStillCoverGoWithTheReset) {
+    m3test::resetProcessState();
+    const size_t before = eng::Node::getLiveCount();
+    {
+        struct Stage : m3test::AppStage {
+            void TestBody() override {}
+            void run() {
+                SetUp();
+                ASSERT_TRUE(load(10));
+                enter(RuntimeConfigManager::TITLE);
+                RuntimeConfigManager::enterToNextScene(RuntimeConfigManager::WORLD_MAP, true);
+                frames(10);
+                ASSERT_EQ(leaves().size(), 1u);
+                TearDown();
+            }
+        } stage;
+        stage.run();
+    }
+    m3test::resetProcessState();
+    EXPECT_EQ(eng::Node::getLiveCount(), before);
+}
+
 }  // namespace
