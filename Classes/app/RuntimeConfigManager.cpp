@@ -13,6 +13,7 @@
 #include "app/UIFormSelfInfo.h"
 #include "app/UIFormSetting.h"
 #include "app/UIFormShowSkin.h"
+#include "app/UIFormTools.h"
 #include "app/UIFormSkinTips.h"
 #include "app/UIFormUpdate.h"
 #include "engine/base/Log.h"
@@ -97,8 +98,7 @@ const std::vector<RuntimeConfigManager::FormEntry>& RuntimeConfigManager::formTa
         // The tutorial text form zub::UIFormTeach comes with the tutorial steps.
         {"basic_th_1", nullptr},
         {UIFormNetLoading::FORM_NAME, createForm<UIFormNetLoading>},
-        // zub::UIFormTools comes with the scrolling world map.
-        {"tools", nullptr},
+        {UIFormTools::FORM_NAME, createForm<UIFormTools>},
         {UIFormMore5::FORM_NAME, createForm<UIFormMore5>},
         {UIFormConflict::FORM_NAME, createForm<UIFormConflict>},
         {UIFormRanking::FORM_NAME, createForm<UIFormRanking>},

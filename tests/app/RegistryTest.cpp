@@ -18,6 +18,7 @@
 #include "app/UIFormSelfInfo.h"
 #include "app/UIFormSetting.h"
 #include "app/UIFormShowSkin.h"
+#include "app/UIFormTools.h"
 #include "app/UIFormSkinTips.h"
 #include "app/UIFormUpdate.h"
 #include "engine/base/Log.h"
@@ -63,7 +64,7 @@ const std::vector<Registration>& registrations() {
         {"standby", is<zub::UIFormStandby>()},     {"retry", is<zub::UIFormRetry>()},
         {"win", is<zub::UIFormWin>()},             {"goal", is<zub::UIFormGoal>()},
         {"basic_th_1", nullptr},                   {"loading_3", is<zub::UIFormNetLoading>()},
-        {"tools", nullptr},                        {"more_5", is<zub::UIFormMore5>()},
+        {"tools", is<zub::UIFormTools>()},         {"more_5", is<zub::UIFormMore5>()},
         {"conflict", is<zub::UIFormConflict>()},   {"rank", is<zub::UIFormRanking>()},
         {"rank_tips", is<zub::UIFormRankTip>()},   {"ads_free", is<zub::UIFormAdFree>()},
         {"update", is<zub::UIFormUpdate>()},       {"infor", is<zub::UIFormSelfInfo>()},
@@ -94,7 +95,7 @@ TEST_F(Registry, TheFormsAreFiledInTheirOrderEachUnderItsName) {
     for (const Registration& registration : registrations()) all.push_back(registration.name);
     EXPECT_EQ(table, all);
     EXPECT_EQ(switcher()->registerUI(), expected) << "a class not built yet builds from its layout alone";
-    EXPECT_TRUE(eng::Log::contains("form \"tools\" has no class yet"));
+    EXPECT_TRUE(eng::Log::contains("form \"basic_th_1\" has no class yet"));
 }
 
 TEST_F(Registry, EachNameOpensItsClassAndAnyOtherNameAPlainForm) {
