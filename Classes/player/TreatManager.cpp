@@ -1,5 +1,7 @@
 #include "player/TreatManager.h"
 
+#include <cstdint>
+
 #include "app/Tools.h"
 #include "engine/files/SettingsStore.h"
 #include "engine/nodes/Director.h"
@@ -84,6 +86,13 @@ int TreatManager::getNextTreatLevel() const {
 
 std::string TreatManager::getReduTimmer() const {
     return _secondsLeft == 0 ? std::string() : Tools::convertSecondToMinuteFormat(_secondsLeft, true, false);
+}
+
+int TreatManager::progressPercent(int top, int start, int target) {
+    const int64_t span = static_cast<int64_t>(target) - start;
+    if (span <= 0) return top >= target ? 100 : 0;
+    const int64_t percent = (static_cast<int64_t>(top) - start) * 100 / span;
+    return static_cast<int>(percent < INT32_MIN ? INT32_MIN : percent > INT32_MAX ? INT32_MAX : percent);
 }
 
 void TreatManager::setTreatIsOpen(bool open) {

@@ -47,6 +47,9 @@ public:
     int getNextTreatLevel() const;
     // Empty when no second is left.
     std::string getReduTimmer() const;
+    // The progress from the start level to the target as a whole percent, (top - start) x 100 /
+    // (target - start); when the target is not above the start, 100 at or past it and 0 below.
+    static int progressPercent(int top, int start, int target);
 
     void setTreatIsOpen(bool open);
     void setHasLimit(bool bonusLost);
