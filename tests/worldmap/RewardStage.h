@@ -9,6 +9,9 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
+#include "engine/images/Texture2D.h"
+#include "engine/sprites/SpriteFrame.h"
+#include "engine/sprites/SpriteFrameCache.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/InputInjector.h"
 #include "java/JavaSide.h"
@@ -24,7 +27,9 @@
 #include "zubCore/EditorDataManager.h"
 #include "zubCore/component/particle/ParticleGroup.h"
 #include "zubCore/component/particle/ParticleGroupEditorData.h"
+#include "zubCore/ui/controls/UIButton.h"
 #include "zubCore/ui/controls/UILabelBase.h"
+#include "zubCore/ui/controls/UIRelativeBox.h"
 
 namespace m3test {
 
@@ -87,12 +92,13 @@ protected:
         ASSERT_TRUE(zub::RunDataManager::getInstance()->initDatas());
     }
 
-    // 29 closes a pop-up; the shop rows enter with 119 (grow to 1.19) or 85 (shrink to 0.85).
+    // 0 fades in over 0.5 s, 29 closes a pop-up; the shop rows enter with 119 (grow to 1.19) or 85
+    // (shrink to 0.85).
     void loadActions() {
         std::vector<std::vector<int>> kinds(64);
         kinds[6] = {3, 3, 3};
         kinds[16] = kinds[17] = {3};
-        const std::string actions = R"([{"at": 29, "action": {"type": 0, "children": [
+        const std::string actions = R"([{"action": {"type": 16, "params": [0.5]}}, {"at": 29, "action": {"type": 0, "children": [
                                             {"type": 17, "params": [0.2]}, {"type": 47}]}},
             {"at": 85, "action": {"type": 6, "params": [0.05, 0.85, 0.85]}},
             {"at": 119, "action": {"type": 6, "params": [0.05, 1.19, 1.19]}}])";
@@ -247,6 +253,32 @@ protected:
             {"shop_plain", R"([{"name": "or1", "type": 21, "fields": [-1, 29]}])"},
             {"standby", R"([{"name": "or1", "type": 21, "fields": [-1, 29]}])"},
         };
+    }
+
+    // These elements of the form are built hidden (boxes, or buttons for "bt" names), so what the
+    // form shows can be told from the layout.
+    void startHidden(const std::string& form, const std::vector<std::string>& names) {
+        for (const std::string& name : names)
+            ui()->registerCustomControlCreateFunc(form, name, [](const qz::CustomControlCreateFuncParameters& p) {
+                static const qz::UISourceControlData none;
+                const qz::UISourceControlData& data = p.data ? *p.data : none;
+                qz::UIBase* control = p.elementName.rfind("bt", 0) == 0
+                                          ? static_cast<qz::UIBase*>(qz::UIButton::create(p.formName, p.elementName, data))
+                                          : qz::UIRelativeBox::create(p.formName, p.elementName, data);
+                if (!control) return control;
+                control->setVisible(false);
+                if (p.parent) p.parent->addElement(control);
+                return control;
+            });
+    }
+    // An 8 x 8 white frame cached under the name.
+    static void addFrame(const std::string& name) {
+        std::vector<uint8_t> bytes(8 * 8 * 4, 255);
+        auto* texture = new eng::Texture2D();
+        texture->initWithData(bytes.data(), bytes.size(), 8, 8);
+        texture->autorelease();
+        eng::SpriteFrameCache::getInstance()->addSpriteFrame(
+            eng::SpriteFrame::createWithTexture(texture, eng::Rect(0, 0, 8, 8)), name);
     }
 
     // The layouts with one element renamed in one form, so a piece finds it missing.
