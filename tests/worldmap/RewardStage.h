@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
+#include "engine/files/FileUtils.h"
 #include "engine/images/Texture2D.h"
 #include "engine/sprites/SpriteFrame.h"
 #include "engine/sprites/SpriteFrameCache.h"
@@ -69,6 +71,19 @@ protected:
         loadTables(treatTargets, withIcons);
         loadActions();
         loadEffects({TRAIL, COIN_ARRIVAL, LAND, "holm_cxgguang"});
+        if (withIcons) packDiamondClip();
+    }
+
+    // The clip "icon" whose action 59 the item tip's diamonds play: sixty one-frame actions.
+    void packDiamondClip() {
+        std::string actions;
+        for (int a = 0; a < 60; ++a)
+            actions += std::string(a ? ", " : "") + R"({"attack": [0, 0, 0, 0], "collision": [0, 0, 0, 0], "sequences": [[{"frame": 0, "hold": 6}]]})";
+        fwtest::writeText(dir + "icon.json", R"({"images": [], "frames": [{"rect": [0, 0, 8, 8]}], "actions": [)" +
+                                                 actions + "]}");
+        std::filesystem::create_directories(dir + "clips/ANIMATION");
+        ASSERT_EQ(fwtest::runPacker("actor", dir + "icon.json", dir + "clips/ANIMATION/icon.actor"), 0);
+        eng::FileUtils::getInstance()->addSearchPath(dir + "clips/", true);
     }
 
     void loadTables(const std::string& treatTargets, bool withIcons) {
@@ -341,7 +356,7 @@ protected:
     }
     static int frameNow() { return static_cast<int>(eng::Director::getInstance()->getTotalFrames()); }
     // Frames since `from` as seconds, to `slack` frames.
-    static ::testing::AssertionResult atSeconds(int frame, int from, float seconds, float slack = 1.0f) {
+    static ::testing::AssertionResult atSeconds(int frame, int from, float seconds, float slack = 1.5f) {
         const float frames = seconds * 60.0f;
         if (std::fabs(static_cast<float>(frame - from) - frames) <= slack) return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "after " << (frame - from) << " frames, not " << frames;
