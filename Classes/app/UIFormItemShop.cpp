@@ -46,11 +46,11 @@ void UIFormItemShop::initWithProp(GameScheduleType, const Prop* booster) {
 }
 
 void UIFormItemShop::addCounters() {
-    _counters = GoldButtonGroup::create();
+    GoldButtonGroup* counters = GoldButtonGroup::create();
     qz::UIBase* holder = element("or2");
-    if (!_counters || !holder) return;
-    holder->addChild(_counters);
-    GoldButtonGroup* counters = _counters;
+    if (!counters || !holder) return;
+    _counters = counters;
+    holder->addChild(counters);
     ui()->registerUIRefreshFunctionWithName(DIAMOND_EVENT, this, [counters] { counters->refreshDiamond(); });
     ui()->registerUIRefreshFunctionWithName(COIN_EVENT, this, [counters] { counters->refreshCoin(); });
 }

@@ -56,11 +56,11 @@ void UIFormItemTip::registerForm(const std::string& name) {
 
 bool UIFormItemTip::initWith(const qz::CustomControlCreateFuncParameters& parameters) {
     if (!qz::UICustomBase::initWith(parameters)) return false;
-    _counters = GoldButtonGroup::create();
     _currencyAnchor = element("or23");
-    if (_counters && _currencyAnchor) {
-        _currencyAnchor->addChild(_counters);
-        GoldButtonGroup* counters = _counters;
+    GoldButtonGroup* counters = GoldButtonGroup::create();
+    if (counters && _currencyAnchor) {
+        _counters = counters;
+        _currencyAnchor->addChild(counters);
         qz::UIManager* ui = qz::UIManager::getInstance();
         ui->registerUIRefreshFunctionWithName(DIAMOND_EVENT, this, [counters] { counters->refreshDiamond(); });
         ui->registerUIRefreshFunctionWithName(COIN_EVENT, this, [counters] { counters->refreshCoin(); });
