@@ -123,13 +123,19 @@ TEST_F(RewardFlightTest, IconsFlyByKindAndCountAndReportTheirArrivals) {
             icons[i]->release();
         }
         EXPECT_EQ(firstCalls, c.firstAt < 0 ? 0 : 1);
-        if (c.firstAt >= 0) EXPECT_TRUE(atSeconds(firstFrame, from, c.firstAt));
+        if (c.firstAt >= 0) {
+            EXPECT_TRUE(atSeconds(firstFrame, from, c.firstAt));
+        }
         EXPECT_EQ(doneCalls, c.done < 0 ? 0 : 1);
         EXPECT_EQ(doneValue, c.done);
-        if (c.done >= 0) EXPECT_TRUE(atSeconds(doneFrame, from, c.doneAt));
+        if (c.done >= 0) {
+            EXPECT_TRUE(atSeconds(doneFrame, from, c.doneAt));
+        }
         EXPECT_EQ(soundsOf(COIN_SOUND), c.starts.size());
         EXPECT_EQ(title->getArrivals(), c.starts.empty() ? 0 : 1);
-        if (c.arrivalEffect) EXPECT_EQ(effectsAtFirst, std::vector<std::string>{c.arrivalEffect});
+        if (c.arrivalEffect) {
+            EXPECT_EQ(effectsAtFirst, std::vector<std::string>{c.arrivalEffect});
+        }
     }
 }
 
@@ -261,7 +267,9 @@ TEST_F(RewardFlightTest, TheDoubleEffectCallsBackWhenItHasPlayed) {
         RewardItem* item = reward(1, 5);
         int calls = 0;
         item->playDoubleEfect([&] { ++calls; });
-        if (c.box) EXPECT_TRUE(shown(item->getControl(), "or15"));
+        if (c.box) {
+            EXPECT_TRUE(shown(item->getControl(), "or15"));
+        }
         EXPECT_EQ(calls, 0);
         frames(60);
         EXPECT_EQ(calls, c.calls);

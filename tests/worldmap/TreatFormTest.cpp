@@ -159,8 +159,9 @@ TEST_F(TreatFormTest, AnOpeningEventPlaysThePuppiesInAndFillsTheCountsAtItsEnd) 
         for (int f = 0; f < 120 && filled < 0; ++f) {
             frames(1);
             if (textOf(form, "tb6") == "x50") filled = frameNow();
-            if (c.art && atSeconds(frameNow(), from, 0.55f, 0.5f))
+            if (c.art && atSeconds(frameNow(), from, 0.55f, 0.5f)) {
                 EXPECT_EQ(animationOf(form->getPuppy(1)), "opening_02");
+            }
         }
         EXPECT_TRUE(atSeconds(filled, from, c.filledAt, 2.0f));
         EXPECT_TRUE(shown(form, "or12"));
@@ -237,7 +238,9 @@ TEST_F(TreatFormTest, TheClaimPaysMovesToTheNextTargetAndUnlocksOrCloses) {
                 EXPECT_FLOAT_EQ(barPercent(), 0.0f);
                 EXPECT_EQ(textOf(form, "tb1"), "Level: 15/25");
             }
-            if (art) EXPECT_EQ(animationOf(form->getPuppy(1)), c.bonusFlights ? "dead_02" : "dead_03");
+            if (art) {
+                EXPECT_EQ(animationOf(form->getPuppy(1)), c.bonusFlights ? "dead_02" : "dead_03");
+            }
             frames(1);
             EXPECT_EQ(saleEvents, 1);
 
@@ -270,7 +273,9 @@ TEST_F(TreatFormTest, TheClaimPaysMovesToTheNextTargetAndUnlocksOrCloses) {
             EXPECT_EQ(shownText("tb6"), "x30min");
             EXPECT_EQ(shownText("tb7"), "x3");
             EXPECT_FALSE(shown(form, "bt3"));
-            if (art) EXPECT_NE(form->getPuppy(0)->getSlotChild(UIFormTreat::ICON_SLOT), nullptr);
+            if (art) {
+                EXPECT_NE(form->getPuppy(0)->getSlotChild(UIFormTreat::ICON_SLOT), nullptr);
+            }
         }
 }
 
