@@ -181,6 +181,9 @@ TEST_F(BoosterShopTest, BuyingOneShowsTheTipAddsTheBoosterAndTakesThePrice) {
     tap(form, "bt1");
     EXPECT_EQ(UserManager::getInstance()->getUserPropNumber(5), 1);
     EXPECT_EQ(core()->primaryCurrency, 12);
+    tap(form, "bt1");
+    EXPECT_EQ(core()->primaryCurrency, 12) << "the closing form sells nothing more";
+    EXPECT_EQ(UserManager::getInstance()->getUserPropNumber(5), 1);
     auto* tip = ui()->getPopUpForm<UIFormItemTip>(UIFormItemTip::FORM);
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(textOf(tip, "tb3"), "x1");

@@ -193,6 +193,20 @@ TEST_F(TreatFormTest, TheProgressMarkerRidesOnTheBar) {
     EXPECT_FLOAT_EQ(marker->getPosition().x, 0.4f * 400 + 4 - 200);
 }
 
+TEST_F(TreatFormTest, TheBarKeepsOneMarkerWhenTheClaimLaysItOutAgain) {
+    addFrame(UIFormTreat::MARKER_FRAME);
+    open(false, 15, 10, 15, NOW + 600);
+    frames(2);
+    tap(form, "bt3");
+    frames(2);
+    qz::UIBase* bar = element(form, "or16");
+    size_t markers = 0;
+    for (eng::Node* child : bar->getChildren())
+        if (child->getTag() == UIFormTreat::MARKER_TAG) ++markers;
+    EXPECT_EQ(markers, 1u);
+    EXPECT_FLOAT_EQ(bar->getChildByTag(UIFormTreat::MARKER_TAG)->getPosition().x, 4 - 200) << "at 0 %";
+}
+
 // The claim: what it pays and stores at once, when touch comes back (or the form goes), and what
 // flies; the same clock with skeletons and icons and without them.
 TEST_F(TreatFormTest, TheClaimPaysMovesToTheNextTargetAndUnlocksOrCloses) {
