@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "os/ProcessRegistry.h"
+#include "tutorial/UICustomizeTeachType.h"
 #include "zubCore/component/teach/TeachManager.h"
 #include "zubCore/component/teach/UIDefaultTeachType.h"
 
@@ -33,6 +34,7 @@ void RuntimeConfigManager::clearRequests() { sceneRequests.clear(); }
 void RuntimeConfigManager::registerTeachType() {
     std::vector<qz::TeachSourceTypeCallBackData> records;
     qz::registerUIDefaultTeachType(records);
+    registerUICustomizeTeachType(records);
     qz::TeachManager* runner = qz::TeachManager::getInstance();
     for (qz::TeachSourceTypeCallBackData& record : records)
         runner->registerTeachSourceTypeCallBack(record.type, std::move(record));

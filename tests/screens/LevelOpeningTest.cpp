@@ -18,11 +18,11 @@
 #include "screens/UIFormGame.h"
 #include "screens/UIFormGoal.h"
 #include "tests/screens/HudStage.h"
+#include "tests/support/TeachFixture.h"
 #include "tests/zubCore/TestFiles.h"
 #include "view/GameBoardView.h"
 #include "worldmap/ScrollMap.h"
 #include "zubCore/TeachManager.h"
-#include "zubCore/component/teach/TeachDataManager.h"
 #include "zubCore/component/teach/UITeachLayerBase.h"
 #include "zubCore/ui/controls/UIButton.h"
 
@@ -72,8 +72,10 @@ public:
 };
 
 const std::vector<std::string> WHOLE_OPENING = {"touch off", "guide", "skill", "boosters", "touch on"};
-// The bundled skin tutorial dims, holds the screen for this many frames and clears.
-constexpr int BUNDLED_TUTORIAL_HOLD = 60;
+// The skin tutorial of these tests dims, holds the screen for this many frames and clears: one
+// that needs no touch (the bundled one teaches a swap and the skill, and is played through in
+// the tutorial's own tests).
+constexpr int TUTORIAL_HOLD = 60;
 
 class LevelOpeningTest : public m3test::HudStage {
 protected:
@@ -83,8 +85,9 @@ protected:
         HudStage::SetUp();
         zub::registerLevelScreenForms();
         registerStepsForm();
-        // The bundled tutorials, as start-up loads them.
-        ASSERT_TRUE(qz::TeachDataManager::getInstance()->initWithFile("teachData.bin"));
+        ASSERT_TRUE(m3test::loadTutorials({{m3test::TeachStep{4, R"({"action": 700})"},
+                                            m3test::TeachStep{2, R"({"closeFrame": 60})"},
+                                            m3test::TeachStep{3, R"({"action": 701})"}}}));
         zub::RuntimeConfigManager::registerTeachType();
         ASSERT_TRUE(LevelManager::getInstance()->initialize());
         zub::ScrollMap::_forTeachingLevelCount = TEACHING;
@@ -131,8 +134,8 @@ protected:
         const auto found = done.find(level);
         return found != done.end() && found->second;
     }
-    // The bundled layouts of the level screen and its goal intro, and a plain guide form.
-    void loadLayoutsWithGuideForm() {
+    // The bundled layouts of the level screen and its goal intro, and a plain guide form or none.
+    void loadLayoutsWithGuideForm(bool withGuide = true) {
         const std::string dir = fwtest::makeTempDir();
         const std::string bundled = std::string(M3_TEST_ASSETS) + "/UI/forms/";
         std::filesystem::create_directories(dir + "forms");
@@ -143,8 +146,9 @@ protected:
                           std::string("{\"name\": \"") + UIFormGame::GUIDE_FORM +
                               "\", \"elements\": [{\"name\": \"or1\", \"type\": 22, \"blocks\": {\"17\": 1, \"9\": 0, "
                               "\"10\": 0, \"11\": 720, \"12\": 1280}, \"fields\": [0, -1, \"\"]}]}");
-        fwtest::writeText(dir + "forms.json", "{\"designSize\": [720, 1280], \"animations\": {\"1\": \"loading_3\"}, "
-                                              "\"forms\": [\"battleui\", \"itemlist\", \"goal\", \"basic_th_1\"]}");
+        fwtest::writeText(dir + "forms.json", std::string("{\"designSize\": [720, 1280], \"animations\": {\"1\": "
+                                                          "\"loading_3\"}, \"forms\": [\"battleui\", \"itemlist\", \"goal\"") +
+                                              (withGuide ? ", \"basic_th_1\"]}" : "]}"));
         ASSERT_TRUE(ui()->initUIDataWithFile(dir + "forms.json"));
     }
 };
@@ -206,6 +210,7 @@ TEST_F(LevelOpeningTest, AGuideWhoseFormDoesNotOpenStaysDueAndTheLevelGoesOn) {
         bool record;
         bool shownBefore;
     };
+    loadLayoutsWithGuideForm(false);
     for (const Case& c : {Case{"no guide", false, false}, Case{"the guide form missing", true, false},
                           Case{"shown before", true, true}}) {
         fresh(12);
@@ -266,7 +271,7 @@ TEST_F(LevelOpeningTest, TheSkinTutorialRunsOnlyOnLevelSixAsTheTopLevelAndOnlyOn
         const std::string label = "level " + std::to_string(c.level) + " top " + std::to_string(c.top);
         EXPECT_EQ(form->steps, WHOLE_OPENING) << label;
         if (c.runs)
-            EXPECT_GT(form->framesInSkill, BUNDLED_TUTORIAL_HOLD) << label << ": the opening waits for the tutorial";
+            EXPECT_GT(form->framesInSkill, TUTORIAL_HOLD) << label << ": the opening waits for the tutorial";
         else
             EXPECT_EQ(form->framesInSkill, 0) << label;
         EXPECT_FALSE(qz::TeachManager::getInstance()->isTeaching()) << label;
@@ -290,7 +295,7 @@ TEST_F(LevelOpeningTest, TheSkinTutorialHoldsTheOpeningUnderItsLayerUntilItEnds)
     EXPECT_TRUE(form->getBoardView()->isTouchEnabled()) << "the tutorial may teach the board";
     ASSERT_NE(teach->getTeachLayer(), nullptr);
     EXPECT_EQ(teach->getTeachLayer()->getParent(), ui()->getLayerNode(qz::UIManager::LAYER_COUNT - 1));
-    frames(BUNDLED_TUTORIAL_HOLD);
+    frames(TUTORIAL_HOLD);
     EXPECT_TRUE(teach->isTeaching()) << "still dimmed";
     EXPECT_EQ(form->steps.back(), "skill");
     untilTouchOn(form);
