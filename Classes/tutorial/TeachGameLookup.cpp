@@ -47,8 +47,7 @@ bool TeachGameLookup::controlArea(const std::string& form, const std::string& co
 }
 
 UIFormGame* TeachGameLookup::levelScreen(const std::string& name) {
-    UIFormGame* screen = asLevelScreen(qz::UIManager::getInstance()->getFormByName(name, 0));
-    return screen && screen->getBoardView() ? screen : nullptr;
+    return asLevelScreen(qz::UIManager::getInstance()->getFormByName(name, 0));
 }
 
 eng::Rect TeachGameLookup::cellSquare(const UIFormGame* screen, const IntCoord& cell) {

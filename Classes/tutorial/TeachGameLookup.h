@@ -30,8 +30,8 @@ public:
     // The control's area: the size of its layout rect scaled to the screen, centred on the control's
     // world position. False when the form or the control is missing.
     static bool controlArea(const std::string& form, const std::string& control, eng::Rect& area);
-    // The open level screen of that name on main layer 0 (pop-ups are not searched); null when it is
-    // missing or holds no board.
+    // The open level screen of that name on main layer 0 (pop-ups are not searched); null when none
+    // is open there. Its cells and touches go through its own calls.
     static UIFormGame* levelScreen(const std::string& name);
     // A cell's square: CELL_SIDE times the board's scale on each axis, centred on the cell's world
     // position.
