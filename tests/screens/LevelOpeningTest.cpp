@@ -7,6 +7,8 @@
 #include "app/RuntimeConfigManager.h"
 #include "board/GameBoardLogic.h"
 #include "board/LevelManager.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/InputInjector.h"
 #include "engine/files/SettingsStore.h"
 #include "engine/nodes/Scheduler.h"
 #include "player/ChangeSkinManager.h"
@@ -17,6 +19,7 @@
 #include "screens/LevelTargetPanel.h"
 #include "screens/UIFormGame.h"
 #include "screens/UIFormGoal.h"
+#include "tutorial/UIFormTeach.h"
 #include "tests/screens/HudStage.h"
 #include "tests/support/TeachFixture.h"
 #include "tests/zubCore/TestFiles.h"
@@ -24,6 +27,7 @@
 #include "worldmap/ScrollMap.h"
 #include "zubCore/TeachManager.h"
 #include "zubCore/component/teach/UITeachLayerBase.h"
+#include "zubCore/component/animation/AniPlayer.h"
 #include "zubCore/ui/controls/UIButton.h"
 
 namespace {
@@ -121,13 +125,13 @@ protected:
     static void untilTouchOn(StepsForm* form) {
         for (int i = 0; i < 600 && !form->isTouchOn(); ++i) frames(1);
     }
-    static void giveGuide(int level) {
+    static void giveGuide(int level, int messageAction = 0) {
         auto* guides = zub::RunDataManager::getInstance()->find<zub::RDTeachData>();
         if (!guides) {
             guides = new zub::RDTeachData();
             zub::RunDataManager::getInstance()->addRecord(guides);
         }
-        guides->addTeachData({static_cast<uint16_t>(level), {}, "swap two pieces"});
+        guides->addTeachData({static_cast<uint16_t>(level), qz::AnimationID(41, messageAction), "swap two pieces"});
     }
     static bool guideDone(int level) {
         const auto& done = UserManager::getInstance()->getUserRef()->teachVec;
@@ -252,6 +256,34 @@ TEST_F(LevelOpeningTest, AGuideIsMarkedAsItOpensHoldsTheOpeningUntilClosedAndSho
     ASSERT_NE(other, nullptr);
     for (int i = 0; i < 600 && !ui()->isPopUpFormExit(UIFormGame::GUIDE_FORM); ++i) frames(1);
     EXPECT_TRUE(ui()->isPopUpFormExit(UIFormGame::GUIDE_FORM)) << "another level has its own guide";
+}
+
+// The bundled guide form, filled from the level's record, holds the opening until its close button
+// is tapped.
+TEST_F(LevelOpeningTest, TheGuideFormIsFilledFromTheLevelsRecordAndItsCloseButtonLetsTheOpeningGoOn) {
+    zub::registerTutorialForms();
+    giveGuide(3, 1);
+    StepsForm* form = open(3);
+    ASSERT_NE(form, nullptr);
+    for (int i = 0; i < 600 && !ui()->isPopUpFormExit(UIFormGame::GUIDE_FORM); ++i) frames(1);
+    auto* guide = ui()->getPopUpForm<zub::UIFormTeach>(UIFormGame::GUIDE_FORM);
+    ASSERT_NE(guide, nullptr);
+    auto* message = guide->findChildByName<qz::UIAniBox>(UIFormGame::GUIDE_FORM, "or5");
+    ASSERT_NE(message, nullptr);
+    ASSERT_NE(message->getAniPlayer(), nullptr);
+    EXPECT_EQ(message->getAniPlayer()->getPlayer()->getActionID(), 1) << "the record's message";
+    auto* close = guide->findChildByName<qz::UIButton>(UIFormGame::GUIDE_FORM, "bt1");
+    ASSERT_NE(close, nullptr);
+    EXPECT_FALSE(close->getEnableUserTouch());
+    for (int i = 0; i < 600 && !close->getEnableUserTouch(); ++i) frames(1);
+    ASSERT_TRUE(close->getEnableUserTouch());
+    EXPECT_EQ(form->steps.back(), "guide") << "the opening waits for the guide";
+    eng::InputInjector* input = eng::Director::getInstance()->getEventDispatcher()->getInputInjector();
+    input->touchBegan(1, close->getWorldPosition());
+    input->touchEnded(1, close->getWorldPosition());
+    untilTouchOn(form);
+    EXPECT_EQ(form->steps, WHOLE_OPENING);
+    EXPECT_FALSE(ui()->isPopUpFormExit(UIFormGame::GUIDE_FORM));
 }
 
 TEST_F(LevelOpeningTest, TheSkinTutorialRunsOnlyOnLevelSixAsTheTopLevelAndOnlyOnce) {

@@ -167,6 +167,8 @@ void PlayCommand::returningPlayer(int level) {
 }
 
 void PlayCommand::firstTimeAt(int level) {
+    // The skins as start-up loads them, from the run's own folder: the skill the skin tutorial teaches.
+    ChangeSkinManager::getInstance()->loadAllData();
     UserRef* user = UserManager::getInstance()->getUserRef();
     user->isFirstTimeEnterGame = false;
     user->setTopLevelId(level);
