@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/actions/Actions.h"
 #include "engine/base/Utf8.h"
+#include "engine/nodes/Node.h"
 
 std::string Tools::shortenNickname(const std::string& text, size_t width) {
     if (text.size() <= width) return text;
@@ -111,4 +113,16 @@ std::string Tools::convertSecondToMinuteFormat(int seconds, bool showHours, bool
         std::snprintf(text, sizeof text, "%02d:%02d:%02d", hours, rest / 60, rest % 60);
     }
     return text;
+}
+
+void Tools::doDelayAction(eng::Node* node, float firstDelay, std::function<void()> first, float secondDelay,
+                          std::function<void()> second) {
+    if (node == nullptr) return;
+    std::vector<eng::FiniteTimeAction*> steps = {eng::DelayTime::create(firstDelay),
+                                                 eng::CallFunc::create(std::move(first))};
+    if (secondDelay != 0.0f && second) {
+        steps.push_back(eng::DelayTime::create(secondDelay));
+        steps.push_back(eng::CallFunc::create(std::move(second)));
+    }
+    node->runAction(eng::Sequence::create(steps));
 }

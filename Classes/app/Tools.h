@@ -1,9 +1,14 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
+
+namespace eng {
+class Node;
+}
 
 // Static helpers shared by the game's forms, managers and records.
 class Tools {
@@ -46,4 +51,10 @@ public:
     // A countdown: "mm:ss" below an hour; from an hour "hh:mm:ss" with showHours, else "%d h"
     // rounded up; from a day with showDays, "%d days" rounded up. Below 0 reads as 0.
     static std::string convertSecondToMinuteFormat(int seconds, bool showHours, bool showDays);
+
+    // Runs on the node: wait firstDelay, call first; then, when secondDelay is not 0 and second is
+    // given, wait secondDelay and call second. The calls are the node's actions, so stopping them
+    // or removing the node drops the calls not yet made. Nothing for a null node.
+    static void doDelayAction(eng::Node* node, float firstDelay, std::function<void()> first, float secondDelay = 0.0f,
+                              std::function<void()> second = nullptr);
 };
