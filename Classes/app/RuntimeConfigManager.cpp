@@ -1,6 +1,8 @@
 #include "app/RuntimeConfigManager.h"
 
 #include "engine/base/Log.h"
+#include "engine/nodes/Director.h"
+#include "engine/nodes/Scheduler.h"
 #include "os/ProcessRegistry.h"
 #include "zubCore/component/teach/TeachManager.h"
 #include "zubCore/component/teach/UIDefaultTeachType.h"
@@ -29,6 +31,24 @@ void RuntimeConfigManager::setEnterHook(EnterHook hook) { enterHook = std::move(
 const std::vector<RuntimeConfigManager::SceneRequest>& RuntimeConfigManager::requests() { return sceneRequests; }
 
 void RuntimeConfigManager::clearRequests() { sceneRequests.clear(); }
+
+void RuntimeConfigManager::addLeafByOpenOrClose(bool, std::function<void()> callback) {
+    // Posted again until the frame after the call has come: during a frame that is the next one,
+    // outside a frame the coming one.
+    struct NextFrame {
+        uint64_t due;
+        std::function<void()> callback;
+        void operator()() const {
+            eng::Director* director = eng::Director::getInstance();
+            if (director->getTotalFrames() >= due) callback();
+            else director->getScheduler()->performFunctionInGameThread(*this);
+        }
+    };
+    if (!callback) return;
+    eng::Director* director = eng::Director::getInstance();
+    director->getScheduler()->performFunctionInGameThread(
+        NextFrame{director->getTotalFrames() + (director->isInFrame() ? 1 : 0), std::move(callback)});
+}
 
 void RuntimeConfigManager::registerTeachType() {
     std::vector<qz::TeachSourceTypeCallBackData> records;

@@ -26,6 +26,10 @@ public:
     using EnterHook = std::function<void(int state, bool withLoading)>;
     static void setEnterHook(EnterHook hook);
 
+    // The leaves over the running scene: reveal plays them away, otherwise they cover; the callback
+    // runs when they are done. For now there are no leaves: the callback runs on the next frame.
+    static void addLeafByOpenOrClose(bool reveal, std::function<void()> callback);
+
     // Registers the tutorial step types with the tutorial runner, once the tutorial data are read.
     static void registerTeachType();
 };

@@ -1,5 +1,6 @@
 #include "app/Tools.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -125,4 +126,41 @@ void Tools::doDelayAction(eng::Node* node, float firstDelay, std::function<void(
         steps.push_back(eng::CallFunc::create(std::move(second)));
     }
     node->runAction(eng::Sequence::create(steps));
+}
+
+namespace {
+
+// The dot-separated numbers of a version text, without their leading zeros; false for any other text.
+bool versionParts(const std::string& text, std::vector<std::string>& parts) {
+    if (text.empty()) return false;
+    parts.clear();
+    size_t start = 0;
+    while (true) {
+        const size_t dot = text.find('.', start);
+        const std::string piece = text.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+        if (piece.empty() || piece.find_first_not_of("0123456789") != std::string::npos) return false;
+        const size_t first = piece.find_first_not_of('0');
+        parts.push_back(first == std::string::npos ? std::string() : piece.substr(first));
+        if (dot == std::string::npos) return true;
+        start = dot + 1;
+    }
+}
+
+// Numbers of any length compared as numbers: the longer one is larger, equal lengths by their digits.
+int compareNumbers(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+    return a.compare(b);
+}
+
+}  // namespace
+
+bool Tools::isNewerVersion(const std::string& newer, const std::string& older) {
+    std::vector<std::string> a, b;
+    if (!versionParts(newer, a) || !versionParts(older, b)) return false;
+    const size_t count = std::max(a.size(), b.size());
+    for (size_t i = 0; i < count; ++i) {
+        const int order = compareNumbers(i < a.size() ? a[i] : std::string(), i < b.size() ? b[i] : std::string());
+        if (order != 0) return order > 0;
+    }
+    return false;
 }

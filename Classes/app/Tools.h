@@ -52,6 +52,12 @@ public:
     // rounded up; from a day with showDays, "%d days" rounded up. Below 0 reads as 0.
     static std::string convertSecondToMinuteFormat(int seconds, bool showHours, bool showDays);
 
+    // Whether `newer` names a later version than `older`: both dot-separated numbers ("1.10.0"),
+    // compared number by number, a missing number counting 0 ("1.2" equals "1.2.0"). False when
+    // either text is not a version (empty, or anything but digits and single dots between them),
+    // so an unknown answer never looks newer. The map's new-version check and the update form use it.
+    static bool isNewerVersion(const std::string& newer, const std::string& older);
+
     // Runs on the node: wait firstDelay, call first; then, when secondDelay is not 0 and second is
     // given, wait secondDelay and call second. The calls are the node's actions, so stopping them
     // or removing the node drops the calls not yet made. Nothing for a null node.

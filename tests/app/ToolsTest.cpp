@@ -85,6 +85,36 @@ TEST(Tools, CountdownTextOnItsBoundaries) {
     }
 }
 
+// Versions compare by their numbers; what is not a version is never newer, either way round.
+TEST(Tools, AVersionIsNewerOnlyByItsNumbers) {
+    const struct {
+        const char* newer;
+        const char* older;
+        bool answer;
+    } cases[] = {
+        {"1.0.0", "1.0.0", false},
+        {"1.10.0", "1.9.0", true},
+        {"1.9.0", "1.10.0", false},
+        {"2", "1.99.99", true},
+        {"1.2", "1.2.0", false},
+        {"1.2.1", "1.2", true},
+        {"01.02", "1.2", false},
+        {"1.100000000000000000000", "1.99999999999999999999", true},
+        {"{}", "1.0.0", false},
+        {"1.0.0", "{}", false},
+        {"", "1.0.0", false},
+        {"1.0.0", "", false},
+        {"1..0", "1.0", false},
+        {"1.0.", "0.9", false},
+        {"v2.0", "1.0", false},
+        {"2.0 beta", "1.0", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.newer) + " over " + c.older);
+        EXPECT_EQ(Tools::isNewerVersion(c.newer, c.older), c.answer);
+    }
+}
+
 TEST(StartupConfig, CommandLineIsEmptyUntilSet) {
     qz::SingletonT<StartupConfig>::destroyInstance();
     StartupConfig* config = qz::SingletonT<StartupConfig>::getInstance();
