@@ -107,6 +107,8 @@ const char* const UserTagModel::FILE_NAME = "LDA.json";
 std::string UserTagModel::path() { return eng::FileUtils::getInstance()->getWritablePath() + FILE_NAME; }
 
 void UserTagModel::load() {
+    // The history is the file's: a second load must not add the file to what is held.
+    *this = UserTagModel();
     const std::string file = path();
     std::ifstream in(file, std::ios::binary);
     if (!in) return;

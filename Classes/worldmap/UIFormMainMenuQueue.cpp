@@ -1,4 +1,5 @@
 // The map form's queue of pop-ups after the unlock callback, its checks, and the ad-free icon.
+#include "app/UIFormSkinTips.h"
 #include "app/Tools.h"
 #include "engine/files/SettingsStore.h"
 #include "online/QuarvSDK.h"
@@ -55,7 +56,7 @@ void UIFormMainMenu::onUnlock(int kind, bool flag) {
 }
 
 void UIFormMainMenu::isPopSkinUnlockTip() {
-    if (skins()->pendingUnlockForm > 0) _popFormList.push_back("skins_un");
+    if (skins()->pendingUnlockForm > 0) _popFormList.push_back(UIFormSkinTips::FORM_NAME);
 }
 
 void UIFormMainMenu::isPopNewVersion() {
@@ -99,9 +100,12 @@ void UIFormMainMenu::popNext() {
     _popFormList.pop_back();
     if (const auto& told = watching().popUp) told(name);
     if (!ui()->popUpFormByName(name, false)) return;
-    if (name == "skins_un") {
+    if (name == UIFormSkinTips::FORM_NAME) {
         // The skin tip shows the pending skin; the pending index then goes back to none.
-        skins()->setNeedShowSkinUnlockIndex(0);
+        if (UIFormSkinTips* tip = ui()->getPopUpForm<UIFormSkinTips>(name)) {
+            tip->setUnlockSkinIndex(skins()->pendingUnlockForm);
+            skins()->setNeedShowSkinUnlockIndex(0);
+        }
     } else if (name == UIFormStandby::FORM_NAME) {
         if (UIFormStandby* standby = ui()->getPopUpForm<UIFormStandby>(name)) standby->initWithLevelId(_topLevelId, nullptr);
     }

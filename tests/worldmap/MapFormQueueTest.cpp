@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/UIFormSkinTips.h"
 #include "engine/files/SettingsStore.h"
 #include "java/ScriptedQuarv.h"
 #include "player/ChangeSkinManager.h"
@@ -69,14 +70,21 @@ TEST_F(MapFormQueue, ShowsWhatIsDueLastInFirstOutEachAfterThePreviousHasClosed) 
     }
 }
 
-TEST_F(MapFormQueue, StandbyOpensForTheTopLevel) {
+TEST_F(MapFormQueue, TheSkinTipAndStandbyAreGivenWhatTheyShow) {
     setProfile(12, true);
+    skins()->setNeedShowSkinUnlockIndex(3);
     ASSERT_NE(openForm(), nullptr);
-    ASSERT_TRUE(runUntil([] { return isOpen(zub::UIFormStandby::FORM_NAME); }, 2000));
+    ASSERT_TRUE(runUntil([] { return isOpen(zub::UIFormSkinTips::FORM_NAME); }, 2000));
+    const auto* tip = ui()->getPopUpForm<zub::UIFormSkinTips>(zub::UIFormSkinTips::FORM_NAME);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->getUnlockSkinIndex(), 3);
+    EXPECT_EQ(skins()->pendingUnlockForm, 0);
+    ui()->removePopUpFormByName(zub::UIFormSkinTips::FORM_NAME);
+    ASSERT_TRUE(runUntil([] { return isOpen(zub::UIFormStandby::FORM_NAME); }, 10));
     const auto* standby = ui()->getPopUpForm<zub::UIFormStandby>(zub::UIFormStandby::FORM_NAME);
     ASSERT_NE(standby, nullptr);
     EXPECT_EQ(standby->getLevelId(), 12);
-    EXPECT_EQ(taken, Names{"standby"});
+    EXPECT_EQ(taken, (Names{"skins_un", "standby"}));
 }
 
 // An open pop-up holds the queue; a name that cannot open goes and the next one comes; the form

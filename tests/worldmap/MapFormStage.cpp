@@ -1,11 +1,14 @@
 #include "tests/worldmap/MapFormStage.h"
 
 #include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
 #include <fstream>
 #include <iterator>
 #include <memory>
 
+#include "app/UIFormSkinTips.h"
 #include "engine/files/FileUtils.h"
 #include "java/JavaSide.h"
 #include "java/ScriptedQuarv.h"
@@ -22,15 +25,22 @@ namespace {
 
 qz::UIManager* ui() { return qz::UIManager::getInstance(); }
 
-std::string bundledIndexForms() {
+// The bundled form index with the shell's forms added where it lacks them.
+std::string indexWithShellForms() {
     std::ifstream in(std::string(M3_TEST_ASSETS) + "/UI/forms.json");
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     rapidjson::Document index;
     index.Parse(text.c_str());
-    std::string names;
-    for (const auto& name : index["forms"].GetArray())
-        names += (names.empty() ? "\"" : ", \"") + std::string(name.GetString()) + "\"";
-    return names;
+    rapidjson::Value& forms = index["forms"];
+    for (const char* name : MapFormStage::SHELL_FORMS) {
+        bool listed = false;
+        for (const auto& form : forms.GetArray()) listed = listed || std::string(form.GetString()) == name;
+        if (!listed) forms.PushBack(rapidjson::StringRef(name), index.GetAllocator());
+    }
+    rapidjson::StringBuffer out;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(out);
+    index.Accept(writer);
+    return out.GetString();
 }
 
 // A pop-up body with a button, closed by the tests.
@@ -54,6 +64,8 @@ void MapFormStage::SetUp() {
                                              {"dead", 0.25f, {}}})));
     usePages();
     writeLayouts("");
+    // As the form registry files it.
+    ui()->registerUIFormCreateFunc(zub::UIFormSkinTips::FORM_NAME, qz::CreateSimpleT<zub::UIFormSkinTips>::create);
     zub::UIFormMainMenu::Watch watch;
     watch.popUp = [this](const std::string& name) { taken.push_back(name); };
     watch.unlock = [this](int kind, bool flag) { unlocks.emplace_back(kind, flag); };
@@ -72,14 +84,8 @@ void MapFormStage::fresh() {
 }
 
 void MapFormStage::writeLayouts(const std::string& mapElements) {
-    std::string names = bundledIndexForms();
-    for (const char* name : SHELL_FORMS) {
-        names += std::string(", \"") + name + "\"";
-        writeAsset(std::string("UI/forms/") + name + ".json", shellForm(name));
-    }
-    writeAsset("UI/forms.json", R"({"designSize": [720, 1280], "animations": {"1": "loading_3", "2": "win_stars",
-        "3": "gift_box", "40": "teach_finger", "50": "map_button", "51": "map_star", "52": "map_tips"}, "forms": [)" +
-                                    names + "]}");
+    for (const char* name : SHELL_FORMS) writeAsset(std::string("UI/forms/") + name + ".json", shellForm(name));
+    writeAsset("UI/forms.json", indexWithShellForms());
     if (!mapElements.empty()) writeAsset("UI/forms/map.json", R"({"name": "map", "elements": )" + mapElements + "}");
     ASSERT_TRUE(ui()->initUIDataWithFile("UI/forms.json"));
     ui()->initUISystem(scene);

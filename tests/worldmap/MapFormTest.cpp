@@ -159,7 +159,8 @@ TEST_F(MapForm, TheSkinButtonOpensTheSkinBookAndGivesTouchesBack) {
         if (art) {
             EXPECT_FALSE(shownAndTouchable(element("bt4")));
         }
-        ASSERT_TRUE(runUntil([] { return isOpen("skins_book"); }, 60));
+        // The leaves cover for a second, then the book opens.
+        ASSERT_TRUE(runUntil([] { return isOpen("skins_book"); }, 200));
         EXPECT_TRUE(form->isTouchEnable());
     }
 }

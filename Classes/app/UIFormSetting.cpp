@@ -1,0 +1,9 @@
+#include "app/UIFormSetting.h"
+
+namespace zub {
+
+bool UIFormSetting::initWith(const qz::CustomControlCreateFuncParameters& parameters) {
+    return qz::UICustomBase::initWith(parameters);
+}
+
+}  // namespace zub
