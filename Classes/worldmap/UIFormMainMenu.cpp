@@ -35,12 +35,6 @@ const bool watchEnlisted =
 qz::UIManager* ui() { return qz::UIManager::getInstance(); }
 bool popUpOpen() { return ui()->isPopUpFormExit(); }
 
-void setShownAndTouchable(qz::UIBase* control, bool on) {
-    if (!control) return;
-    control->setVisible(on);
-    control->setEnableUserTouch(on);
-}
-
 // The second-day event by the top level: up to each bound its event, above the last "over 50".
 struct DayTwoEvent {
     int upTo;
@@ -98,6 +92,12 @@ void UIFormMainMenu::onEnter() {
         const eng::Size size = holder->getContentSize();
         _skinIcon->setPosition(eng::Vec2(size.width / 2, size.height / 2));
     }
+}
+
+void UIFormMainMenu::setShownAndTouchable(qz::UIBase* control, bool on) {
+    if (!control) return;
+    control->setVisible(on);
+    control->setEnableUserTouch(on);
 }
 
 std::function<void()> UIFormMainMenu::guarded(std::function<void()> step) const {

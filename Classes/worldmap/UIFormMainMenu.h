@@ -109,6 +109,8 @@ private:
     // Pops the queue's last name up; false when nothing was due.
     void popNext();
     std::function<void()> guarded(std::function<void()> step) const;
+    // A missing control is skipped.
+    static void setShownAndTouchable(qz::UIBase* control, bool on);
 
     std::vector<std::string> _popFormList;
     qz::UIBase* _or7Node = nullptr;

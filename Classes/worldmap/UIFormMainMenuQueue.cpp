@@ -23,12 +23,6 @@ qz::UIManager* ui() { return qz::UIManager::getInstance(); }
 ChangeSkinManager* skins() { return ChangeSkinManager::getInstance(); }
 UserManager* user() { return UserManager::getInstance(); }
 
-void setShownAndTouchable(qz::UIBase* control, bool on) {
-    if (!control) return;
-    control->setVisible(on);
-    control->setEnableUserTouch(on);
-}
-
 }  // namespace
 
 void UIFormMainMenu::onUnlock(int kind, bool flag) {

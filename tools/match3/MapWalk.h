@@ -7,9 +7,8 @@
 #include "MapCommand.h"
 
 namespace eng {
-class Node;
 class Scene;
-}  // namespace eng
+}
 namespace qz {
 class SelfWatcher;
 class UIBase;
