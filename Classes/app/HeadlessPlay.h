@@ -30,7 +30,7 @@ public:
     using Swap = std::array<IntCoord, 2>;
     enum class Outcome { Playing, Won, Lost };
     // A move that takes longer than this to settle is stuck.
-    static constexpr int SETTLE_FRAMES = 5000;
+    static constexpr int SETTLE_FRAMES = 12000;
 
     HeadlessPlay() = default;
     ~HeadlessPlay();

@@ -44,6 +44,9 @@ private:
     static GameItemData* makePair(GameBoardLogic* logic, const Pair& pair);
     static GameItemData* makeBlocker(GameBoardLogic* logic, int number);
     static GameItemData* makeAnimal(int color, int special);
+    // A coloured piece for the producer at c that would make a match there
+    // takes one of the level's colours that makes none, where there is one.
+    static void dealWithoutMatch(GameBoardLogic* logic, GameItemData* item, const IntCoord& c);
     static void initCannonRules(GameBoardLogic* logic, Level* level);
     static void initDropRules(GameBoardLogic* logic, Level* level);
 };
