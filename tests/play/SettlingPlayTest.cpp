@@ -1,10 +1,12 @@
 // Levels that once never came to rest: every move of theirs must settle.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "app/HeadlessPlay.h"
 #include "board/GameBoardLogic.h"
+#include "board/GamePlayConfig.h"
 #include "board/Level.h"
 #include "board/LevelManager.h"
 #include "tests/support/BundledLevels.h"
@@ -13,14 +15,27 @@
 namespace {
 
 constexpr int MOVE_LIMIT = 200;
+// Rounds a resolution may run past the bound of new pieces that make no match.
+constexpr int CHAIN_TAIL = 100;
 
-// Auto-plays the level to its end; the text says where it stopped instead.
-std::string playToTheEnd(Level level, unsigned seed) {
-    m3test::startFreshScene();
+// How a game played to its end went; `stopped` says where it stopped instead.
+struct Played {
     std::string stopped;
+    // The most rounds of matches in one resolution.
+    int longestChain = 0;
+};
+
+// Auto-plays the level to its end.
+Played playToTheEnd(Level level, unsigned seed) {
+    m3test::startFreshScene();
+    Played played;
+    std::string& stopped = played.stopped;
     {
         HeadlessPlay game;
         HeadlessPlay::Swap swap;
+        game.setFrameObserver([&game, &played](int) {
+            played.longestChain = std::max(played.longestChain, game.logic()->cascadeRounds);
+        });
         if (!game.start(&level, seed)) {
             stopped = "not set up";
         } else if (!game.settle()) {
@@ -38,7 +53,7 @@ std::string playToTheEnd(Level level, unsigned seed) {
         if (stopped.empty() && game.playing()) stopped = "still playing";
     }
     m3test::resetProcessState();
-    return stopped;
+    return played;
 }
 
 // A copy of the bundled level, read whole so that a test may change what it read.
@@ -53,7 +68,7 @@ Level bundled(int number) {
 // worm holes that another hit had emptied, and nothing refills those cells.
 TEST(SettlingPlay, WormHoleLevelPlaysToItsEndAtTheSeedsThatFroze) {
     for (unsigned seed : {400u, 2402u, 3255u, 3611u}) {
-        EXPECT_EQ(playToTheEnd(bundled(13), seed), "") << "seed " << seed;
+        EXPECT_EQ(playToTheEnd(bundled(13), seed).stopped, "") << "seed " << seed;
     }
 }
 
@@ -64,7 +79,11 @@ TEST_P(ThreeColourLevel, EveryMoveSettles) {
     Level level = bundled(4);
     ASSERT_EQ(level.numberOfColours, 5);
     level.numberOfColours = 3;
-    EXPECT_EQ(playToTheEnd(level, GetParam()), "");
+    const Played played = playToTheEnd(level, GetParam());
+    EXPECT_EQ(played.stopped, "");
+    // Past the bound only the matches the board already holds, and a few that falls make, play
+    // out; unbounded, chains of this level ran to 700 rounds and 10,000 frames.
+    EXPECT_LE(played.longestChain, GamePlayConfig::CascadeRoundBound + CHAIN_TAIL);
 }
 
 INSTANTIATE_TEST_SUITE_P(Level4, ThreeColourLevel, ::testing::Range(1u, 51u),
@@ -82,7 +101,9 @@ TEST(SettlingPlay, AOneColourProducerLevelEnds) {
     only.v = 1.0f;
     level.cannonRules[2].PRDatas = {only};
     for (unsigned seed : {1u, 2u, 3u}) {
-        EXPECT_EQ(playToTheEnd(level, seed), "") << "seed " << seed;
+        const Played played = playToTheEnd(level, seed);
+        EXPECT_EQ(played.stopped, "") << "seed " << seed;
+        EXPECT_LE(played.longestChain, GamePlayConfig::CascadeRoundBound + CHAIN_TAIL) << "seed " << seed;
     }
 }
 
