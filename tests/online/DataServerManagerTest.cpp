@@ -294,4 +294,16 @@ TEST_F(DataServerManagerTest, AvatarsAreTakenOnlyAsImagesForPlainIds) {
     EXPECT_EQ(DataServerManager::getFBImagePath("7"), eng::FileUtils::getInstance()->getWritablePath() + "7.png");
 }
 
+// A write of the avatar that a kill cut short left its temporary; the next store takes it away.
+TEST_F(DataServerManagerTest, StoringAnAvatarRemovesTheLeftoversOfAKilledWrite) {
+    const std::string png("\x89PNG\r\n\x1a\nrest", 12);
+    const std::string file = DataServerManager::getFBImagePath("p9");
+    const std::string left = eng::FileUtils::getInstance()->getWritablePath() + ".p9.png.tmp-Killed";
+    std::ofstream(left, std::ios::binary) << "part";
+    server.reply("GET", "/pic/p9", 200, png);
+    manager()->downloadFBImage(server.url("/pic/p9"), "p9");
+    ASSERT_TRUE(m3test::runFramesUntil([&] { return readFile(file) == png; }));
+    EXPECT_FALSE(std::ifstream(left).good());
+}
+
 }  // namespace
