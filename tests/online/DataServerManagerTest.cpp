@@ -222,6 +222,30 @@ TEST_F(DataServerManagerTest, ACloudReplyWithoutStatusStillEndsTheLoad) {
     EXPECT_FALSE(game()->cloudPullFlag);
 }
 
+// The login watch reads the no-conflict flag: only a pull the server answered is one.
+TEST_F(DataServerManagerTest, ACloudReplyWithoutARecordIsAPullOnlyWithStatusZeroOrOne) {
+    const struct {
+        const char* body;
+        bool pulled;
+    } cases[] = {
+        {R"({"status":0,"msg":"none"})", true},
+        {R"({"status":1,"msg":"ok"})", true},
+        {R"({"status":-1,"msg":"database down"})", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body);
+        GameData::resetInstance();
+        script(me("42"));
+        store()->setBoolForKey("id_42_registered", true);
+        replyCloud(c.body);
+        manager()->loadingServeData(true);
+        ASSERT_TRUE(m3test::runFramesUntil([] { return !game()->serverDataLoading; }));
+        EXPECT_EQ(game()->cloudNoConflictFlag, c.pulled);
+        EXPECT_FALSE(game()->cloudConflictFlag);
+        EXPECT_EQ(game()->cloudPullFlag, c.pulled);
+    }
+}
+
 TEST_F(DataServerManagerTest, ALoadWithoutCloudSendsNothing) {
     script(me("42"));
     manager()->loadingServeData(false);
