@@ -73,7 +73,7 @@ bool RestingBoard::fill(int index) {
 }
 
 void RestingBoard::settle() {
-    // Every move lowers a piece by a row or takes it through a portal: the board rests within bounds.
+    // Bounded, so that portals feeding each other cannot keep it going.
     const size_t limit = 2 * spots_.size() + 2;
     for (size_t pass = 0; pass < limit; ++pass) {
         bool moved = false;
