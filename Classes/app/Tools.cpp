@@ -5,6 +5,28 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/base/Utf8.h"
+
+std::string Tools::shortenNickname(const std::string& text, size_t width) {
+    if (text.size() <= width) return text;
+    size_t at = 0;
+    size_t shown = 0;
+    while (at < text.size() && shown < width) {
+        size_t length = eng::Utf8::charLengthAt(text, at);
+        if (length == 0) {
+            // A broken sequence: its lead byte and the continuation bytes after it.
+            length = 1;
+            while (length < 4 && at + length < text.size() &&
+                   (static_cast<unsigned char>(text[at + length]) & 0xC0) == 0x80)
+                ++length;
+        }
+        shown += length == 1 && static_cast<unsigned char>(text[at]) < 0x80 ? 1 : 2;
+        at += length;
+    }
+    if (at >= text.size()) return text;
+    return text.substr(0, at) + "...";
+}
+
 int Tools::leadingInt(const std::string& text) {
     long long value = std::strtoll(text.c_str(), nullptr, 10);
     if (value > INT32_MAX) return INT32_MAX;
