@@ -99,6 +99,8 @@ public:
     int stars() const;
     int framesRun() const { return _frames; }
     int movesMade() const { return _moves; }
+    // Counts a move that other input made (a tutorial's taught swap), for the move lines.
+    void countMove() { ++_moves; }
 
     // The line `match3 play` prints after a move, and the line it ends with.
     std::string moveLine(const Swap& swap) const;
