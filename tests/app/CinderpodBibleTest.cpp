@@ -62,8 +62,9 @@ TEST_F(DeveloperEvents, EachOtherEventCallsBackWithItsNameAndValueOrZero) {
     }
     send(CinderpodBible::EVENT_JUMP_LEVEL, &value);
     EXPECT_EQ(heard, expected);
-    EXPECT_EQ(CinderpodBible::customEvents(),
-              (std::vector<const char*>{"EVENT_NEXT_LEVEL", "EVENT_LAST_LEVEL", "EVENT_ADD_STEP", "EVENT_SUB_TARGET",
+    const std::vector<std::string> order(CinderpodBible::customEvents().begin(), CinderpodBible::customEvents().end());
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"EVENT_NEXT_LEVEL", "EVENT_LAST_LEVEL", "EVENT_ADD_STEP", "EVENT_SUB_TARGET",
                                         "EVENT_LEVEL_ONE_TARGET", "EVENT_LEVEL_ONE_STEP", "EVENT_RETREAT",
                                         "EVENT_AUTO_ATTACK", "EVENT_AUTO_ATTACK_ONCE", "EVENT_REPLAY"}));
 }
