@@ -47,8 +47,15 @@ void playThenLoop(qz::Spine* spine, const char* once, const char* looping) {
     });
 }
 
-void addCentred(eng::Node* holder, eng::Node* child) {
-    const eng::Size& size = holder->getContentSize();
+// The middle of an element; one not placed yet (the form places its elements when it is ready)
+// by the size its layout block gives it.
+void addCentred(qz::UIBase* holder, eng::Node* child) {
+    eng::Size size = holder->getContentSize();
+    if (size.width <= 0 && size.height <= 0) {
+        qz::UIManager* ui = qz::UIManager::getInstance();
+        const eng::Rect block = ui->getBlockRect(holder->getUIFormName(), holder->getUIElementName());
+        size = eng::Size(block.size.width * ui->getLayoutScaleX(), block.size.height * ui->getLayoutScaleY());
+    }
     child->setPosition(eng::Vec2(size.width / 2, size.height / 2));
     holder->addChild(child);
 }

@@ -258,6 +258,8 @@ TEST_F(TitleSequence, TheCarDrivesInWhileLoadingThenShowsItselfAndStands) {
     qz::Spine* car = cover->getCarSkeleton();
     ASSERT_NE(car, nullptr);
     EXPECT_EQ(car->getParent(), element("or6"));
+    const eng::Size holder = element("or6")->getContentSize();
+    EXPECT_EQ(car->getPosition(), eng::Vec2(holder.width / 2, holder.height / 2)) << "in the middle of its holder";
     EXPECT_EQ(playing(car), "xcovercar_zshow");
     ASSERT_EQ(framesUntil([] { return loaded(); }), 2);
     frames(1);

@@ -93,6 +93,18 @@ TEST_F(TitleLogin, ALoggedInPlayerPlaysWithTheOtherButtonAndSwitchesTheRankingRe
     EXPECT_TRUE(zub::DataServerManager::getInstance()->isRankRefreshEnabled());
 }
 
+TEST_F(TitleLogin, TheRankingRefreshIsSwitchedOnOnlyForALoggedInPlayer) {
+    for (bool loggedIn : {false, true}) {
+        SCOPED_TRACE(loggedIn);
+        zub::DataServerManager::getInstance()->setRankRefreshEnabled(false);
+        if (loggedIn) logIn();
+        UIFormCover* cover = open();
+        ASSERT_NE(cover, nullptr);
+        cover->refreshRank();
+        EXPECT_EQ(zub::DataServerManager::getInstance()->isRankRefreshEnabled(), loggedIn);
+    }
+}
+
 // The social-login callback's event and the conflict form's event, on the title that is up.
 TEST_F(TitleLogin, ASuccessfulLoginTurnsTheTitleToItsLoggedInStateInPlace) {
     UIFormCover* cover = openBound();
