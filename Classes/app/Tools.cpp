@@ -64,22 +64,17 @@ void stepShake(const std::shared_ptr<Shake>& shake, float passed) {
 
 std::string Tools::shortenNickname(const std::string& text, size_t width) {
     if (text.size() <= width) return text;
-    size_t at = 0;
+    std::vector<std::string> characters;
+    // Text the splitter refuses is shown as it came: there is no character boundary to cut at.
+    if (!eng::Utf8::split(text, characters)) return text;
+    size_t kept = 0;
     size_t shown = 0;
-    while (at < text.size() && shown < width) {
-        size_t length = eng::Utf8::charLengthAt(text, at);
-        if (length == 0) {
-            // A broken sequence: its lead byte and the continuation bytes after it.
-            length = 1;
-            while (length < 4 && at + length < text.size() &&
-                   (static_cast<unsigned char>(text[at + length]) & 0xC0) == 0x80)
-                ++length;
-        }
-        shown += length == 1 && static_cast<unsigned char>(text[at]) < 0x80 ? 1 : 2;
-        at += length;
+    std::string cut;
+    while (kept < characters.size() && shown < width) {
+        shown += characters[kept].size() == 1 ? 1 : 2;
+        cut += characters[kept++];
     }
-    if (at >= text.size()) return text;
-    return text.substr(0, at) + "...";
+    return kept == characters.size() ? text : cut + "...";
 }
 
 int Tools::leadingInt(const std::string& text) {

@@ -56,8 +56,9 @@ public:
 
     // A name cut for display: unchanged when its bytes fit the width; otherwise its characters up
     // to the one that brings the display width (1 for a one-byte character, 2 for any other) to the
-    // width or past it, followed by "..." only when characters were dropped. Every nickname on
-    // screen is cut this way, each place with its own width.
+    // width or past it, followed by "..." only when characters were dropped. Text that is not
+    // valid UTF-8 comes back unchanged. Every nickname on screen is cut this way, each place with
+    // its own width.
     static std::string shortenNickname(const std::string& text, size_t width);
 
     // A countdown: "mm:ss" below an hour; from an hour "hh:mm:ss" with showHours, else "%d h"
