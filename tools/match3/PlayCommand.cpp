@@ -395,6 +395,6 @@ std::string PlayCommand::formsLine(const HeadlessPlay& game) {
 int PlayCommand::noLevelEndForm(const HeadlessPlay& game, int level) {
     const std::string open = HeadlessPlay::openForms();
     std::printf("level %d: no form ends the level within %d frames; %s; open now: %s\n", level,
-                HeadlessPlay::SETTLE_FRAMES, formsLine(game).c_str(), open.empty() ? "none" : open.c_str());
+                HeadlessPlay::FORM_FRAMES, formsLine(game).c_str(), open.empty() ? "none" : open.c_str());
     return STUCK;
 }
