@@ -197,8 +197,9 @@ TEST_F(AppCommand, BadWordsAreRefusedWithTheUsage) {
         const m3test::ProgramRun run = app(c.words);
         EXPECT_EQ(run.status, c.status) << c.words[0] << " " << (c.words.size() > 1 ? c.words[1] : "");
         EXPECT_TRUE(run.out.empty()) << "nothing is run";
-        if (c.status == 1 && c.words[0] != "--java")
+        if (c.status == 1 && c.words[0] != "--java") {
             EXPECT_NE(run.err.find("usage: match3 app"), std::string::npos) << run.err;
+        }
     }
 }
 
