@@ -83,6 +83,7 @@ TEST_F(AppCommand, FromTheTitleAPlayTapReachesTheFirstLevelBehindTheLeaves) {
                                         "scene level"}))
         << run.out;
     EXPECT_TRUE(has(lines, "frame 400 switch level leaves")) << run.out;
+    EXPECT_FALSE(has(lines, "frame 400 scene level")) << "the level comes once the leaves have closed: " << run.out;
     EXPECT_FALSE(has(after, "scene map")) << run.out;
 }
 
