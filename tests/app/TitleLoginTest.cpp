@@ -11,6 +11,7 @@
 #include "engine/sprites/Sprite.h"
 #include "online/DataServerManager.h"
 #include "online/UIFormConflict.h"
+#include "player/GameData.h"
 #include "tests/app/TitleStage.h"
 #include "zubCore/ui/controls/UILabelBase.h"
 
@@ -62,8 +63,14 @@ protected:
 TEST_F(TitleLogin, EachLoginStateShowsItsOwnButtonsAndMarks) {
     for (bool loggedIn : {false, true}) {
         SCOPED_TRACE(loggedIn);
-        java([loggedIn](jvm::ScriptedQuarv::Settings& s) { s.loggedIn = loggedIn; });
+        java([loggedIn](jvm::ScriptedQuarv::Settings& s) {
+            s.loggedIn = loggedIn;
+            s.me = me("42", "Ann");
+        });
         openBound();
+        // A logged-in player is registered with the data server as the buttons come, without the cloud.
+        EXPECT_EQ(zub::DataServerManager::getInstance()->getFBId(), loggedIn ? "42" : "");
+        EXPECT_FALSE(GameData::getInstance()->serverDataLoading);
         const struct {
             const char* name;
             bool shown;
