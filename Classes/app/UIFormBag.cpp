@@ -120,7 +120,7 @@ void UIFormBag::initItem(int index, ItemType type, int count) {
             icon->setScale(ICON_SCALE);
             iconButton->addChild(icon);
         }
-        const std::string text = item->text;
+        const std::string text = item->secondText;  // column 2
         iconButton->setTouchEnterCallback([this, text, cell](qz::UIBase*) { showTip(text, cell); });
     }
     if (auto* label = cell->findChildByName<qz::UILabelBase>(CELL_FORM, "tb3")) label->setString(count);

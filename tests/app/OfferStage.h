@@ -279,6 +279,14 @@ protected:
             });
     }
 
+    // The layouts without one form.
+    static std::vector<Form> offerFormsBut(const std::string& form) {
+        std::vector<Form> layouts;
+        for (const Form& f : offerForms())
+            if (f.name != form) layouts.push_back(f);
+        return layouts;
+    }
+
     // The form class of an opened pop-up.
     template <class T>
     T* openAs(const std::string& name, int settle = 40) {
