@@ -56,6 +56,11 @@ qz::UIBase* PrevPropItem::element(const char* name) const {
     return _control ? _control->findChildByName(FORM, name) : nullptr;
 }
 
+const eng::Size& PrevPropItem::getContentSize() const {
+    const qz::UIBase* unlocked = element("or35");
+    return unlocked ? unlocked->getContentSize() : eng::Node::getContentSize();
+}
+
 bool PrevPropItem::initWith(const Prop* prop) {
     if (!eng::Node::init() || !prop) return false;
     _prop = prop;

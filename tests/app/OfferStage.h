@@ -120,6 +120,13 @@ protected:
         ASSERT_EQ(fwtest::runPacker("sp", dir + "slot.json", dir + "clips/ANIMATION/" + SLOT + ".sp"), 0);
     }
 
+    // A skeleton the bundled content holds made one that does not load, found before the bundled one.
+    void breakSkeleton(const std::string& name) {
+        fwtest::writeText(dir + "broken/EFFECT/" + name + ".json", "{");
+        fwtest::writeText(dir + "broken/EFFECT/" + name + ".atlas", "");
+        eng::FileUtils::getInstance()->addSearchPath(dir + "broken/", true);
+    }
+
     // One fixture source of several skeletonSource texts.
     static std::string joinSkeletons(const std::vector<std::string>& sources) {
         const std::string head = R"({"skeletons": {)";
