@@ -33,6 +33,8 @@
 #include "screens/UIFormRetry.h"
 #include "screens/UIFormStandby.h"
 #include "screens/UIFormWin.h"
+#include "tutorial/UICustomizeTeachType.h"
+#include "tutorial/UIFormTeach.h"
 #include "worldmap/UIFormMainMenu.h"
 #include "zubCore/GameStateManager.h"
 #include "zubCore/component/animation/Spine.h"
@@ -95,8 +97,7 @@ const std::vector<RuntimeConfigManager::FormEntry>& RuntimeConfigManager::formTa
         {UIFormRetry::FORM_NAME, createForm<UIFormRetry>},
         {UIFormWin::FORM_NAME, createForm<UIFormWin>},
         {UIFormGoal::FORM_NAME, createForm<UIFormGoal>},
-        // The tutorial text form zub::UIFormTeach comes with the tutorial steps.
-        {"basic_th_1", nullptr},
+        {UIFormTeach::FORM_NAME, createForm<UIFormTeach>},
         {UIFormNetLoading::FORM_NAME, createForm<UIFormNetLoading>},
         {UIFormTools::FORM_NAME, createForm<UIFormTools>},
         {UIFormMore5::FORM_NAME, createForm<UIFormMore5>},
@@ -121,10 +122,6 @@ std::vector<std::string> RuntimeConfigManager::registerUI() {
     qz::UIManager* ui = qz::UIManager::getInstance();
     std::vector<std::string> filed;
     for (const FormEntry& entry : formTable()) {
-        if (!entry.create) {
-            eng::logInfo("form \"%s\" has no class yet: it builds from its layout alone", entry.name);
-            continue;
-        }
         ui->registerUIFormCreateFunc(entry.name, entry.create);
         filed.push_back(entry.name);
     }
@@ -283,6 +280,7 @@ void RuntimeConfigManager::playLeaf(const char* animation, std::function<void()>
 void RuntimeConfigManager::registerTeachType() {
     std::vector<qz::TeachSourceTypeCallBackData> records;
     qz::registerUIDefaultTeachType(records);
+    registerUICustomizeTeachType(records);
     qz::TeachManager* runner = qz::TeachManager::getInstance();
     for (qz::TeachSourceTypeCallBackData& record : records)
         runner->registerTeachSourceTypeCallBack(record.type, std::move(record));

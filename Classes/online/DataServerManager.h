@@ -133,6 +133,9 @@ private:
     bool _rankRefreshEnabled = false;
     bool _checkedThisRun = false;
     bool _pullInFlight = false;
+    // The rank cache's leftovers of killed writes are removed before its first read or write.
+    bool _cacheTemporariesRemoved = false;
+    void removeCacheTemporaries();
 };
 
 }  // namespace zub

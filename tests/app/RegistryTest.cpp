@@ -19,6 +19,7 @@
 #include "app/UIFormSetting.h"
 #include "app/UIFormShowSkin.h"
 #include "app/UIFormTools.h"
+#include "tutorial/UIFormTeach.h"
 #include "app/UIFormSkinTips.h"
 #include "app/UIFormUpdate.h"
 #include "engine/base/Log.h"
@@ -63,7 +64,7 @@ const std::vector<Registration>& registrations() {
         {"rate_us", is<zub::UIForm5Star>()},       {"map", is<zub::UIFormMainMenu>()},
         {"standby", is<zub::UIFormStandby>()},     {"retry", is<zub::UIFormRetry>()},
         {"win", is<zub::UIFormWin>()},             {"goal", is<zub::UIFormGoal>()},
-        {"basic_th_1", nullptr},                   {"loading_3", is<zub::UIFormNetLoading>()},
+        {"basic_th_1", is<zub::UIFormTeach>()},    {"loading_3", is<zub::UIFormNetLoading>()},
         {"tools", is<zub::UIFormTools>()},         {"more_5", is<zub::UIFormMore5>()},
         {"conflict", is<zub::UIFormConflict>()},   {"rank", is<zub::UIFormRanking>()},
         {"rank_tips", is<zub::UIFormRankTip>()},   {"ads_free", is<zub::UIFormAdFree>()},
@@ -94,8 +95,7 @@ TEST_F(Registry, TheFormsAreFiledInTheirOrderEachUnderItsName) {
     std::vector<std::string> all;
     for (const Registration& registration : registrations()) all.push_back(registration.name);
     EXPECT_EQ(table, all);
-    EXPECT_EQ(switcher()->registerUI(), expected) << "a class not built yet builds from its layout alone";
-    EXPECT_TRUE(eng::Log::contains("form \"basic_th_1\" has no class yet"));
+    EXPECT_EQ(switcher()->registerUI(), expected);
 }
 
 TEST_F(Registry, EachNameOpensItsClassAndAnyOtherNameAPlainForm) {
