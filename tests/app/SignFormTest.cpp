@@ -83,13 +83,19 @@ TEST_F(SignFormTest, TheCalendarFollowsTheSignInLevel) {
     }
 }
 
+// The claim comes shortly before the hand is due, and the form is still on stage when it is.
 TEST_F(SignFormTest, AClaimWithinTwoSecondsMakesNoHand) {
     UIFormSign* form = openSign(3);
     ASSERT_NE(form, nullptr);
-    frames(30);
+    form->retain();  // the claim closes the form, which is read after it has gone
+    frames(105);
     tap(form, "bt3");
-    frames(150);
+    frames(20);
+    EXPECT_NE(form->getParent(), nullptr) << "the form is still on stage past 2 s";
     EXPECT_EQ(form->getHand(), nullptr);
+    frames(60);
+    EXPECT_EQ(form->getHand(), nullptr);
+    form->release();
 }
 
 // The claim: the slot opens with its effect, then the day's rewards show in the tip in listed

@@ -11,6 +11,7 @@
 #include "app/UIFormOption.h"
 #include "app/UIFormRateNo.h"
 #include "app/UIFormRateYes.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/files/SettingsStore.h"
 #include "engine/nodes/Application.h"
 #include "tests/app/OfferStage.h"
@@ -178,6 +179,7 @@ TEST(ShowSkinNode, IsAnEmptyNodeThatKeepsNoSkin) {
     node->initNode(&skin);
     EXPECT_EQ(node->getSkin(), nullptr);
     EXPECT_TRUE(node->getChildren().empty());
+    eng::AutoreleasePool::current().clear();  // no frame runs here to drain it
 }
 
 }  // namespace
