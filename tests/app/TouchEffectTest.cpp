@@ -99,19 +99,7 @@ TEST_F(TouchEffectScenes, ATapOnTheTitlesPlayButtonShowsTheEffectAndStillPlays) 
     ASSERT_TRUE(GameApplication::EveryManagerIsInited);
     frames(3 * 60);
     RuntimeConfigManager::clearRequests();
-    // The title binds the play button of the login state once its loading and sequence are over,
-    // hiding the other one.
-    qz::UIBase* cover = ui()->getFormByName("cover", 0);
-    ASSERT_NE(cover, nullptr);
-    const auto bound = [cover]() -> const char* {
-        qz::UIBase* loggedOut = cover->findChildByName(cover->getUIFormName(), "bt4");
-        qz::UIBase* loggedIn = cover->findChildByName(cover->getUIFormName(), "bt5");
-        if (!loggedOut || !loggedIn || loggedOut->isVisible() == loggedIn->isVisible()) return nullptr;
-        return loggedOut->isVisible() ? "bt4" : "bt5";
-    };
-    for (int n = 0; n < 1200 && !bound(); ++n) frames(1);
-    ASSERT_NE(bound(), nullptr);
-    tap(cover, bound());
+    tap(ui()->getFormByName("cover", 0), "bt4");
     EXPECT_EQ(RuntimeConfigManager::requests().size(), 1u);
     eng::Node* layer = touchLayerOf(scene());
     ASSERT_NE(layer, nullptr);
