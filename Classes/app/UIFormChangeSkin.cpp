@@ -78,8 +78,11 @@ void UIFormChangeSkin::addSection(qz::UIListView* list, bool owned, float& rows)
         if (button && skin) {
             const int skinIndex = skin->skinIndex;
             button->setTouchEndCallback([this, skinIndex](qz::UIBase*) { openDetail(skinIndex); });
-            if (qz::AniPlayer* look = CommonTools::createAniPlayer(owned ? skin->animationA : skin->animationB))
+            if (qz::AniPlayer* look = CommonTools::createAniPlayer(owned ? skin->animationA : skin->animationB)) {
+                const eng::Size size = button->getContentSize();
+                look->setPosition(eng::Vec2(size.width / 2, size.height / 2));
                 button->addChild(look);
+            }
         }
         if (row) row->pushBack(cell);
     }

@@ -79,7 +79,11 @@ void UIFormChooseIcon::initIcon() {
         qz::UIBase* cell = _cells[i];
         const std::string frame = frameName(static_cast<int>(i) + 1);
         if (eng::SpriteFrame* picture = eng::SpriteFrameCache::getInstance()->getSpriteFrameByName(frame))
-            if (eng::Sprite* sprite = eng::Sprite::createWithSpriteFrame(picture)) cell->addChild(sprite);
+            if (eng::Sprite* sprite = eng::Sprite::createWithSpriteFrame(picture)) {
+                const eng::Size size = cell->getContentSize();
+                sprite->setPosition(eng::Vec2(size.width / 2, size.height / 2));
+                cell->addChild(sprite);
+            }
         qz::UIBase* mark = cell->findChildByName(FORM_NAME, "or3");
         // The layout cannot start a node hidden: every mark but the stored choice's goes here.
         if (mark) mark->setVisible(frame == stored);

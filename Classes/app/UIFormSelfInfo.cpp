@@ -63,6 +63,13 @@ eng::Sprite* frameSprite(const std::string& name) {
 
 void fire(const char* event) { ui()->callUIRefreshFunctionsWithName(event, true); }
 
+void addCentred(eng::Node* holder, eng::Node* picture, int z, int tag) {
+    const eng::Size size = holder->getContentSize();
+    picture->setPosition(eng::Vec2(size.width / 2, size.height / 2));
+    if (tag < 0) holder->addChild(picture, z);
+    else holder->addChild(picture, z, tag);
+}
+
 }  // namespace
 
 UIFormSelfInfo::~UIFormSelfInfo() {
@@ -73,6 +80,7 @@ UIFormSelfInfo::~UIFormSelfInfo() {
 
 bool UIFormSelfInfo::initWith(const qz::CustomControlCreateFuncParameters& parameters) {
     if (!qz::UICustomBase::initWith(parameters)) return false;
+    onFormReady();  // placed now, so the pictures centre in their holders
     initBaseSelfInfo();
     initButton();
     setLabel(this, "tb6", GameData::getInstance()->version);
@@ -111,7 +119,7 @@ void UIFormSelfInfo::showFlag() {
     std::snprintf(name, sizeof name, FLAG_FRAME, country.c_str());
     qz::UIBase* holder = findChildByName(FORM_NAME, "or5");
     eng::Sprite* flag = holder ? frameSprite(name) : nullptr;
-    if (flag) holder->addChild(flag);
+    if (flag) addCentred(holder, flag, 0, -1);
 }
 
 void UIFormSelfInfo::initNickname(const std::string& shownName) {
@@ -208,11 +216,12 @@ void UIFormSelfInfo::placeAvatar(const FBInfors& identity) {
     const std::string file = FBLogic::getFBImagePath(identity.id);
     eng::Sprite* picture = file.empty() ? nullptr : eng::Sprite::create(file);
     if (picture && picture->getContentSize().width > 0 && QuarvSDK::isLogin()) {
-        holder->addChild(picture, 1, AVATAR_TAG);
+        addCentred(holder, picture, 1, AVATAR_TAG);
         picture->setScale(AVATAR_WIDTH / picture->getContentSize().width);
         return;
     }
-    if (eng::Sprite* avatar = frameSprite(user()->getUserExtendRef()->iconName)) holder->addChild(avatar, 1, AVATAR_TAG);
+    if (eng::Sprite* avatar = frameSprite(user()->getUserExtendRef()->iconName))
+        addCentred(holder, avatar, 1, AVATAR_TAG);
 }
 
 // ---- buttons ----

@@ -35,6 +35,12 @@ void setShown(qz::UIBase* control, bool on) {
     if (control) control->setVisible(on);
 }
 
+void addCentred(eng::Node* holder, eng::Node* child) {
+    const eng::Size size = holder->getContentSize();
+    child->setPosition(eng::Vec2(size.width / 2, size.height / 2));
+    holder->addChild(child);
+}
+
 void scaleTo(qz::Spine* skeleton, float scale) {
     if (skeleton) skeleton->runAction(eng::ScaleTo::create(UIFormShowSkin::SCALE_SECONDS, scale));
 }
@@ -95,7 +101,7 @@ void UIFormShowSkin::initUI(int skinIndex) {
         }
         const Prop* booster = skins()->getSkinPropData(skinIndex);
         if (_skill && booster)
-            if (qz::AniPlayer* player = CommonTools::createAniPlayer(booster->icon)) _skill->addChild(player);
+            if (qz::AniPlayer* player = CommonTools::createAniPlayer(booster->icon)) addCentred(_skill, player);
     }
     if (_next) _next->setTouchEndCallback([this](qz::UIBase*) { move(1); });
     if (_previous) _previous->setTouchEndCallback([this](qz::UIBase*) { move(-1); });
@@ -126,9 +132,7 @@ void UIFormShowSkin::buildCarousel() {
             if (skeleton) {
                 skeleton->setScale(SIDE_SCALE);
                 _skeletons[static_cast<int>(i)] = skeleton;
-                const eng::Size size = holder->getContentSize();
-                skeleton->setPosition(eng::Vec2(size.width / 2, size.height / 2));
-                holder->addChild(skeleton);
+                addCentred(holder, skeleton);
             }
         }
         _list->pushBackCustomItem(cell);
@@ -234,7 +238,7 @@ void UIFormShowSkin::refreshTb() {
     const Prop* booster = skins()->getSkinPropData(skin->skinIndex);
     if (!booster) return;
     if (qz::AniPlayer* player = CommonTools::createAniPlayer(owned ? booster->icon : booster->lockIcon))
-        _skill->addChild(player);
+        addCentred(_skill, player);
 }
 
 }  // namespace zub

@@ -15,7 +15,11 @@ void UIFormSkinTips::setUnlockSkinIndex(int index) {
     qz::UIBase* holder = findChildByName(FORM_NAME, "tb1");
     const SkinType* skin = ChangeSkinManager::getInstance()->getDataBySkinIndex(index);
     if (!holder || !skin) return;
-    if (qz::AniPlayer* look = CommonTools::createAniPlayer(skin->animationA)) holder->addChild(look);
+    if (qz::AniPlayer* look = CommonTools::createAniPlayer(skin->animationA)) {
+        const eng::Size size = holder->getContentSize();
+        look->setPosition(eng::Vec2(size.width / 2, size.height / 2));
+        holder->addChild(look);
+    }
 }
 
 }  // namespace zub
