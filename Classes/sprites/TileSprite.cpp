@@ -540,7 +540,10 @@ bool TileSprite::groupEnds(const qz::ParticleGroup& group) {
 }
 
 bool TileSprite::hasParticle(const std::string& name) {
-    return qz::ExtendParticleDataManager::getInstance()->isParticleGroup(name);
+    qz::ExtendParticleDataManager* particles = qz::ExtendParticleDataManager::getInstance();
+    if (particles->isParticleGroup(name)) return true;
+    if (particles->isLoaded()) eng::Log::missing("particle group", name);
+    return false;
 }
 
 qz::Spine* TileSprite::addSpineEffect(const std::string& skeleton, const std::string& animation,
@@ -575,6 +578,7 @@ qz::AniPlayer* TileSprite::addAniPlayerEffect(const std::string& effect, qz::Ani
     auto* table = zub::RunDataManager::getInstance()->find<zub::RDEffectData>();
     const zub::Effect* record = table ? table->getEffectByName(effect) : nullptr;
     if (!record) {
+        eng::Log::missing("effect", effect);
         // No such effect: nothing shows, and the caller's chain still goes on.
         if (done) scheduleOnce(done, MISSING_EFFECT_DELAY, parent);
         return nullptr;
