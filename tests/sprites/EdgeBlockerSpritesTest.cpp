@@ -38,7 +38,11 @@ const char* const FENCE_WITH_SKIN = R"({"skeletons": {"movabledivide": {
 
 class EdgeBlockerSprites : public ::testing::Test {
 protected:
-    void SetUp() override { scene = m3test::startFreshScene(); }
+    void SetUp() override {
+        scene = m3test::startFreshScene();
+        // A case that wants a skeleton writes its own.
+        ASSERT_TRUE(m3test::hideSkeletons({"movabledivide", "chain", "divide"}));
+    }
     void TearDown() override { eng::AutoreleasePool::current().clear(); }
 
     TileSprite* make(TileConst kind) {

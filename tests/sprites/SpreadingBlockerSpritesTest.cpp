@@ -38,7 +38,11 @@ int framesUntilCalled(const int& calls) {
 
 class SpreadingBlockers : public ::testing::Test {
 protected:
-    void SetUp() override { scene = m3test::startFreshScene(); }
+    void SetUp() override {
+        scene = m3test::startFreshScene();
+        // A case that wants a skeleton writes its own.
+        ASSERT_TRUE(m3test::hideSkeletons({"impede_01", "impede_02"}));
+    }
     void TearDown() override { eng::AutoreleasePool::current().clear(); }
 
     TileSprite* placed(TileConst kind, const std::vector<int>& params = {}) {

@@ -57,6 +57,17 @@ bool useSkeletons(const std::string& source) {
     return true;
 }
 
+bool hideSkeletons(const std::vector<std::string>& names) {
+    const std::string dir = freshFolder();
+    std::filesystem::create_directories(dir + "/EFFECT");
+    for (const std::string& name : names) {
+        std::ofstream(dir + "/EFFECT/" + name + ".json") << "{}";
+        std::ofstream(dir + "/EFFECT/" + name + ".atlas") << "";
+    }
+    eng::FileUtils::getInstance()->addSearchPath(dir + "/", true);
+    return true;
+}
+
 std::string skeletonSource(const std::string& name, const std::vector<FixtureAnimation>& animations) {
     std::set<std::string> events;
     std::string keyed;

@@ -41,7 +41,7 @@ public:
     void setSkeletonFlipY(bool flip) { _skeleton->setFlippedY(flip); }
     // False, said in the log, for a skin the skeleton lacks.
     bool setSkin(const std::string& name);
-    const std::string& getName() const { return _name; }
+    const std::string& getSkeletonName() const { return _name; }
 
     // On each completion: now runs at once with the entry, posted on the game thread's next turn.
     // An empty now clears both.
