@@ -164,18 +164,23 @@ void TileSprite::initAnimation() {
         addChild(spine);
         spine->setPosition(centre);
     } else if (initSprite()) {
-        if (!image->getParent()) addChild(image);
-        float width = image->getContentSize().width;
-        if (fitToCell)
-            image->setScale(width > 1.0f ? SIZE / width : 1.0f);
-        else
-            setContentSize(image->getContentSize());
-        image->setPosition(getContentSize().width / 2.0f, getContentSize().height / 2.0f);
+        placeImage();
     }
     initParticle();
     initLabel();
     if (image || spine || standParticle) standAnimation();
     layout();
+}
+
+void TileSprite::placeImage() {
+    if (!image) return;
+    if (!image->getParent()) addChild(image);
+    float width = image->getContentSize().width;
+    if (fitToCell)
+        image->setScale(width > 1.0f ? SIZE / width : 1.0f);
+    else
+        setContentSize(image->getContentSize());
+    image->setPosition(getContentSize().width / 2.0f, getContentSize().height / 2.0f);
 }
 
 bool TileSprite::initSpine() {
