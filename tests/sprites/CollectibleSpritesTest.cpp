@@ -93,8 +93,6 @@ TEST_P(CollectibleHit, PlaysTheHitAndCallsBackWhenItEnds) {
     const HitCase& c = GetParam();
     if (!c.skeleton.empty()) {
         ASSERT_TRUE(m3test::useSkeletons(c.skeleton));
-    } else {
-        ASSERT_TRUE(m3test::hideSkeletons({"movableblock", "movableblock2", "mineral"}));
     }
     TileSprite* sprite = make(c.kind);
     ASSERT_NE(nullptr, sprite);
@@ -186,7 +184,6 @@ TEST_F(CollectibleSprites, AnIngredientsLookFollowsItsFirstParameterAndStaysWith
 }
 
 TEST_F(CollectibleSprites, AnIngredientTouchedWithoutASkeletonGoesOnAtOnce) {
-    ASSERT_TRUE(m3test::hideSkeletons({"collection_01", "collection_02"}));
     TileSprite* ingredient = make(Tile::Ingredient);
     ASSERT_EQ(nullptr, ingredient->getSpine());
     ingredient->active(counted());
@@ -228,7 +225,6 @@ TEST_F(RabbitHatOnBoard, PlaysByTheFirstValueOfTheNamedCellAndSoundsEachTime) {
 }
 
 TEST_F(RabbitHatOnBoard, WithoutASkeletonTheHatSoundsAndGoesOnAtOnce) {
-    ASSERT_TRUE(m3test::hideSkeletons({"collection_fall"}));
     TileSprite* hat = onBoard(Tile::RabbitHat, TileLayer::RabbitHat);
     ASSERT_EQ(nullptr, hat->getSpine());
     EXPECT_FLOAT_EQ(1.5f, hat->getAnchorPoint().y);

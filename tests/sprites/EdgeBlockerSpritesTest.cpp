@@ -38,11 +38,7 @@ const char* const FENCE_WITH_SKIN = R"({"skeletons": {"movabledivide": {
 
 class EdgeBlockerSprites : public ::testing::Test {
 protected:
-    void SetUp() override {
-        scene = m3test::startFreshScene();
-        // A case that wants a skeleton writes its own.
-        ASSERT_TRUE(m3test::hideSkeletons({"movabledivide", "chain", "divide"}));
-    }
+    void SetUp() override { scene = m3test::startFreshScene(); }
     void TearDown() override { eng::AutoreleasePool::current().clear(); }
 
     TileSprite* make(TileConst kind) {

@@ -54,11 +54,7 @@ std::vector<std::string> playedSounds() {
 
 class FloorCoverSprites : public ::testing::Test {
 protected:
-    void SetUp() override {
-        scene = m3test::startFreshScene();
-        // A case that wants a skeleton writes its own.
-        ASSERT_TRUE(m3test::hideSkeletons({"icefloor"}));
-    }
+    void SetUp() override { scene = m3test::startFreshScene(); }
     void TearDown() override { eng::AutoreleasePool::current().clear(); }
 
     // A sprite of the kind standing in the scene, with a counter of its request's completions.

@@ -38,11 +38,7 @@ int framesUntilCalled(const int& calls) {
 
 class SpreadingBlockers : public ::testing::Test {
 protected:
-    void SetUp() override {
-        scene = m3test::startFreshScene();
-        // A case that wants a skeleton writes its own.
-        ASSERT_TRUE(m3test::hideSkeletons({"impede_01", "impede_02"}));
-    }
+    void SetUp() override { scene = m3test::startFreshScene(); }
     void TearDown() override { eng::AutoreleasePool::current().clear(); }
 
     TileSprite* placed(TileConst kind, const std::vector<int>& params = {}) {

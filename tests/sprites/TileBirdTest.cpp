@@ -36,8 +36,6 @@ protected:
     void SetUp() override {
         scene = m3test::startFreshScene();
         eng::AudioEngine::reset();
-        // A case that wants the skeleton writes its own.
-        ASSERT_TRUE(m3test::hideSkeletons({"powergem"}));
         ASSERT_TRUE(files.load(files.packed(looks::particleSource({"fiveremove", "double5xiao"}))));
         board = eng::Node::create();
         scene->addChild(board);

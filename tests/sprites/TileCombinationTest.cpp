@@ -41,12 +41,6 @@ std::string collideSkeleton(const std::vector<std::string>& animations) {
 // A drawn two-row board whose pieces the test replaces by specials.
 class TileCombination : public looks::DrawnBoard {
 protected:
-    void SetUp() override {
-        looks::DrawnBoard::SetUp();
-        // A case that wants a skeleton writes its own.
-        ASSERT_TRUE(m3test::hideSkeletons({"boom", "effect_gem_1", "effect_gem_2", "effect_gem_3", "effect_gem_4",
-                                           "effect_gem_5", "effect_gem_6"}));
-    }
 
     void putPiece(const IntCoord& c, TileConst kind) {
         stage->view->setTileSprite(c, TileLayer::Main, TileSprite::create(kind, 1), eng::Vec2());

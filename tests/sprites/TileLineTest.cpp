@@ -64,8 +64,6 @@ protected:
     void SetUp() override {
         scene = m3test::startFreshScene();
         eng::AudioEngine::reset();
-        // A case that wants a skeleton writes its own.
-        ASSERT_TRUE(m3test::hideSkeletons({"remove_horizontal", "remove_vertical", "remove_boom"}));
         ASSERT_TRUE(files.load(files.packed(looks::particleSource({"holm_hx", "holm_sx", "holm_poom"}))));
         board = eng::Node::create();
         scene->addChild(board);

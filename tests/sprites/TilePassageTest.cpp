@@ -9,7 +9,6 @@
 #include "sprites/TileConveyorPortal.h"
 #include "sprites/TilePortal.h"
 #include "tests/support/BoardStage.h"
-#include "tests/support/SkeletonFixture.h"
 #include "view/GameBoardView.h"
 
 namespace {
@@ -43,7 +42,6 @@ TileConveyorPortal* portalAt(m3test::BoardStage& stage, int row, int column, Til
 }
 
 TEST(ConveyorPortalPairs, BothEndsShareANumberAndPairsCountOnFromOne) {
-    ASSERT_TRUE(m3test::hideSkeletons({"portal_belt"}));
     TileConveyorPortal::ANIMATION_INDEX = 0;
     m3test::BoardStage stage(R"(
         1[conv1,cin] 2 3[conv1,cout]

@@ -20,7 +20,6 @@
 #include "sprites/TileRock.h"
 #include "sprites/TileSprite.h"
 #include "tests/support/ProcessState.h"
-#include "tests/support/SkeletonFixture.h"
 
 namespace {
 
@@ -146,11 +145,7 @@ INSTANTIATE_TEST_SUITE_P(Cells, TileSpriteOfCell, ::testing::ValuesIn(CELL_CASES
 
 class TileSpriteLooks : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m3test::startFreshScene();
-        // A case that wants the skeleton writes its own.
-        ASSERT_TRUE(m3test::hideSkeletons({"gem"}));
-    }
+    void SetUp() override { m3test::startFreshScene(); }
     void TearDown() override { eng::AutoreleasePool::current().clear(); }
 
     static void addFrame(const std::string& name, int width) {

@@ -9,7 +9,6 @@
 #include "sprites/TileSprite.h"
 #include "tests/support/BoardStage.h"
 #include "tests/support/ProcessState.h"
-#include "tests/support/SkeletonFixture.h"
 
 namespace {
 
@@ -132,11 +131,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TileSpriteQueue, ::testing::ValuesIn(QUEUE_CASES
 
 class TileSpriteRequests : public ::testing::Test {
 protected:
-    void SetUp() override {
-        scene = m3test::startFreshScene();
-        // A case that wants the skeleton writes its own.
-        ASSERT_TRUE(m3test::hideSkeletons({"gem"}));
-    }
+    void SetUp() override { scene = m3test::startFreshScene(); }
     void TearDown() override { eng::AutoreleasePool::current().clear(); }
     eng::Scene* scene = nullptr;
 };

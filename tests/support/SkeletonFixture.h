@@ -15,6 +15,10 @@ bool useSkeletons(const std::string& source);
 // skeleton hides those it names, for the rest of the test, behind files that do not read (each
 // says so in the log once). The process reset drops them again.
 bool hideSkeletons(const std::vector<std::string>& names);
+// For a whole test program: every skeleton of the build's content but the kept ones is hidden
+// from each of its tests, also across the process resets a test makes (a test that wants a
+// skeleton writes its own).
+void hideBuiltSkeletonsFromEveryTest(const std::vector<std::string>& keep);
 
 // One animation of a fixture skeleton: it lasts the duration and keys the events (time, name).
 struct FixtureAnimation {
