@@ -8,7 +8,7 @@
 #include "engine/nodes/Director.h"
 #include "engine/tilemap/TMXTiledMap.h"
 #include "os/ProcessRegistry.h"
-#include "tests/support/TmxWriter.h"
+#include "tmxwriter/TmxWriter.h"
 
 namespace {
 

@@ -170,14 +170,18 @@ bool HeadlessPlay::decided() const {
 }
 
 bool HeadlessPlay::runUntil(bool (HeadlessPlay::*done)() const, int maxFrames) {
+    return runFramesUntil([this, done] { return (this->*done)(); }, maxFrames);
+}
+
+bool HeadlessPlay::runFramesUntil(const std::function<bool()>& done, int maxFrames) {
     eng::Director* director = eng::Director::getInstance();
-    for (int i = 0; i < maxFrames && !(this->*done)(); ++i) {
+    for (int i = 0; i < maxFrames && !done(); ++i) {
         director->mainLoop();
         ++_frames;
         if (_inForm) notePopUps();
         if (_observer) _observer(_frames);
     }
-    return (this->*done)();
+    return done();
 }
 
 bool HeadlessPlay::settle(int maxFrames) {

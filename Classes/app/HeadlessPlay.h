@@ -64,6 +64,10 @@ public:
     bool settle(int maxFrames = SETTLE_FRAMES);
     // After the last move: frames until the level is won or lost.
     bool finish(int maxFrames = SETTLE_FRAMES);
+    // Frames until done() holds; false when it does not within maxFrames.
+    bool runFramesUntil(const std::function<bool()>& done, int maxFrames);
+    // Whether settle() would run no frame now.
+    bool isSettled() const { return settled(); }
 
     // One move of auto-play; false when the board offers none.
     bool autoMove(Swap& played);

@@ -2,6 +2,8 @@
 
 #include "engine/base/Log.h"
 #include "os/ProcessRegistry.h"
+#include "zubCore/component/teach/TeachManager.h"
+#include "zubCore/component/teach/UIDefaultTeachType.h"
 
 namespace zub {
 
@@ -27,5 +29,13 @@ void RuntimeConfigManager::setEnterHook(EnterHook hook) { enterHook = std::move(
 const std::vector<RuntimeConfigManager::SceneRequest>& RuntimeConfigManager::requests() { return sceneRequests; }
 
 void RuntimeConfigManager::clearRequests() { sceneRequests.clear(); }
+
+void RuntimeConfigManager::registerTeachType() {
+    std::vector<qz::TeachSourceTypeCallBackData> records;
+    qz::registerUIDefaultTeachType(records);
+    qz::TeachManager* runner = qz::TeachManager::getInstance();
+    for (qz::TeachSourceTypeCallBackData& record : records)
+        runner->registerTeachSourceTypeCallBack(record.type, std::move(record));
+}
 
 }  // namespace zub

@@ -25,6 +25,9 @@ public:
     // empty to stop.
     using EnterHook = std::function<void(int state, bool withLoading)>;
     static void setEnterHook(EnterHook hook);
+
+    // Registers the tutorial step types with the tutorial runner, once the tutorial data are read.
+    static void registerTeachType();
 };
 
 }  // namespace zub

@@ -5,6 +5,30 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/actions/Actions.h"
+#include "engine/base/Utf8.h"
+#include "engine/nodes/Node.h"
+
+std::string Tools::shortenNickname(const std::string& text, size_t width) {
+    if (text.size() <= width) return text;
+    size_t at = 0;
+    size_t shown = 0;
+    while (at < text.size() && shown < width) {
+        size_t length = eng::Utf8::charLengthAt(text, at);
+        if (length == 0) {
+            // A broken sequence: its lead byte and the continuation bytes after it.
+            length = 1;
+            while (length < 4 && at + length < text.size() &&
+                   (static_cast<unsigned char>(text[at + length]) & 0xC0) == 0x80)
+                ++length;
+        }
+        shown += length == 1 && static_cast<unsigned char>(text[at]) < 0x80 ? 1 : 2;
+        at += length;
+    }
+    if (at >= text.size()) return text;
+    return text.substr(0, at) + "...";
+}
+
 int Tools::leadingInt(const std::string& text) {
     long long value = std::strtoll(text.c_str(), nullptr, 10);
     if (value > INT32_MAX) return INT32_MAX;
@@ -89,4 +113,16 @@ std::string Tools::convertSecondToMinuteFormat(int seconds, bool showHours, bool
         std::snprintf(text, sizeof text, "%02d:%02d:%02d", hours, rest / 60, rest % 60);
     }
     return text;
+}
+
+void Tools::doDelayAction(eng::Node* node, float firstDelay, std::function<void()> first, float secondDelay,
+                          std::function<void()> second) {
+    if (node == nullptr) return;
+    std::vector<eng::FiniteTimeAction*> steps = {eng::DelayTime::create(firstDelay),
+                                                 eng::CallFunc::create(std::move(first))};
+    if (secondDelay != 0.0f && second) {
+        steps.push_back(eng::DelayTime::create(secondDelay));
+        steps.push_back(eng::CallFunc::create(std::move(second)));
+    }
+    node->runAction(eng::Sequence::create(steps));
 }

@@ -1,9 +1,14 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
+
+namespace eng {
+class Node;
+}
 
 // Static helpers shared by the game's forms, managers and records.
 class Tools {
@@ -37,7 +42,19 @@ public:
     // (no "_") reads as 0, and counts clamp to the int range.
     static void praseString(const std::string& text, std::map<std::string, int>& counts);
 
+    // A name cut for display: unchanged when its bytes fit the width; otherwise its characters up
+    // to the one that brings the display width (1 for a one-byte character, 2 for any other) to the
+    // width or past it, followed by "..." only when characters were dropped. Every nickname on
+    // screen is cut this way, each place with its own width.
+    static std::string shortenNickname(const std::string& text, size_t width);
+
     // A countdown: "mm:ss" below an hour; from an hour "hh:mm:ss" with showHours, else "%d h"
     // rounded up; from a day with showDays, "%d days" rounded up. Below 0 reads as 0.
     static std::string convertSecondToMinuteFormat(int seconds, bool showHours, bool showDays);
+
+    // Runs on the node: wait firstDelay, call first; then, when secondDelay is not 0 and second is
+    // given, wait secondDelay and call second. The calls are the node's actions, so stopping them
+    // or removing the node drops the calls not yet made. Nothing for a null node.
+    static void doDelayAction(eng::Node* node, float firstDelay, std::function<void()> first, float secondDelay = 0.0f,
+                              std::function<void()> second = nullptr);
 };

@@ -1,7 +1,7 @@
 #include "board/Fence.h"
 
 TileSide Fence::sideOfKind(const TileConst& kind) {
-    if (kind >= WALL_BASE && kind < WALL_BASE + TileSideCount) return kind - WALL_BASE;
+    if (kind >= Tile::Wall && kind < Tile::Wall + TileSideCount) return kind - Tile::Wall;
     for (TileSide s = 0; s < TileSideCount; ++s) {
         if (kind >= fenceOf(s, 1) && kind <= fenceOf(s, FENCE_STRENGTHS)) return s;
     }

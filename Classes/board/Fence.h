@@ -7,14 +7,12 @@
 // copied with its cell.
 class Fence {
 public:
-    // Kind numbers of the side kinds, per side 0 to 3.
-    static constexpr TileConst WALL_BASE = 25;          // 25 + side
-    static constexpr TileConst FENCE_FIRST_BASE = 170;  // 170 + 10 * side
     static constexpr int FENCE_STRENGTHS = 3;
 
-    static TileConst wallOf(const TileSide& s) { return WALL_BASE + s; }
+    // The side kinds count from the top side's kind: a wall per side, a fence every 10 by side.
+    static TileConst wallOf(const TileSide& s) { return Tile::Wall + s; }
     static TileConst fenceOf(const TileSide& s, int strength) {
-        return FENCE_FIRST_BASE + 10 * s + strength - 1;
+        return Tile::FenceTop + 10 * s + strength - 1;
     }
     // The side a wall or fence kind belongs to, or TileSideAny for other kinds.
     static TileSide sideOfKind(const TileConst& kind);

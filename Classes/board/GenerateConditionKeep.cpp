@@ -1,36 +1,16 @@
 #include "board/GenerateConditionKeep.h"
 
-#include <climits>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "app/Tools.h"
 #include "board/GameBoardLogic.h"
 #include "board/GameTarget.h"
 #include "os/Random.h"
+#include "zubCore/Tools.h"
 
 namespace {
-
-// Pieces between separators, empty ones kept so positions hold.
-std::vector<std::string> splitKeepingEmpty(const std::string& text, const std::string& separator) {
-    std::vector<std::string> parts;
-    if (text.empty()) return parts;
-    size_t start = 0;
-    for (size_t at = text.find(separator); at != std::string::npos; at = text.find(separator, start)) {
-        parts.push_back(text.substr(start, at - start));
-        start = at + separator.size();
-    }
-    parts.push_back(text.substr(start));
-    return parts;
-}
-
-// Level numbers are unchecked input; the chance saturates instead of wrapping.
-int addSaturated(int a, int b) {
-    long long sum = static_cast<long long>(a) + b;
-    if (sum > INT_MAX) return INT_MAX;
-    if (sum < INT_MIN) return INT_MIN;
-    return static_cast<int>(sum);
-}
 
 int colourOfBit(int value) {
     int colour = 0;
@@ -53,8 +33,9 @@ GenerateConditionKeep::GenerateConditionKeep(GameBoardLogic* owner, const Level:
       element(rule.k[0], rule.k[1]) {}
 
 int GenerateConditionKeep::pickExpectMove(const std::string& expects) {
-    std::vector<std::string> parts = splitKeepingEmpty(expects, ",");
-    if (parts.empty()) return 0;
+    // An empty list draws nothing; otherwise every piece, empty ones too, is a place to draw.
+    if (expects.empty()) return 0;
+    const std::vector<std::string> parts = qz::Tools::split(expects, ",");
     const std::string& part = parts[static_cast<size_t>(sys::rand()) % parts.size()];
     return std::atoi(part.c_str());
 }
@@ -93,7 +74,7 @@ bool GenerateConditionKeep::isConditionOK() {
         expired = true;
         logic->addMapColor(element);
     }
-    chance = addSaturated(chance, probability);
+    chance = Tools::saturatingAdd(chance, probability);
     const int onBoard = countOnBoard();
     if (target == nullptr) return false;
     if (sys::rand() % 100 < chance) return true;

@@ -101,6 +101,17 @@ constexpr TileConst WrapWrap = 10013;
 constexpr TileConst BirdLine = 10014;
 constexpr TileConst BirdWrap = 10015;
 constexpr TileConst BirdBird = 10016;
+// Matched pieces mixing into a special.
+constexpr TileConst MixAnimal = 10017;
+// Booster looks on the board: the mark of an aimed cell and each booster's tip.
+constexpr TileConst PropsSelect = 10030;
+constexpr TileConst PropsTipHammer = 10031;
+constexpr TileConst PropsTipCross = 10032;
+constexpr TileConst PropsTipColor = 10033;
+constexpr TileConst PropsTipWrap = 10034;
+constexpr TileConst PropsTipRefresh = 10035;
+constexpr TileConst PropsTipSwap = 10036;
+constexpr TileConst PropsTipPowerful = 10037;
 
 // Highest kind a level cell can carry.
 constexpr TileConst LastLevelKind = 336;

@@ -21,6 +21,8 @@ public:
     static constexpr const char* REFRESH_KEY = "CheckRankRefresh";
     static constexpr int REFRESH_SECONDS = 1200;
     static constexpr const char* NOT_IN_ORDER = "notice :score do not match order";
+    // Rows asked for around the player.
+    static constexpr int AROUND_ROWS = 20;
 
     static DataServerManager* _instance;
     // The instance, made on first use.
@@ -71,6 +73,22 @@ public:
     // The cache text of rows, and the rows of a cache text (the JSON array, or the old row text).
     static std::string rankCacheText(const std::vector<RankingInfo>& rows);
     static std::vector<RankingInfo> rankCacheRows(const std::string& text);
+
+    // Offered; nothing calls them yet.
+    // The rows around the player of that board, without a score post first; nothing while a pull
+    // is in flight or for a type without a tag.
+    void requestRankDatas(RankType type);
+    // The rows of places start to end of that board, put after the display rows as a page below
+    // is; nothing for a type without a tag or places that make no range.
+    void requestRankDatasByStage(RankType type, int start, int end);
+    // The places gained at the last change of place (negative when lost), saved.
+    void setRankUp(int places);
+    // Posts the top level to the board and logs the answer.
+    void textPostRank();
+    // Forgets what the rankings knew of the account that was logged in: the lists and the cache
+    // file, the rank change and the refresh time (so the next check asks the server), and the
+    // last cloud record.
+    void changeAccountClearData();
 
     qz::ServerFunction& getServerFunction() { return _server; }
     const std::string& getFBId() const { return _fbId; }

@@ -168,7 +168,7 @@ void DataServerManager::pullAfterPost(bool ok, const std::string& message) {
         _pullInFlight = false;
         return;
     }
-    _server.pullRankDataByAround(_rankTags[0], qz::LEADERBORAD_WEEK, 20,
+    _server.pullRankDataByAround(_rankTags[0], qz::LEADERBORAD_WEEK, AROUND_ROWS,
                                  [this](bool ok, const std::string&, const std::vector<qz::LeaderBoardData>& rows) {
                                      onAround(0, ok, rows);
                                  });
@@ -316,22 +316,7 @@ std::string DataServerManager::praseExtraInfo(const std::string& extraData) {
 }
 
 std::string DataServerManager::formatNickname(const std::string& text, uint8_t width) {
-    if (text.size() <= width) return text;
-    size_t at = 0;
-    unsigned running = 0;
-    while (at < text.size() && running < width) {
-        size_t length = eng::Utf8::charLengthAt(text, at);
-        if (length == 0) {
-            // A broken sequence: its lead byte and the continuation bytes after it.
-            length = 1;
-            while (length < 4 && at + length < text.size() &&
-                   (static_cast<unsigned char>(text[at + length]) & 0xC0) == 0x80)
-                ++length;
-        }
-        running += length == 1 && static_cast<unsigned char>(text[at]) < 0x80 ? 1 : 2;
-        at += length;
-    }
-    return text.substr(0, at) + "...";
+    return ::Tools::shortenNickname(text, width);
 }
 
 std::string DataServerManager::rankCacheText(const std::vector<RankingInfo>& rows) {
@@ -389,6 +374,58 @@ void DataServerManager::saveRankToFile(RankType type, const std::vector<RankingI
     const std::string text = rankCacheText(rows);
     if (!eng::AtomicFile::write(cachePath(), text.data(), text.size()))
         eng::logError("%s: cannot be written; the earlier cache stays", RANK_CACHE_FILE);
+}
+
+// ---- offered, no caller yet ----
+
+void DataServerManager::requestRankDatas(RankType type) {
+    if (type < 0 || static_cast<size_t>(type) >= _rankTags.size() || _pullInFlight) return;
+    _pullInFlight = true;
+    _server.pullRankDataByAround(_rankTags[static_cast<size_t>(type)], qz::LEADERBORAD_WEEK, AROUND_ROWS,
+                                 [this, type](bool ok, const std::string&, const std::vector<qz::LeaderBoardData>& rows) {
+                                     onAround(type, ok, rows);
+                                 });
+}
+
+void DataServerManager::requestRankDatasByStage(RankType type, int start, int end) {
+    if (type < 0 || static_cast<size_t>(type) >= _rankTags.size() || start < 0 || end < start) return;
+    _server.pullRankData(_rankTags[static_cast<size_t>(type)], qz::LEADERBORAD_WEEK, start, end,
+                         [this, type, start](bool ok, const std::string&, const std::vector<qz::LeaderBoardData>& rows) {
+                             onWindow(type, start, false, ok, rows);
+                         });
+}
+
+void DataServerManager::setRankUp(int places) {
+    _howManyRankUP = places;
+    settings()->setIntegerForKey("HowManyRankUP", places);
+}
+
+void DataServerManager::textPostRank() {
+    postScore([](bool ok, const std::string& message) {
+        eng::logInfo("textPostRank ok=%d msg=%s", ok ? 1 : 0, message.c_str());
+    });
+}
+
+void DataServerManager::changeAccountClearData() {
+    {
+        std::lock_guard<std::mutex> lock(_rankMutex);
+        for (auto* lists : {&_rankList, &_listRank, &_fileRank})
+            for (auto& entry : *lists) entry.second.clear();
+    }
+    _lastRank = 0;
+    _howManyRankUP = 0;
+    _isNeedShowRankChangeForm = false;
+    _rankNextRefreshTime = 0;
+    _needCheckRankFlag = true;
+    _checkedThisRun = false;
+    eng::SettingsStore* store = settings();
+    store->setIntegerForKey("LastRank", 0);
+    store->setIntegerForKey("HowManyRankUP", 0);
+    store->setBoolForKey("IsNeedShowRankChangeForm", false);
+    store->setIntegerForKey("RankNextRefreshTime", 0);
+    store->setBoolForKey("NeedCheckRankFlag", true);
+    eng::FileUtils::getInstance()->removeFile(cachePath());
+    _cloudData = StorageDataKit();
 }
 
 }  // namespace zub

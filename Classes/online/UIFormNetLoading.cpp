@@ -3,7 +3,11 @@
 #include "engine/base/Log.h"
 #include "engine/nodes/Director.h"
 #include "engine/nodes/Scheduler.h"
+#include "online/DataServerManager.h"
 #include "online/Http.h"
+#include "online/QuarvSDK.h"
+#include "online/UIFormConflict.h"
+#include "player/GameData.h"
 #include "zubCore/UIManager.h"
 #include "zubCore/component/animation/AniPlayer.h"
 #include "zubCore/ui/controls/UIButton.h"
@@ -46,6 +50,43 @@ void UIFormNetLoading::registerTickEndCallBack(std::function<void()> callback) {
     }
     player->getPlayer()->setActionID(0, true, 0);
     player->setPlayOverFunction([this](void*) { finish(); });
+}
+
+void UIFormNetLoading::registerFBAndStorageCallback() {
+    GameData* game = GameData::getInstance();
+    game->registerFlag = true;
+    game->cloudPullFlag = true;
+    game->cloudConflictFlag = false;
+    game->cloudNoConflictFlag = false;
+    _watchedSeconds = 0;
+    unschedule(WATCH_KEY);
+    schedule([this](float) { watchLogin(); }, 1.0f, WATCH_KEY);
+}
+
+void UIFormNetLoading::watchLogin() {
+    ++_watchedSeconds;
+    const GameData* game = GameData::getInstance();
+    if (!game->registerFlag || !game->cloudPullFlag) return endLoginWatch(LoginEnd::Failed);
+    if (game->cloudConflictFlag) return endLoginWatch(LoginEnd::Conflict);
+    if (game->cloudNoConflictFlag) return endLoginWatch(LoginEnd::NoConflict);
+    if (_watchedSeconds >= WATCH_SECONDS) endLoginWatch(LoginEnd::Failed);
+}
+
+void UIFormNetLoading::endLoginWatch(LoginEnd end) {
+    unschedule(WATCH_KEY);
+    if (end == LoginEnd::Failed) {
+        // A late answer must not finish a login the player was told has failed.
+        if (!_tag.empty()) Http::removeTag(_tag);
+        if (QuarvSDK::isLogin()) QuarvSDK::logout();
+    }
+    const StorageDataKit cloud =
+        end == LoginEnd::Conflict ? DataServerManager::getInstance()->getCloudData() : StorageDataKit();
+    qz::UIManager::getInstance()->removePopUpFormByName(FORM_NAME);
+    if (end != LoginEnd::Conflict) return;
+    if (UIFormConflict* conflict = UIFormConflict::popUp()) {
+        conflict->initCloudData(cloud);
+        conflict->initButton(cloud);
+    }
 }
 
 void UIFormNetLoading::finish() {

@@ -7,19 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "player/RewardInfo.h"
 #include "zubCore/SingletonT.h"
 
 namespace eng::network {
 class HttpClient;
 class HttpResponse;
 }  // namespace eng::network
-
-// One goods entry of a server offer: a grant kind of the profile's addItem and its count.
-struct RewardInfo {
-    int goodsId = 0;
-    int goodsNum = 0;
-    bool flag = false;
-};
 
 // The server's extra payment offers: asked for over HTTP, read from the reply with their
 // pictures downloaded into the writable folder and the texture cache, and the list of offers

@@ -15,6 +15,7 @@ bool listsHold(const SwapItemInfo::SideLists& lists, const GameItemData* item) {
 }  // namespace
 
 bool SwapItemLogic::Grouper::matchAbled(const GameItemData* item) const {
+    if (item == nullptr) return false;
     for (const auto& group : groups) {
         if (group.first <= SwapResult::Allowed) continue;
         bool pair = group.first >= SwapResult::FirstPair;
@@ -28,6 +29,7 @@ bool SwapItemLogic::Grouper::matchAbled(const GameItemData* item) const {
 }
 
 bool SwapItemLogic::Grouper::matcheEffected(const GameItemData* item) const {
+    if (item == nullptr) return false;
     if (matchAbled(item)) return true;
     for (const auto& group : groups) {
         if (group.first <= SwapResult::Allowed) continue;

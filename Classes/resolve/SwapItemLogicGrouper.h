@@ -17,10 +17,11 @@ public:
     using Enumeration = std::vector<std::pair<SwapItemResultType, std::vector<SwapItemInfo>>>;
 
     Groups groups;
-    // Empty: search from every visible cell; filled: from these only, in board order.
+    // Empty: search from every visible cell; filled: from these only, in board order (a null
+    // among them is passed over).
     GameItemData::CellSet cells;
 
-    // Some working swap moves the item and matches with it (or is a pair).
+    // Some working swap moves the item and matches with it (or is a pair); false for null.
     bool matchAbled(const GameItemData* item) const;
     // As matchAbled, or the item is matched by some working swap.
     bool matcheEffected(const GameItemData* item) const;

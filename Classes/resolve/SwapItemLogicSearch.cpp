@@ -164,13 +164,16 @@ void search(GameBoardLogic* logic, SwapItemLogic::Grouper& grouper, bool record,
     const Page<GameItemData*>& view = logic->book.view;
     bool given = !grouper.cells.empty();
     // Board order either way: the view's cells lie row by row.
+    // A given set may hold a null (it is open to callers); such a cell has nothing to swap.
     std::vector<GameItemData*> starts;
+    const auto nonNull = [&starts](GameItemData* cell) {
+        if (cell != nullptr) starts.push_back(cell);
+    };
     if (given) {
-        starts.assign(grouper.cells.begin(), grouper.cells.end());
+        std::for_each(grouper.cells.begin(), grouper.cells.end(), nonNull);
     } else {
         starts.reserve(view.items.size());
-        for (GameItemData* cell : view.items)
-            if (cell != nullptr) starts.push_back(cell);
+        std::for_each(view.items.begin(), view.items.end(), nonNull);
     }
     const Way* ways = given ? ALL_WAYS : FORWARD;
     size_t wayCount = given ? 4 : 2;

@@ -13,7 +13,6 @@ using zub::HudBody;
 namespace {
 
 constexpr const char* FORM = HudBody::BATTLE_UI;
-constexpr TileConst MULTI_CELL = 60;
 constexpr float CELL = 70.0f;
 // The row's vertical offsets; icons past the table stand on the row.
 constexpr float ROW_OFFSETS[4] = {0, 0, 0, 0};
@@ -102,7 +101,7 @@ void LevelTargetPanel::setTargetNumber(const KindColor& goal, int remaining, con
     for (TargetBase* icon : _active) {
         if (icon->getGoal().kind != goal.first || icon->getGoal().color != goal.second) continue;
         eng::Vec2 start = worldPosition;
-        if (goal.first == MULTI_CELL) start += getSeaAnimalOffsetPos(variant);
+        if (goal.first == Tile::Tarot) start += getSeaAnimalOffsetPos(variant);
         icon->setTargetNumber(remaining, start, variant, parent, [onFinished](bool) {
             if (onFinished) onFinished(true);
         });

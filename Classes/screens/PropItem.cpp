@@ -13,6 +13,8 @@
 #include "zubCore/UIManager.h"
 #include "zubCore/component/action/QuarvActionDataManager.h"
 #include "zubCore/component/animation/AniPlayer.h"
+#include "zubCore/component/animation/Spine.h"
+#include "zubCore/component/sound/SoundManager.h"
 #include "zubCore/ui/controls/UILabelBase.h"
 
 namespace zub {
@@ -162,6 +164,28 @@ void PropItem::addLock() {
 void PropItem::hideLock() {
     for (const char* name : {"or43", "or48", "or49"}) setShown(name, false);
     for (const char* name : {"or45", "or46"}) setShown(name, true);
+}
+
+void PropItem::showUnLock() {
+    if (topLevel() != _prop->unlockLevel) return;
+    eng::Node* lock = element("or43");
+    qz::Spine* show = lock ? qz::Spine::create(UNLOCK_SKELETON) : nullptr;
+    const bool plays = show && show->findAnimation(UNLOCK_ANIMATION);
+    qz::SoundManager::getInstance()->playSound(UNLOCK_SOUND);
+    setShown("or16", false);
+    if (!plays) {
+        hideLock();
+        return;
+    }
+    const eng::Size& size = lock->getContentSize();
+    show->setPosition(eng::Vec2(size.width / 2, size.height / 2));
+    lock->addChild(show);
+    show->setAnimation(0, UNLOCK_ANIMATION, false);
+    show->setCompleteListener([](skel::TrackEntry*) {}, [this, show](skel::TrackEntry*) {
+        show->setCompleteListener(nullptr, nullptr);
+        hideLock();
+        show->removeFromParent();
+    });
 }
 
 bool PropItem::isLocked() const {

@@ -29,6 +29,9 @@ public:
     static constexpr float SIZE = 100.0f;
     static constexpr int SUGGEST_ACTION = 615;
     static constexpr const char* REFRESH_EVENT = "RefreshProp";
+    static constexpr const char* UNLOCK_SKELETON = "lockfunction";
+    static constexpr const char* UNLOCK_ANIMATION = "lock_dead";
+    static constexpr const char* UNLOCK_SOUND = "sounds/prop_unlock.mp3";
 
     static PropItem* create(const Prop* prop);
     bool init(const Prop* prop);
@@ -52,6 +55,9 @@ public:
     bool isFingerShown() const { return _finger; }
     void addLock();
     void hideLock();
+    // The unlock show, only when the player's top level is the unlock level: the lock breaks in
+    // "or43", "or16" hides, and the lock goes once the show ends (at once without its skeleton).
+    void showUnLock();
     // The lock slot is up: taps do nothing.
     bool isLocked() const;
     bool isLock() const { return false; }

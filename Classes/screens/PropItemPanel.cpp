@@ -1,5 +1,10 @@
 #include "screens/PropItemPanel.h"
 
+#include "board/GameBoardEvent.h"
+#include "board/TileConst.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerCustom.h"
+#include "engine/nodes/Director.h"
 #include "player/Prop.h"
 #include "player/RDPropData.h"
 #include "player/RunDataManager.h"
@@ -20,6 +25,10 @@ bool PropItemPanel::init(const std::vector<Prop>* props) {
     _props = props;
     if (_props && !_props->empty()) buildPropItems();
     return true;
+}
+
+PropItemPanel::~PropItemPanel() {
+    removeBombListener();
 }
 
 void PropItemPanel::buildPropItems() {
@@ -89,6 +98,27 @@ void PropItemPanel::addLock(int propId) {
 
 void PropItemPanel::addLocks() {
     for (PropItem* item : _items) item->addLock();
+}
+
+void PropItemPanel::showUnLock(int propId) {
+    forEachOf(propId, [](PropItem* item) { item->showUnLock(); });
+}
+
+void PropItemPanel::registerItemBombListener() {
+    removeBombListener();
+    _bombListener = GameBoardEvent::regist(GameBoardEvent::EVENT_ITEM_BOMB, [this](GameBoardEvent* event) {
+        for (const GameBoardEvent::Item& item : event->items)
+            if (item.first == Tile::Bird) playIconSuggestEffect(BIRD_SUGGESTED_BOOSTER, BIRD_SUGGEST_REPEATS);
+    });
+    // Held, so that it can be taken out safely even after someone else removed it.
+    if (_bombListener) _bombListener->retain();
+}
+
+void PropItemPanel::removeBombListener() {
+    if (!_bombListener) return;
+    eng::Director::getInstance()->getEventDispatcher()->removeEventListener(_bombListener);
+    _bombListener->release();
+    _bombListener = nullptr;
 }
 
 eng::Vec2 PropItemPanel::getTouchPropItemPos(int propId) const {

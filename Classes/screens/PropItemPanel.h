@@ -7,6 +7,10 @@
 #include "player/Prop.h"
 #include "screens/PropItem.h"
 
+namespace eng {
+class EventListenerCustom;
+}
+
 namespace zub {
 
 // The booster bar of one game mode: a row of buttons, one per booster of the mode's table list,
@@ -18,12 +22,16 @@ public:
     static constexpr UsePropsType FROM_STOCK = PropItem::FROM_STOCK;
     static constexpr float BUTTON = PropItem::SIZE;
     static constexpr float GAP = 14.0f;
+    // The booster whose button a bird's explosion suggests, and how many times.
+    static constexpr int BIRD_SUGGESTED_BOOSTER = 10010;
+    static constexpr int BIRD_SUGGEST_REPEATS = 3;
 
     // A mode without boosters gives an empty bar.
     static PropItemPanel* create(const std::string& mode);
     // The bar of a list the caller keeps alive for the bar's life (null: empty).
     static PropItemPanel* createWith(const std::vector<Prop>* props);
     bool init(const std::vector<Prop>* props);
+    ~PropItemPanel() override;
 
     void registerUsePropCallback(const UseCallback& callback);
     void setAllTouchEnable(bool on);
@@ -40,6 +48,11 @@ public:
     bool isFingerShown(int propId) const;
     void addLock(int propId);
     void addLocks();
+    // The unlock show on the buttons of that booster.
+    void showUnLock(int propId);
+    // From now on every bird a board event reports exploded makes the retreat booster's button
+    // play its suggestion; the listener goes with the bar.
+    void registerItemBombListener();
     bool isLock(int /*propId*/) const { return false; }
     // World position of the lock slot of the first button of that booster; (0, 0) when none.
     eng::Vec2 getTouchPropItemPos(int propId) const;
@@ -60,6 +73,7 @@ public:
 
 private:
     void buildPropItems();
+    void removeBombListener();
     template <class F>
     void forEachOf(int propId, F f) {
         for (PropItem* item : _items)
@@ -68,6 +82,7 @@ private:
 
     const std::vector<Prop>* _props = nullptr;
     std::vector<PropItem*> _items;
+    eng::EventListenerCustom* _bombListener = nullptr;
 };
 
 }  // namespace zub

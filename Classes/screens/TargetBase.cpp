@@ -78,6 +78,14 @@ eng::Vec2 TargetBase::pictureCentre() const {
     return _icon->convertToWorldSpace(eng::Vec2(size.width / 2, size.height / 2));
 }
 
+void TargetBase::showFinishAni() {
+    if (auto* mark = HudBody::find<qz::UIBase>(_body, FORM, "or1")) mark->setVisible(true);
+}
+
+eng::Sprite* TargetBase::cloneIcon() const {
+    return _icon ? eng::Sprite::createWithSpriteFrameName(_icon->getName()) : nullptr;
+}
+
 void TargetBase::addParticleWhenFlyOver(bool finishing, const std::function<void()>& callback) {
     if (qz::ParticleGroup* burst = particle("holm_shouji")) {
         burst->setPosition(eng::Vec2());
@@ -102,7 +110,7 @@ void TargetBase::addParticleWhenFlyOver(bool finishing, const std::function<void
 void TargetBase::runToTarget(eng::Node* /*parent*/, TargetBase* destination, const std::function<void()>& onDone,
                              const std::function<void()>& onArrive) {
     eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
-    eng::Sprite* sprite = _icon ? eng::Sprite::createWithSpriteFrameName(_icon->getName()) : nullptr;
+    eng::Sprite* sprite = cloneIcon();
     if (!scene || !sprite || !destination) {
         // Nothing to fly: the destination shows and the chain goes on.
         if (destination) destination->showIcon();

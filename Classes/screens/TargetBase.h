@@ -9,6 +9,10 @@
 #include "engine/base/Vec2.h"
 #include "engine/nodes/Node.h"
 
+namespace eng {
+class Sprite;
+}
+
 namespace qz {
 class UIBase;
 class UILabelTTF;
@@ -33,6 +37,7 @@ public:
     virtual eng::Size getTargetSize() const = 0;
     virtual void setTargetNumber(int remaining, const eng::Vec2& start, int variant, eng::Node* parent,
                                  const Finished& callback) = 0;
+    // The base's own finished view shows "or1"; the icon's class shows its own look instead.
     virtual void showFinishAni() = 0;
     virtual void initGoalPanel() = 0;
     virtual void initTargetPanel() = 0;
@@ -51,6 +56,8 @@ public:
                      const std::function<void()>& onArrive);
     void resetLocation(const eng::Vec2& point);
     void runFloat();
+    // A new sprite of this icon's picture (the sprite frame it is named by); null without one.
+    eng::Sprite* cloneIcon() const;
 
     const GameTarget& getGoal() const { return _goal; }
     bool isFinished() const { return _finished; }

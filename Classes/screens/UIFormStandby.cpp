@@ -13,6 +13,7 @@
 #include "zubCore/UIManager.h"
 #include "zubCore/component/animation/AniPlayer.h"
 #include "zubCore/component/animation/Spine.h"
+#include "zubCore/component/sound/SoundManager.h"
 #include "zubCore/ui/controls/UIButton.h"
 #include "zubCore/ui/controls/UILabelBase.h"
 #include "zubCore/ui/controls/UIListView.h"
@@ -208,6 +209,25 @@ void UIFormStandby::exitRankBtAni() {
     if (!_rankIcon || !_rankButton) return;
     _rankButton->setEnableUserTouch(false);
     _rankIcon->setAnimation(0, rankClip(_rankTrend + 2), false);
+}
+
+void UIFormStandby::fly(std::function<void()> callback) {
+    qz::UIBase* target = findChildByName(FORM_NAME, "or12");
+    qz::Spine* heart = target ? qz::Spine::create(HEART_SKELETON) : nullptr;
+    if (!heart || !heart->findAnimation(HEART_ANIMATION)) {
+        if (callback) callback();
+        return;
+    }
+    const eng::Size& size = target->getContentSize();
+    heart->setPosition(eng::Vec2(size.width / 2, size.height / 2));
+    target->addChild(heart);
+    heart->setAnimation(0, HEART_ANIMATION, false);
+    qz::SoundManager::getInstance()->playSound(HEART_SOUND);
+    heart->setCompleteListener([](skel::TrackEntry*) {}, [heart, callback](skel::TrackEntry*) {
+        heart->setCompleteListener(nullptr, nullptr);
+        heart->removeFromParent();
+        if (callback) callback();
+    });
 }
 
 }  // namespace zub

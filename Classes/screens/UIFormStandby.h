@@ -25,6 +25,9 @@ class UIFormStandby : public qz::UICustomBase {
 public:
     static constexpr const char* FORM_NAME = "standby";
     static constexpr int SKIN_HINT_TAG = 25000;
+    static constexpr const char* HEART_SKELETON = "heart_use";
+    static constexpr const char* HEART_ANIMATION = "heart_use";
+    static constexpr const char* HEART_SOUND = "sounds/standby_heart.mp3";
 
     // Opens "standby" as a pop-up without blur; null when what opens is not this form.
     static UIFormStandby* popUp();
@@ -34,10 +37,15 @@ public:
     void initWithLevelId(int level, std::function<void()> callback);
     void openChangeSkin();
     void exitRankBtAni();
+    // A heart flies to "or12" (its flight is the skeleton's animation) and the callback runs when
+    // it has landed; at once when the form lacks "or12" or the skeleton.
+    void fly(std::function<void()> callback);
 
     // Set by the pause form before initWithLevelId: opened over a running level.
     void setReplay(bool replay) { _isReplay = replay; }
     bool isNormalStyle() const { return _isNormalStyle; }
+    // The level initWithLevelId gave it, 0 before.
+    int getLevelId() const { return _level; }
     bool isRankAvailable() const { return _rankAvailable; }
     int getRankTrend() const { return _rankTrend; }
     qz::Spine* getRankIcon() const { return _rankIcon; }

@@ -24,7 +24,7 @@ void TileAnimal::playAnimation() {
         playShow();
         break;
     case Animation::State::broken:
-        if (front->type == COLOR_BOMB)
+        if (front->type == Tile::Bird)
             playBrokenByColorBomb();
         else
             delayPlayAnimation(0.2f);

@@ -10,7 +10,6 @@
 class TileAnimal : public TileSprite {
 public:
     static constexpr int SHOW_ACTION_TAG = 2;
-    static constexpr TileConst COLOR_BOMB = 57;
 
 protected:
     void initialize() override;

@@ -25,7 +25,7 @@ void TileBird::playAnimation() {
         playShow();
         break;
     case Animation::State::bomb:
-        if (front->type == DOUBLE_RELEASE)
+        if (front->type == Tile::Bird)  // two birds swapped together
             playDoubleRelease(*front);
         else
             completeUnplayed(*front);

@@ -11,7 +11,6 @@ class TileBird : public TileSprite {
 public:
     static constexpr int SHOW_ACTION_TAG = 2;
     static constexpr int RELEASE_Z = 42;
-    static constexpr TileConst DOUBLE_RELEASE = 57;
     static constexpr float PLAIN_DELAY = UNPLAYED_DELAY;
 
 protected:

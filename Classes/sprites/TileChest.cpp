@@ -6,12 +6,6 @@
 #include "view/ItemView.h"
 #include "zubCore/component/animation/Spine.h"
 
-namespace {
-
-constexpr TileConst CROWN = 291;
-
-}  // namespace
-
 void TileChest::initialize() {
     spineNames.emplace(Animation::State::stand, "box");
     particleNames.emplace(Animation::State::broken, "hd_chest_dead");
@@ -62,7 +56,7 @@ void TileChest::onEvent(const std::string& name) {
         _pullSlot(front);
     } else if (name == "drop") {
         const GameItemData* cell = front.logic ? front.logic->book.get(front.coord) : nullptr;
-        if (!cell || !cell->has(CROWN)) return;
+        if (!cell || !cell->has(Tile::Crown)) return;
         _pullSlot(front);
         reportFront();
     }
@@ -82,7 +76,7 @@ void TileChest::_pullSlot(const Animation& request) {
     }
     TileSprite* back = pullSlotChild(DEFAULT_SLOT_NAME, logic, request.coord, TileLayer::Main);
     pullSlotChild(DEFAULT_SLOT_NAME, logic, request.coord, TileLayer::Furball);
-    if (back && back->getKind() == CROWN) {
+    if (back && back->getKind() == Tile::Crown) {
         view->eraseTileSprite(request.coord, TileLayer::Main);
         back->removeFromParent();
     }

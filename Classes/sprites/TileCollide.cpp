@@ -9,7 +9,6 @@
 namespace {
 
 constexpr int EFFECT_Z = 38;
-constexpr TileConst LINE = 54, COLUMN = 55, WRAP = 56;
 
 TileConst pieceKindAt(GameBoardLogic* logic, const IntCoord& c) {
     TileSprite* piece = logic && logic->view ? logic->view->getTileSprite(c, TileLayer::Main) : nullptr;
@@ -17,7 +16,7 @@ TileConst pieceKindAt(GameBoardLogic* logic, const IntCoord& c) {
 }
 
 bool isLineOrColumn(TileConst kind) {
-    return kind == LINE || kind == COLUMN;
+    return kind == Tile::Line || kind == Tile::Column;
 }
 
 std::string slotName(int k) {
@@ -37,9 +36,9 @@ std::string TileCollide::animationFor(const Animation& request, const qz::Spine*
     if (spine->findAnimation(name)) return name;
     TileConst a = pieceKindAt(request.logic, request.coord);
     TileConst b = pieceKindAt(request.logic, request.coord2);
-    if (a == WRAP && b == WRAP)
+    if (a == Tile::Wrap && b == Tile::Wrap)
         name += "_bomb";
-    else if ((a == WRAP && isLineOrColumn(b)) || (b == WRAP && isLineOrColumn(a)))
+    else if ((a == Tile::Wrap && isLineOrColumn(b)) || (b == Tile::Wrap && isLineOrColumn(a)))
         name += "_special";
     else
         return "";

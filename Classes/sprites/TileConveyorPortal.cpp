@@ -15,9 +15,6 @@ static const bool indexEnlisted =
 
 namespace {
 
-constexpr TileConst ENTRANCE = 52;
-constexpr TileConst EXIT = 53;
-constexpr TileConst FIRST_BELT = 130;
 constexpr TileZOrder ENTRANCE_LAYER = 35;
 constexpr TileZOrder EXIT_LAYER = 36;
 // Pairs numbered by a counter wrap at half the skeleton's animations, or at this without one.
@@ -31,9 +28,9 @@ constexpr int TURNS[12][2] = {{0, 2},  {2, 0},  {-1, 1}, {1, -1}, {-1, 2}, {2, 1
 }  // namespace
 
 int TileConveyorPortal::quarterTurns(TileConst portal, TileConst floor) {
-    int i = floor - FIRST_BELT;
-    if (i < 0 || i >= 12 || (portal != ENTRANCE && portal != EXIT)) return 0;
-    return TURNS[i][portal == ENTRANCE ? 0 : 1];
+    int i = floor - Tile::ConveyorFloor;
+    if (i < 0 || i >= 12 || (portal != Tile::ConveyorPortalEnter && portal != Tile::ConveyorPortalExit)) return 0;
+    return TURNS[i][portal == Tile::ConveyorPortalEnter ? 0 : 1];
 }
 
 int TileConveyorPortal::getRotationWithConveyorFloor(TileConst floor) const {
@@ -47,7 +44,7 @@ void TileConveyorPortal::initialize() {
 void TileConveyorPortal::refreshWithLogic(GameBoardLogic* logic, GameItemData* cell) {
     if (!logic || !cell) return;
     if (spine) {
-        const GameItemProperty* belt = cell->layer(FIRST_BELT);
+        const GameItemProperty* belt = cell->layer(Tile::ConveyorFloor);
         spine->setRotation(static_cast<float>(getRotationWithConveyorFloor(belt ? belt->tile : 0)));
     }
     if (animationIndex == 0) pairUp(logic, cell);
@@ -58,7 +55,7 @@ void TileConveyorPortal::pairUp(GameBoardLogic* logic, GameItemData* cell) {
     const GameItemProperty* own = cell->kind == property.kind ? &cell->property : cell->layer(property.kind);
     TileConveyorPortal* partner = nullptr;
     if (own && !own->coords.empty() && logic->view) {
-        TileZOrder layer = property.kind == ENTRANCE ? EXIT_LAYER : ENTRANCE_LAYER;
+        TileZOrder layer = property.kind == Tile::ConveyorPortalEnter ? EXIT_LAYER : ENTRANCE_LAYER;
         partner = dynamic_cast<TileConveyorPortal*>(logic->view->getTileSprite(own->coords.front(), layer));
     }
     if (partner) {
@@ -74,7 +71,7 @@ void TileConveyorPortal::pairUp(GameBoardLogic* logic, GameItemData* cell) {
 void TileConveyorPortal::play(const std::string& name, bool loop) {
     spine->setAnimation(0, name, loop);
     // The entrance shows its pair's animation backwards.
-    if (property.kind == ENTRANCE) spine->reverseAnimation(0);
+    if (property.kind == Tile::ConveyorPortalEnter) spine->reverseAnimation(0);
 }
 
 void TileConveyorPortal::standAnimation() {

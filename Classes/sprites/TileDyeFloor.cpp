@@ -3,14 +3,8 @@
 #include "board/GameBoardLogic.h"
 #include "zubCore/component/animation/Spine.h"
 
-namespace {
-
-constexpr TileConst FIRST_KIND = 110;  // one below colour 1
-
-}  // namespace
-
 void TileDyeFloor::initialize() {
-    if (property.color == 0) property.color = property.kind - FIRST_KIND;
+    if (property.color == 0) property.color = property.kind - (Tile::DyeFloor - 1);  // the first kind is colour 1
     spineNames.emplace(Animation::State::stand, "floor_dyed");
     skinName = "item" + std::to_string(property.color);
 }

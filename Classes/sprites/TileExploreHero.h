@@ -21,8 +21,8 @@ public:
     static constexpr int STANDING = ExploreWalk::STANDING;
     static constexpr int BREAKING = ExploreWalk::BREAKING;
     // Request type bits of a blow.
-    static constexpr TileConst NO_WIND_UP = 1;
-    static constexpr TileConst HOLDS = 2;
+    static constexpr int NO_WIND_UP = 1;
+    static constexpr int HOLDS = 2;
     // Seconds of idleness before the hero dozes, and between dozes.
     static constexpr float DOZE = 9.0f;
     // A step's time without artwork.

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr TileConst HERO = 220;
 constexpr int FLIGHT_Z = 42;
 
 }  // namespace
@@ -58,7 +57,7 @@ void TileExplorePower::playAnimation() {
 void TileExplorePower::playCollected(const Animation& front) {
     GameBoardLogic* logic = front.logic;
     GameBoardView* view = logic ? logic->view : nullptr;
-    auto* hero = dynamic_cast<TileExploreHero*>(view ? view->getTileSprite(HERO, TileLayer::Main) : nullptr);
+    auto* hero = dynamic_cast<TileExploreHero*>(view ? view->getTileSprite(Tile::ExploreHero, TileLayer::Main) : nullptr);
     if (!hero || hero->isFinished()) {
         delayPlayAnimation(0.2f);
         return;

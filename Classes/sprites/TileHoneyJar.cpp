@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr TileConst HONEY_PUDDLE = 160;
 constexpr TileZOrder PUDDLE_LAYER = 12;
 
 }  // namespace
@@ -48,7 +47,7 @@ void TileHoneyJar::deposit(const Animation& request) {
     const IntCoord c = request.action->from;
     ItemView* item = view->getItemView(c);
     if (!item || view->getTileSprite(c, PUDDLE_LAYER)) return;
-    TileSprite* puddle = item->buildTileItem(HONEY_PUDDLE, PUDDLE_LAYER);
+    TileSprite* puddle = item->buildTileItem(Tile::HoneyPuddle, PUDDLE_LAYER);
     if (!puddle) return;
     puddle->show();
     view->addChild(puddle, PUDDLE_LAYER);

@@ -82,7 +82,6 @@ void TileLift::land(GameBoardView* view, const IntCoord& to) {
     for (TileSprite* sprite : landing) {
         TileZOrder layer = sprite == this ? TileLayer::Floor : sprite->getLocalZOrder();
         view->setTileSprite(to, layer, sprite, eng::Vec2());
-        sprite->setLocalZOrder(layer + sprite->getLocalZOrderOffset());
     }
     setTargets({});
     playAnimation();

@@ -7,13 +7,11 @@
 
 namespace {
 
-constexpr TileConst ACROSS = 81;
-
 const char* wordOf(TileConst kind) {
     switch (kind) {
-    case 81: return "heng";
-    case 82: return "shu";
-    case 83: return "wrap";
+    case Tile::MagicLamp: return "heng";
+    case Tile::MagicLamp + 1: return "shu";
+    case Tile::MagicLamp + 2: return "wrap";
     default: return "";
     }
 }
@@ -22,7 +20,7 @@ const char* wordOf(TileConst kind) {
 
 void TileMagicLamp::initialize() {
     directionWord = wordOf(property.kind);
-    if (property.params.empty()) property.params.push_back(GamePlayConfig::getTileMaxGrade(ACROSS));
+    if (property.params.empty()) property.params.push_back(GamePlayConfig::getTileMaxGrade(Tile::MagicLamp));
     spineNames.emplace(Animation::State::stand, "magic_eye");
     skinName = std::to_string(property.color);
 }
@@ -44,7 +42,7 @@ void TileMagicLamp::playAnimation() {
     auto next = [this] { playAnimation(); };
     bool looks = false;
     if (front->state == Animation::State::recover) {
-        property.params[0] = GamePlayConfig::getTileMaxGrade(ACROSS);
+        property.params[0] = GamePlayConfig::getTileMaxGrade(Tile::MagicLamp);
         looks = playOnce(0, lookName("magiceye_%s_0%dto00", level), next);
     } else if (front->state == Animation::State::broken) {
         property.params[0] = level - 1;

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr TileConst BIG_FLOWER = 211;
 constexpr int TIP_Z = 17;
 
 std::string numbered(const char* pattern, int n) {
@@ -57,7 +56,7 @@ void TilePropsTip::addTipParticle(const Animation& front) {
     // A cell off the board gets the ordinary tip.
     GameItemData* cell = front.logic ? front.logic->book.get(front.coord) : nullptr;
     GameBoardView* view = front.logic ? front.logic->view : nullptr;
-    if (cell && cell->kind == BIG_FLOWER) {
+    if (cell && cell->kind == Tile::Rafflesia) {
         standParticle = addParticleEffect("tips_item3_2x", getParent(), TIP_Z, nullptr, true);
         const GameItemProperty& flower = cell->property;
         const IntCoord anchor = flower.coords.empty() ? cell->coord : flower.coords.front();

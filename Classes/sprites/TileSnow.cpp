@@ -4,14 +4,8 @@
 #include "engine/nodes/Scheduler.h"
 #include "zubCore/component/animation/Spine.h"
 
-namespace {
-
-constexpr int GRADE_BASE = 17;
-
-}  // namespace
-
 int TileSnow::getLevel() const {
-    return property.kind > GRADE_BASE ? property.kind - GRADE_BASE : 0;
+    return property.kind >= Tile::Snow ? property.kind - Tile::Snow + 1 : 0;
 }
 
 void TileSnow::initialize() {

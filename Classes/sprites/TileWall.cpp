@@ -4,18 +4,12 @@
 #include "sprites/EdgePlacement.h"
 #include "zubCore/component/animation/Spine.h"
 
-namespace {
-
-constexpr TileConst FIRST_KIND = 25;  // top, then bottom, left, right
-
-}  // namespace
-
 void TileWall::initialize() {
     spineNames.emplace(Animation::State::stand, "divide");
 }
 
 void TileWall::layout() {
-    int side = property.kind >= FIRST_KIND && property.kind < FIRST_KIND + 4 ? property.kind - FIRST_KIND + 1 : 0;
+    int side = property.kind >= Tile::Wall && property.kind < Tile::Wall + 4 ? property.kind - Tile::Wall + 1 : 0;
     EdgePlacement place = EdgePlacement::forSide(side, getContentSize().height);
     eng::Node* shown = spine ? static_cast<eng::Node*>(spine) : image;
     if (!shown) return;

@@ -2,16 +2,11 @@
 
 #include "board/GameBoardLogic.h"
 #include "board/GameItemData.h"
+#include "board/TileConst.h"
 #include "turn/BoosterAim.h"
 
-namespace {
-
-constexpr int COLOUR_TIP = 10033;
-
-}  // namespace
-
 void ColorInteraction::initialize() {
-    selection.subType = COLOUR_TIP;
+    selection.subType = Tile::PropsTipColor;
 }
 
 bool ColorInteraction::hasSuggest(InteractionSuggestType /*type*/) {

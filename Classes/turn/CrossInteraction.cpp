@@ -2,15 +2,10 @@
 
 #include "board/GameBoardLogic.h"
 #include "board/GameItemData.h"
-
-namespace {
-
-constexpr int CROSS_TIP = 10032;
-
-}  // namespace
+#include "board/TileConst.h"
 
 void CrossInteraction::initialize() {
-    selection.subType = CROSS_TIP;
+    selection.subType = Tile::PropsTipCross;
 }
 
 std::vector<IntCoord> CrossInteraction::highlightAround(const IntCoord& s) const {

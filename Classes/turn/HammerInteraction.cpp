@@ -3,6 +3,7 @@
 #include "board/GameBoardLogic.h"
 #include "board/GameItemData.h"
 #include "board/InteractionSuggestType.h"
+#include "board/TileConst.h"
 #include "screens/UIFormGame.h"
 #include "sprites/TileSprite.h"
 #include "turn/BoosterAim.h"
@@ -15,7 +16,7 @@ HammerInteraction::~HammerInteraction() {
 }
 
 void HammerInteraction::initialize() {
-    selection.subType = HAMMER_TIP;
+    selection.subType = Tile::PropsTipHammer;
 }
 
 bool HammerInteraction::isUseEnabled(const std::vector<IntCoord>& cells) {

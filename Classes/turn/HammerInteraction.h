@@ -38,8 +38,6 @@ public:
     TileSprite* hintSprite = nullptr;
 
 protected:
-    static constexpr int HAMMER_TIP = 10031;
-
     // The cells highlighted with an aim at s.
     virtual std::vector<IntCoord> highlightAround(const IntCoord& s) const;
     // Hints at the cells whose blow finishes every goal.

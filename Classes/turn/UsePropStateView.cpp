@@ -9,6 +9,7 @@
 #include "board/GameBoardLogic.h"
 #include "board/GameItemActionType.h"
 #include "board/GameItemData.h"
+#include "board/TileConst.h"
 #include "board/TileZOrder.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/InstantActions.h"
@@ -31,7 +32,6 @@ constexpr int SPRITE_Z = 38;
 constexpr int NEXT = 1;
 // The forced swap's pieces glide this long after its sprite has shown.
 constexpr int SWAP_GLIDE = 6;
-constexpr TileConst PLAIN_PIECE = 1;
 
 enum class Place { Cell, ScreenCentre };
 enum class Ending {
@@ -89,7 +89,7 @@ void showSprite(GameBoardView* view, Record* record, const PropsShow& show) {
 
 void transformPiece(GameBoardView* view, Record* record) {
     TileSprite* piece = view->getTileSprite(record->from, TileLayer::Main);
-    if (piece && piece->getKind() == PLAIN_PIECE) piece->transform();
+    if (piece && piece->getKind() == Tile::Animal) piece->transform();
     if (record->callback) record->callback();
 }
 

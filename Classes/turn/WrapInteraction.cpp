@@ -2,16 +2,11 @@
 
 #include "board/GameBoardLogic.h"
 #include "board/GameItemData.h"
+#include "board/TileConst.h"
 #include "resolve/DestructionPlanLogic.h"
 
-namespace {
-
-constexpr int WRAP_TIP = 10034;
-
-}  // namespace
-
 void WrapInteraction::initialize() {
-    selection.subType = WRAP_TIP;
+    selection.subType = Tile::PropsTipWrap;
 }
 
 bool WrapInteraction::hasSuggest(InteractionSuggestType /*type*/) {

@@ -76,7 +76,6 @@ void BoardViewFloor::goldFloorProduct(GameBoardView* view, GameBoardActionDataSe
     TileSprite* gold = item ? item->buildTileItem(Tile::GoldFloor, TileLayer::GoldFloor) : nullptr;
     if (gold) {
         view->setTileSprite(record->from, TileLayer::GoldFloor, gold, eng::Vec2());
-        gold->setLocalZOrder(TileLayer::GoldFloor + gold->getLocalZOrderOffset());
         GameBoardLogic* logic = view->getLogic();
         gold->refreshWithLogic(logic, logic ? logic->book.get(record->from) : nullptr);
         gold->active(Animation().setCoord(record->from).setLogic(view));

@@ -125,7 +125,7 @@ void birdsMeet(GameBoardView* view, GameBoardActionDataSet* record) {
     if (!first) return;
     first->setPosition((view->getGameItemPosInView(record->from) + view->getGameItemPosInView(record->to)) * 0.5f);
     first->setLocalZOrder(SPECIAL_Z);
-    first->bomb(Animation().setType(TileBird::DOUBLE_RELEASE).setCleanup(true));
+    first->bomb(Animation().setType(Tile::Bird).setCleanup(true));
 }
 
 void wrapsMeet(GameBoardView* view, GameBoardActionDataSet* record) {

@@ -243,13 +243,14 @@ void GameBoardView::setTileSprite(const IntCoord& c, TileZOrder layer, TileSprit
     if (!item) return;
     item->setItemSprite(sprite, layer, offset);
     if (!sprite) return;
+    const int z = layer + sprite->getLocalZOrderOffset();
     if (sprite->getParent() == getContainer()) {
-        sprite->setLocalZOrder(layer);
+        sprite->setLocalZOrder(z);
         return;
     }
     sprite->retain();
     if (sprite->getParent()) sprite->removeFromParentAndCleanup(false);
-    addChild(sprite, layer);
+    addChild(sprite, z);
     sprite->release();
 }
 
@@ -265,7 +266,6 @@ TileSprite* GameBoardView::updateTileSprite(const IntCoord& c, TileZOrder layer,
     GameItemData* cell = _drawing && logic ? logic->book.get(c) : nullptr;
     TileSprite* sprite = cell ? TileSprite::create(cell, layer, flag) : nullptr;
     setTileSprite(c, layer, sprite, eng::Vec2());
-    if (sprite) sprite->setLocalZOrder(layer + sprite->getLocalZOrderOffset());
     return sprite;
 }
 

@@ -97,6 +97,8 @@ public:
     TileSprite* getTileSpriteIn(const IntCoord& c, const std::vector<TileZOrder>& layers) const;
     // The cell views of a and b exchange what they hold in each layer; nothing when either is missing.
     void swapItemSprites(const IntCoord& a, const IntCoord& b, const std::vector<TileZOrder>& layers);
+    // The sprite becomes the layer's entry, at the cell centre + offset, drawn at the layer + its own
+    // z offset, whether it is new to the board or already on it.
     void setTileSprite(const IntCoord& c, TileZOrder layer, TileSprite* sprite, const eng::Vec2& offset);
     // Takes the sprite out of the cell view; it stays on the board and the caller owns its fate.
     TileSprite* eraseTileSprite(const IntCoord& c, TileZOrder layer);

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "board/GameBoardLogic.h"
+#include "board/TileConst.h"
 #include "engine/actions/FadeOut.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/MoveBy.h"
@@ -27,7 +28,6 @@ constexpr int PROPS_LAYER_Z = 100;
 constexpr int DARK_LAYER_Z = 38;
 constexpr uint8_t DARK_ALPHA = 150;
 constexpr float HOLE_ALPHA_THRESHOLD = 0.8f;
-constexpr TileConst MARKER = 10030;
 constexpr int CELL_LABEL_Z = 41;
 constexpr float LABEL_FONT_SIZE = 28.0f;
 constexpr float LABEL_RISE_TIME = 0.8f;
@@ -35,7 +35,8 @@ constexpr float LABEL_RISE_TIME = 0.8f;
 // The tip sprite of each booster that marks where it would act.
 const std::map<GamePropsType, TileConst>& tipKinds() {
     static const std::map<GamePropsType, TileConst> kinds = {
-        {10001, 10035}, {10002, 10036}, {10004, 10031}, {10005, 10032}, {10006, 10033}, {10009, 10037},
+        {10001, Tile::PropsTipRefresh}, {10002, Tile::PropsTipSwap},  {10004, Tile::PropsTipHammer},
+        {10005, Tile::PropsTipCross},   {10006, Tile::PropsTipColor}, {10009, Tile::PropsTipPowerful},
     };
     return kinds;
 }
@@ -132,12 +133,12 @@ std::vector<TileSprite*> GameBoardView::createPropsSelect(const BaseInteraction:
         if (!item) continue;
         if (TileSprite* made = place(item, tip->second, property.value, TileLayer::AboveSelection))
             tips.push_back(made);
-        place(item, MARKER, property.value, TileLayer::Selection);
+        place(item, Tile::PropsSelect, property.value, TileLayer::Selection);
     }
     for (const IntCoord& c : property.extraCoords) {
         ItemView* item = getItemView(c);
         if (item && !item->getItemSprite(TileLayer::Selection))
-            place(item, MARKER, property.value, TileLayer::Selection);
+            place(item, Tile::PropsSelect, property.value, TileLayer::Selection);
     }
     return tips;
 }

@@ -55,7 +55,7 @@ struct Lasting {
 
 const std::vector<Lasting>& everyKind() {
     static const std::vector<Lasting> kinds = {
-        {"tutorial runner", [] { qz::TeachManager::getInstance()->setCurrentTeachId(3); },
+        {"tutorial runner", [] { qz::TeachManager::getInstance()->registerTeachSourceTypeCallBack(3, {}); },
          [] { return !qz::TeachManager::hasInstance(); }},
         {"form manager", [] { qz::UIManager::getInstance()->popUpFormByName("GameWin", false); },
          [] { return !qz::UIManager::hasInstance(); }},
@@ -164,7 +164,7 @@ TEST(ProcessReset, ObjectsUsedAgainAfterAResetAreFreshAndGoAgain) {
 
 // The test main resets after each test: what one test builds, the next never sees.
 TEST(ProcessReset, AManagerBuiltInOneTest) {
-    qz::TeachManager::getInstance()->setCurrentTeachId(7);
+    qz::TeachManager::getInstance()->registerTeachSourceTypeCallBack(7, {});
     GamePlayConfig::GameFailureTimes = 2;
 }
 

@@ -32,6 +32,28 @@ TEST(Tools, SplitToArrayNeedsTwoPieces) {
     EXPECT_EQ(pair, (std::array<int, 2>{INT32_MAX, INT32_MIN}));
 }
 
+// The one cut every nickname on screen goes through, at another width than the ranking's.
+TEST(Tools, ANicknameIsCutToItsWidthWithDotsOnlyForDroppedCharacters) {
+    const std::string three = "\xe4\xb8\x80";  // one 3-byte character, display width 2
+    const struct {
+        const char* name;
+        std::string text;
+        size_t width;
+        std::string shown;
+    } cases[] = {
+        {"ten bytes fit ten", "abcdefghij", 10, "abcdefghij"},
+        {"twelve letters", "abcdefghijkl", 10, "abcdefghij..."},
+        {"six wide characters", three + three + three + three + three + three, 10,
+         three + three + three + three + three + "..."},
+        {"four wide characters, twelve bytes", three + three + three + three, 10, three + three + three + three},
+        {"a wide character crossing the width stays", "abcdefghi" + three + "z", 10, "abcdefghi" + three + "..."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Tools::shortenNickname(c.text, c.width), c.shown);
+    }
+}
+
 TEST(Tools, CountdownTextOnItsBoundaries) {
     struct Case {
         int seconds;

@@ -14,12 +14,12 @@
 #include "player/UserManager.h"
 #include "tests/board/LevelJson.h"
 #include "tests/board/LogicStage.h"
+#include "tests/support/TeachFixture.h"
 #include "turn/FallingMatchState.h"
 #include "turn/InteractionController.h"
 #include "turn/StateMachine.h"
 #include "view/GameBoardView.h"
 #include "view/ItemView.h"
-#include "zubCore/TeachManager.h"
 
 namespace {
 
@@ -130,7 +130,7 @@ TEST_F(AdviceTest, StoppingTheWaitStopsTheAdviceAndHidesTheHint) {
 }
 
 TEST_F(AdviceTest, NoAdviceDuringATutorial) {
-    qz::TeachManager::getInstance()->setCurrentTeachId(0);
+    ASSERT_TRUE(m3test::startOneStepTutorial());
     logic()->startWaitingOperation();
     LogicStage::frames(FOUR_SECONDS);
     EXPECT_TRUE(controller->asks.empty());

@@ -78,6 +78,13 @@ TEST_F(GenerateConditionKeepTest, CopiesTheRuleAndPicksOneExpectedMove) {
         GenerateConditionKeep picked(&logic, rule(RED, 0, 0, 0, c.expects));
         EXPECT_EQ(picked.expectMove, c.parts[static_cast<size_t>(pick)]);
     }
+    // No list draws nothing, so the level's random sequence stays where it was.
+    sys::srand(5);
+    const int first = sys::rand();
+    sys::srand(5);
+    GenerateConditionKeep empty(&logic, rule(RED, 0, 0, 0, ""));
+    EXPECT_EQ(empty.expectMove, 0);
+    EXPECT_EQ(sys::rand(), first);
 }
 
 TEST_F(GenerateConditionKeepTest, SetupFindsTheGoalOnceAndRestartsTheWait) {

@@ -14,7 +14,7 @@
 #include "engine/tilemap/TMXLayer.h"
 #include "engine/tilemap/TMXObjectGroup.h"
 #include "engine/tilemap/TMXTiledMap.h"
-#include "tests/support/TmxWriter.h"
+#include "tmxwriter/TmxWriter.h"
 
 namespace {
 

@@ -251,6 +251,7 @@ TEST_F(RankListTest, APageGoesBeforeOrAfterTheListWithItsOffset) {
     EXPECT_EQ(manager()->getListRankSize(0), 5);
 }
 
+// "..." stands for dropped characters: a name whose display width fits comes back whole.
 TEST(RankNickname, IsShortenedByDisplayWidth) {
     const struct {
         const char* name;
@@ -259,11 +260,16 @@ TEST(RankNickname, IsShortenedByDisplayWidth) {
     } cases[] = {
         {"ten letters", "abcdefghij", "abcdefgh..."},
         {"eight letters", "abcdefgh", "abcdefgh"},
+        {"nine letters, one over", "abcdefghi", "abcdefgh..."},
         {"empty", "", ""},
+        {"four 3-byte characters fit exactly", "\xe4\xb8\x80\xe4\xb8\x80\xe4\xb8\x80\xe4\xb8\x80",
+         "\xe4\xb8\x80\xe4\xb8\x80\xe4\xb8\x80\xe4\xb8\x80"},
+        {"letters and 3-byte characters that fit", "ab\xe4\xb8\x80\xe4\xb8\x80\xe4\xb8\x80",
+         "ab\xe4\xb8\x80\xe4\xb8\x80\xe4\xb8\x80"},
         {"five 3-byte characters", "\xe4\xb8\x80\xe4\xb8\x80\xe4\xb8\x80\xe4\xb8\x80\xe4\xb8\x80",
          "\xe4\xb8\x80\xe4\xb8\x80\xe4\xb8\x80\xe4\xb8\x80..."},
         {"invalid bytes count 2 each", "ab\xff\xfe\xfd" "cdef", "ab\xff\xfe\xfd..."},
-        {"cut at the end", "abcdefg\xe4\xb8", "abcdefg\xe4\xb8..."},
+        {"a broken last character still fits", "abcdefg\xe4\xb8", "abcdefg\xe4\xb8"},
         {"lone lead byte at the end", "abcdefgh\xe4", "abcdefgh..."},
     };
     for (const auto& c : cases) {

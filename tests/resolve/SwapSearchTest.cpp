@@ -213,6 +213,25 @@ TEST(SwapSearch, GivenCellsAreRatedAllFourWays) {
     EXPECT_EQ(found.size(), 7u);
 }
 
+// A null among the given cells (a hole the board does not hold) is passed over, not searched from.
+TEST(SwapSearch, ANullGivenCellIsPassedOver) {
+    SwapBoard board("1 2 1\n3 1 4\n5 6 5");
+    ASSERT_TRUE(board.ok()) << board.error;
+    SwapItemLogic::Grouper withNull;
+    withNull.cells = {nullptr, board.cell(0, 1), board.cell(1, 1)};
+    SwapItemLogic::groupTrySwap(board.get(), withNull, true, {});
+    SwapItemLogic::Grouper plain;
+    plain.cells = {board.cell(0, 1), board.cell(1, 1)};
+    SwapItemLogic::groupTrySwap(board.get(), plain, true, {});
+    EXPECT_EQ(fromGrouper(withNull), fromGrouper(plain));
+    EXPECT_FALSE(withNull.matchAbled(nullptr));
+    EXPECT_FALSE(withNull.matcheEffected(nullptr));
+
+    SwapItemLogic::Grouper onlyNull;
+    onlyNull.cells = {nullptr};
+    EXPECT_FALSE(SwapItemLogic::groupTrySwap(board.get(), onlyNull, true, {}));
+}
+
 TEST(SwapSearch, MatchAbledOnlyForTheMovingPiece) {
     SwapBoard board("1 2 1\n3 1 4");
     ASSERT_TRUE(board.ok()) << board.error;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/sprites/Sprite.h"
 #include "screens/OrderTarget.h"
 #include "tests/screens/HudStage.h"
 #include "tests/support/SkeletonFixture.h"
@@ -121,6 +122,24 @@ TEST_F(GoalIconTest, WithoutAPictureOnlyTheNumberChanges) {
     report(node, 2);
     EXPECT_EQ(node->getShownCount(), 2);
     EXPECT_EQ(soundsOf(TargetBase::LAND_SOUND), 0);
+}
+
+TEST_F(GoalIconTest, ItsPictureClonesAsAFreshSpriteOfTheSameFrame) {
+    OrderTarget* node = icon("1_1", 5);
+    auto* picture = dynamic_cast<eng::Sprite*>(node->getIcon());
+    ASSERT_NE(picture, nullptr);
+    eng::Sprite* copy = node->cloneIcon();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, picture);
+    EXPECT_EQ(copy->getParent(), nullptr) << "the caller places it";
+    EXPECT_EQ(copy->getTexture(), picture->getTexture());
+    EXPECT_EQ(copy->getTextureRect(), picture->getTextureRect());
+    EXPECT_EQ(icon("9_9", 3)->cloneIcon(), nullptr) << "no picture, no clone";
+
+    // The base's own finished view is "or1"; the icon's look stays untouched by it.
+    node->TargetBase::showFinishAni();
+    EXPECT_TRUE(visible(node, "or1"));
+    EXPECT_FALSE(visible(node, "or3"));
 }
 
 TEST_F(GoalIconTest, ACloneCarriesTheGoalAndFliesOntoItsDestination) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/RuntimeConfigManager.h"
 #include "board/GameBoardLogic.h"
 #include "board/LevelManager.h"
 #include "engine/files/SettingsStore.h"
@@ -21,6 +22,8 @@
 #include "view/GameBoardView.h"
 #include "worldmap/ScrollMap.h"
 #include "zubCore/TeachManager.h"
+#include "zubCore/component/teach/TeachDataManager.h"
+#include "zubCore/component/teach/UITeachLayerBase.h"
 #include "zubCore/ui/controls/UIButton.h"
 
 namespace {
@@ -69,6 +72,8 @@ public:
 };
 
 const std::vector<std::string> WHOLE_OPENING = {"touch off", "guide", "skill", "boosters", "touch on"};
+// The bundled skin tutorial dims, holds the screen for this many frames and clears.
+constexpr int BUNDLED_TUTORIAL_HOLD = 60;
 
 class LevelOpeningTest : public m3test::HudStage {
 protected:
@@ -78,6 +83,9 @@ protected:
         HudStage::SetUp();
         zub::registerLevelScreenForms();
         registerStepsForm();
+        // The bundled tutorials, as start-up loads them.
+        ASSERT_TRUE(qz::TeachDataManager::getInstance()->initWithFile("teachData.bin"));
+        zub::RuntimeConfigManager::registerTeachType();
         ASSERT_TRUE(LevelManager::getInstance()->initialize());
         zub::ScrollMap::_forTeachingLevelCount = TEACHING;
         fresh(12);
@@ -257,7 +265,11 @@ TEST_F(LevelOpeningTest, TheSkinTutorialRunsOnlyOnLevelSixAsTheTopLevelAndOnlyOn
         untilTouchOn(form);
         const std::string label = "level " + std::to_string(c.level) + " top " + std::to_string(c.top);
         EXPECT_EQ(form->steps, WHOLE_OPENING) << label;
-        EXPECT_EQ(form->framesInSkill, c.runs ? 1 : 0) << label << ": the tutorial ends on the next frame";
+        if (c.runs)
+            EXPECT_GT(form->framesInSkill, BUNDLED_TUTORIAL_HOLD) << label << ": the opening waits for the tutorial";
+        else
+            EXPECT_EQ(form->framesInSkill, 0) << label;
+        EXPECT_FALSE(qz::TeachManager::getInstance()->isTeaching()) << label;
         if (c.runs) EXPECT_FALSE(form->touchAfterSkill) << label << ": its end takes touch off again";
         EXPECT_EQ(ChangeSkinManager::getInstance()->skillTaught, c.runs || c.taught) << label;
         EXPECT_FALSE(qz::TeachManager::getInstance()->endCallback) << label << ": the end callback clears itself";
@@ -265,32 +277,26 @@ TEST_F(LevelOpeningTest, TheSkinTutorialRunsOnlyOnLevelSixAsTheTopLevelAndOnlyOn
     EXPECT_TRUE(eng::SettingsStore::getInstance()->getBoolForKey("HasTeachSkinSkill", false)) << "stored";
 }
 
-TEST_F(LevelOpeningTest, TheSkinTutorialEndsTheFrameAfterItStartsWhileNoTutorialDataExist) {
+// The tutorial's layer lies over the level screen, its end takes the board's touch off again and
+// then lets the opening go on.
+TEST_F(LevelOpeningTest, TheSkinTutorialHoldsTheOpeningUnderItsLayerUntilItEnds) {
+    fresh(6);
+    StepsForm* form = open(6);
+    ASSERT_NE(form, nullptr);
     qz::TeachManager* teach = qz::TeachManager::getInstance();
-    int ended = 0;
-    teach->endCallback = [&ended, teach] {
-        ++ended;
-        teach->endCallback = nullptr;
-    };
-    teach->runTeachByIndex(0);
-    EXPECT_EQ(ended, 0) << "not inside the call";
-    EXPECT_FALSE(teach->isTeaching());
-    frames(1);
-    EXPECT_EQ(ended, 1);
-    frames(3);
-    EXPECT_EQ(ended, 1);
-
-    // Started inside a frame, from a task of the game-thread queue.
-    teach->endCallback = [&ended] { ++ended; };
-    eng::Director::getInstance()->getScheduler()->performFunctionInGameThread([teach] { teach->runTeachByIndex(0); });
-    frames(1);
-    EXPECT_EQ(ended, 1) << "not in the frame it started";
-    frames(1);
-    EXPECT_EQ(ended, 2);
-
-    teach->runTeachByIndex(-1);
-    frames(3);
-    EXPECT_EQ(ended, 2) << "a negative tutorial starts nothing";
+    for (int i = 0; i < 600 && !teach->isTeaching(); ++i) frames(1);
+    ASSERT_TRUE(teach->isTeaching());
+    EXPECT_EQ(form->steps.back(), "skill");
+    EXPECT_TRUE(form->getBoardView()->isTouchEnabled()) << "the tutorial may teach the board";
+    ASSERT_NE(teach->getTeachLayer(), nullptr);
+    EXPECT_EQ(teach->getTeachLayer()->getParent(), ui()->getLayerNode(qz::UIManager::LAYER_COUNT - 1));
+    frames(BUNDLED_TUTORIAL_HOLD);
+    EXPECT_TRUE(teach->isTeaching()) << "still dimmed";
+    EXPECT_EQ(form->steps.back(), "skill");
+    untilTouchOn(form);
+    EXPECT_EQ(form->steps, WHOLE_OPENING);
+    EXPECT_FALSE(form->touchAfterSkill) << "its end took touch off before the boosters";
+    EXPECT_EQ(ui()->getLayerNode(qz::UIManager::LAYER_COUNT - 1)->getChildrenCount(), 0u) << "the layer went";
 }
 
 TEST_F(LevelOpeningTest, TheBoostersChosenBeforeTheLevelArePlacedAsTheOpeningEnds) {

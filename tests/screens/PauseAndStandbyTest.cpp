@@ -15,6 +15,7 @@
 #include "screens/UIFormStandby.h"
 #include "tests/screens/LevelFormStage.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/SkeletonFixture.h"
 #include "zubCore/component/animation/Spine.h"
 #include "zubCore/component/sound/SoundManager.h"
 #include "engine/ui/UIListView.h"
@@ -520,6 +521,33 @@ TEST_F(PauseAndStandbyTest, WithTheFirstGiftEverTheStartButtonWaitsForTheReveal)
     frames(60);  // the reveal, then the start's fade
     EXPECT_TRUE(start->isVisible());
     EXPECT_TRUE(start->getEnableUserTouch());
+}
+
+TEST_F(PauseAndStandbyTest, TheHeartFliesToOr12AndCallsBackWhenItHasLanded) {
+    UIFormStandby* form = openStandby(12);
+    ASSERT_NE(form, nullptr);
+    int landed = 0;
+    form->fly([&landed] { ++landed; });
+    qz::Spine* heart = skeletonIn(form, "or12");
+    ASSERT_NE(heart, nullptr);
+    EXPECT_EQ(clipsOf(heart), std::vector<std::string>{UIFormStandby::HEART_ANIMATION});
+    EXPECT_EQ(soundsOf(UIFormStandby::HEART_SOUND), 1);
+    frames(30);
+    EXPECT_EQ(landed, 0) << "still flying";
+    frames(40);
+    EXPECT_EQ(landed, 1);
+    EXPECT_EQ(skeletonIn(form, "or12"), nullptr);
+}
+
+TEST_F(PauseAndStandbyTest, WithoutTheHeartsAnimationTheCallbackRunsAtOnce) {
+    ASSERT_TRUE(m3test::useSkeletons(m3test::skeletonSource(UIFormStandby::HEART_SKELETON, {{"other"}})));
+    UIFormStandby* form = openStandby(12);
+    ASSERT_NE(form, nullptr);
+    int landed = 0;
+    form->fly([&landed] { ++landed; });
+    EXPECT_EQ(landed, 1);
+    EXPECT_EQ(skeletonIn(form, "or12"), nullptr);
+    EXPECT_EQ(soundsOf(UIFormStandby::HEART_SOUND), 0);
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <utility>
 #include <vector>
 
+#include "board/GameBoardEvent.h"
+#include "board/TileConst.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/events/InputInjector.h"
 #include "engine/nodes/Director.h"
 #include "player/Prop.h"
@@ -12,7 +15,9 @@
 #include "tests/screens/HudStage.h"
 #include "tests/support/ProcessState.h"
 #include "tests/support/RecordingForm.h"
+#include "tests/support/SkeletonFixture.h"
 #include "tests/view/ViewStage.h"
+#include "zubCore/component/animation/Spine.h"
 
 namespace {
 
@@ -205,6 +210,84 @@ TEST_F(PropItemLayout, FingersShowPerBoosterAndHideAllWithZero) {
     bar->hideFinger(0);
     EXPECT_FALSE(bar->isFingerShown(10004));
     EXPECT_FALSE(part(bar, 10010, "or47")->isVisible());
+}
+
+// The unlock show plays only at the unlock level, in a lock the bar put up.
+TEST_F(PropItemLayout, TheUnlockShowBreaksTheLockOnlyAtTheUnlockLevel) {
+    UserManager::getInstance()->getUserRef()->setTopLevelId(4);
+    const struct {
+        int unlockLevel;
+        bool shows;
+    } rows[] = {{4, true}, {5, false}, {3, false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.unlockLevel);
+        eng::AudioEngine::reset();
+        const std::vector<zub::Prop> list = props(row.unlockLevel);
+        zub::PropItemPanel* bar = zub::PropItemPanel::createWith(&list);
+        scene->addChild(bar);
+        const bool otherLocked = part(bar, 10004, "or43")->isVisible();
+        bar->addLock(10010);
+        bar->showUnLock(10010);
+        eng::Node* lock = part(bar, 10010, "or43");
+        const auto skeleton = [lock]() -> qz::Spine* {
+            for (eng::Node* child : lock->getChildren())
+                if (auto* spine = dynamic_cast<qz::Spine*>(child)) return spine;
+            return nullptr;
+        };
+        EXPECT_EQ(soundsOf(zub::PropItem::UNLOCK_SOUND), row.shows ? 1 : 0);
+        EXPECT_EQ(part(bar, 10010, "or16")->isVisible(), !row.shows);
+        EXPECT_TRUE(lock->isVisible()) << "the lock stays while the show plays";
+        if (row.shows) {
+            ASSERT_NE(skeleton(), nullptr);
+            EXPECT_EQ(skeleton()->getCurrentAnimationName(), zub::PropItem::UNLOCK_ANIMATION);
+        } else {
+            EXPECT_EQ(skeleton(), nullptr);
+        }
+        frames(60);
+        EXPECT_EQ(lock->isVisible(), !row.shows);
+        EXPECT_EQ(part(bar, 10010, "or45")->isVisible(), row.shows);
+        EXPECT_EQ(skeleton(), nullptr) << "the skeleton goes when the show ends";
+        EXPECT_EQ(part(bar, 10004, "or43")->isVisible(), otherLocked) << "other boosters untouched";
+        bar->removeFromParent();
+    }
+}
+
+TEST_F(PropItemLayout, WithoutTheShowsAnimationTheLockGoesAtOnce) {
+    ASSERT_TRUE(m3test::useSkeletons(m3test::skeletonSource(zub::PropItem::UNLOCK_SKELETON, {{"other"}})));
+    UserManager::getInstance()->getUserRef()->setTopLevelId(4);
+    const std::vector<zub::Prop> list = props(4);
+    zub::PropItemPanel* bar = zub::PropItemPanel::createWith(&list);
+    bar->addLock(10010);
+    bar->showUnLock(10010);
+    EXPECT_FALSE(part(bar, 10010, "or43")->isVisible());
+    EXPECT_TRUE(part(bar, 10010, "or45")->isVisible());
+    EXPECT_FALSE(part(bar, 10010, "or16")->isVisible());
+}
+
+// Exploded birds suggest the retreat booster, three times each; other kinds and a bar that is
+// gone hear nothing.
+TEST_F(PropItemLayout, EachExplodedBirdSuggestsTheRetreatBooster) {
+    const std::vector<zub::Prop> list = props(0);
+    zub::PropItemPanel* bar = zub::PropItemPanel::createWith(&list);
+    bar->retain();
+    frames(1);  // the release pool lets go: the bar is ours alone
+    const auto explode = [](const std::vector<TileConst>& kinds) {
+        GameBoardEvent event(GameBoardEvent::EVENT_ITEM_BOMB);
+        for (TileConst kind : kinds) event.addItem(kind);
+        event.dispatch();
+    };
+    explode({Tile::Bird});
+    EXPECT_EQ(bar->getSuggestEffects(10010), 0) << "not before the listener is registered";
+    bar->registerItemBombListener();
+    bar->registerItemBombListener();  // a second registration replaces the first
+    explode({Tile::Bird, Tile::Wrap, Tile::Bird});
+    EXPECT_EQ(bar->getSuggestEffects(10010), 2);
+    EXPECT_EQ(bar->getSuggestEffects(10004), 0);
+    explode({Tile::Line});
+    EXPECT_EQ(bar->getSuggestEffects(10010), 2);
+    bar->release();
+    EXPECT_FALSE(GameBoardEvent::isHeard(GameBoardEvent::EVENT_ITEM_BOMB)) << "the listener goes with the bar";
+    explode({Tile::Bird});
 }
 
 }  // namespace

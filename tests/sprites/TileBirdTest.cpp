@@ -17,7 +17,6 @@
 namespace {
 
 using State = TileSprite::Animation::State;
-constexpr TileConst COLOR_BOMB = 57;
 
 // "ball_doublerelease" keys "boom" at 0.2 s (frame 12) and lasts 0.5 s.
 std::string bombSkeleton(bool boom = true) {
@@ -46,7 +45,7 @@ protected:
     TileSprite* make(bool skeleton) {
         TileSprite::usingSpine.clear();
         if (skeleton) { EXPECT_TRUE(m3test::useSkeletons(bombSkeleton())); }
-        TileSprite* sprite = TileSprite::create(COLOR_BOMB, 0);
+        TileSprite* sprite = TileSprite::create(Tile::Bird, 0);
         board->addChild(sprite, 18);
         EXPECT_EQ(skeleton, sprite->getSpine() != nullptr);
         return sprite;
@@ -92,7 +91,7 @@ TEST_F(TileBirdLooks, BrokenEndsTheReleaseAndPlaysItsSound) {
 TEST_F(TileBirdLooks, TheDoubleReleaseCallsBackOnceAtBoom) {
     TileSprite* sprite = make(true);
     looks::Calls calls;
-    sprite->bomb(calls.request().setType(COLOR_BOMB));
+    sprite->bomb(calls.request().setType(Tile::Bird));
     EXPECT_EQ("ball_doublerelease", playing(sprite));
     EXPECT_EQ(std::vector<std::string>{"double5xiao"}, looks::groupsUnder(sprite));
     EXPECT_EQ(std::vector<std::string>{"sounds/battle_double_five.mp3"}, looks::soundsPlayed());
@@ -105,10 +104,10 @@ TEST_F(TileBirdLooks, TheDoubleReleaseCallsBackOnceAtBoom) {
 
 TEST_F(TileBirdLooks, TheDoubleReleaseWithoutBoomReportsAtItsEnd) {
     ASSERT_TRUE(m3test::useSkeletons(bombSkeleton(false)));
-    TileSprite* sprite = TileSprite::create(COLOR_BOMB, 0);
+    TileSprite* sprite = TileSprite::create(Tile::Bird, 0);
     board->addChild(sprite, 18);
     looks::Calls calls;
-    sprite->bomb(calls.request().setType(COLOR_BOMB));
+    sprite->bomb(calls.request().setType(Tile::Bird));
     calls.run(60);
     ASSERT_EQ((std::vector<int>{0}), calls.values());
     EXPECT_EQ(30, calls.seen[0].frame);
@@ -117,7 +116,7 @@ TEST_F(TileBirdLooks, TheDoubleReleaseWithoutBoomReportsAtItsEnd) {
 TEST_F(TileBirdLooks, TheDoubleReleaseWithoutSkeletonReportsOnceAndCompletes) {
     TileSprite* sprite = make(false);
     looks::Calls calls;
-    sprite->bomb(calls.request().setType(COLOR_BOMB));
+    sprite->bomb(calls.request().setType(Tile::Bird));
     sprite->broken(calls.request());
     EXPECT_EQ((std::vector<int>{0}), calls.values());
     calls.run(40);

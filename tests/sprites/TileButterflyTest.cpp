@@ -15,14 +15,13 @@
 namespace {
 
 using Record = GameBoardActionDataSet;
-constexpr TileConst BUTTERFLY = 23;
 // 1.5 s of flight.
 constexpr int FLIGHT_FRAMES = 90;
 
 class TileButterflyFlight : public looks::DrawnBoard {
 protected:
     TileButterfly* butterfly() {
-        auto* sprite = dynamic_cast<TileButterfly*>(onBoard(BUTTERFLY, 18));
+        auto* sprite = dynamic_cast<TileButterfly*>(onBoard(Tile::Butterfly, 18));
         EXPECT_NE(sprite, nullptr);
         sprite->setPosition(stage->view->getGameItemPosInView(IntCoord{0, 0, 0}));
         return sprite;

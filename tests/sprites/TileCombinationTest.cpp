@@ -24,8 +24,6 @@
 namespace {
 
 using State = TileSprite::Animation::State;
-constexpr TileConst COLLIDE = 10010, WRAP_WRAP = 10013, MIX = 10017;
-constexpr TileConst LINE = 54, COLUMN = 55, WRAP = 56;
 
 // The skeleton "boom" with the two slots the collision carries the specials in.
 std::string collideSkeleton(const std::vector<std::string>& animations) {
@@ -66,14 +64,14 @@ struct NameCase {
 };
 
 const NameCase NAME_CASES[] = {
-    {"SideBySideIsHeng", {"heng", "shu"}, RIGHT, LINE, COLUMN, "heng"},
-    {"OneAboveTheOtherIsShu", {"heng", "shu"}, BELOW, LINE, COLUMN, "shu"},
-    {"WrapAndColumnWithoutShuIsShuSpecial", {"heng", "shu_special"}, BELOW, WRAP, COLUMN, "shu_special"},
-    {"ColumnAndWrapTheOtherWayRound", {"heng", "shu_special"}, BELOW, COLUMN, WRAP, "shu_special"},
-    {"TwoWrapsWithoutHengIsHengBomb", {"heng_bomb"}, RIGHT, WRAP, WRAP, "heng_bomb"},
-    {"TwoLinesWithoutHengHaveNone", {"shu"}, RIGHT, LINE, LINE, ""},
-    {"ANameTheSkeletonLacksIsNone", {"heng"}, BELOW, WRAP, LINE, ""},
-    {"NoSkeletonHasNone", {}, RIGHT, LINE, COLUMN, ""},
+    {"SideBySideIsHeng", {"heng", "shu"}, RIGHT, Tile::Line, Tile::Column, "heng"},
+    {"OneAboveTheOtherIsShu", {"heng", "shu"}, BELOW, Tile::Line, Tile::Column, "shu"},
+    {"WrapAndColumnWithoutShuIsShuSpecial", {"heng", "shu_special"}, BELOW, Tile::Wrap, Tile::Column, "shu_special"},
+    {"ColumnAndWrapTheOtherWayRound", {"heng", "shu_special"}, BELOW, Tile::Column, Tile::Wrap, "shu_special"},
+    {"TwoWrapsWithoutHengIsHengBomb", {"heng_bomb"}, RIGHT, Tile::Wrap, Tile::Wrap, "heng_bomb"},
+    {"TwoLinesWithoutHengHaveNone", {"shu"}, RIGHT, Tile::Line, Tile::Line, ""},
+    {"ANameTheSkeletonLacksIsNone", {"heng"}, BELOW, Tile::Wrap, Tile::Line, ""},
+    {"NoSkeletonHasNone", {}, RIGHT, Tile::Line, Tile::Column, ""},
 };
 
 class TileCollideName : public TileCombination, public ::testing::WithParamInterface<NameCase> {};
@@ -83,7 +81,7 @@ TEST_P(TileCollideName, ChoosesTheAnimationByCellsAndKinds) {
     if (!c.animations.empty()) { ASSERT_TRUE(m3test::useSkeletons(collideSkeleton(c.animations))); }
     putPiece(A, c.kindA);
     putPiece(c.second, c.kindB);
-    TileSprite* collide = onBoard(COLLIDE, 38);
+    TileSprite* collide = onBoard(Tile::Collide, 38);
     EXPECT_EQ(c.expected, TileCollide::animationFor(pair(A, c.second), collide->getSpine()));
 }
 
@@ -92,11 +90,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, TileCollideName, ::testing::ValuesIn(NAME_CASES)
 
 TEST_F(TileCombination, TheCollisionCarriesBothSpecialsAndHidesThemAtItsEnd) {
     ASSERT_TRUE(m3test::useSkeletons(collideSkeleton({"heng", "shu"})));
-    putPiece(A, LINE);
-    putPiece(RIGHT, WRAP);
+    putPiece(A, Tile::Line);
+    putPiece(RIGHT, Tile::Wrap);
     TileSprite* first = piece(A);
     TileSprite* second = piece(RIGHT);
-    TileSprite* collide = onBoard(COLLIDE, 38);
+    TileSprite* collide = onBoard(Tile::Collide, 38);
     collide->broken(pair(A, RIGHT));
     EXPECT_EQ("heng", collide->getSpine()->getCurrentAnimationName());
     EXPECT_EQ(nullptr, piece(A));
@@ -110,11 +108,11 @@ TEST_F(TileCombination, TheCollisionCarriesBothSpecialsAndHidesThemAtItsEnd) {
 }
 
 TEST_F(TileCombination, ACollisionWithoutAnimationRemovesThePiecesAndCompletesNextFrame) {
-    putPiece(A, LINE);
-    putPiece(BELOW, LINE);
+    putPiece(A, Tile::Line);
+    putPiece(BELOW, Tile::Line);
     TileSprite* first = piece(A);
     first->retain();
-    TileSprite* collide = onBoard(COLLIDE, 38);
+    TileSprite* collide = onBoard(Tile::Collide, 38);
     collide->broken(pair(A, BELOW));
     EXPECT_EQ(nullptr, piece(A));
     EXPECT_EQ(nullptr, piece(BELOW));
@@ -125,7 +123,7 @@ TEST_F(TileCombination, ACollisionWithoutAnimationRemovesThePiecesAndCompletesNe
 }
 
 TEST_F(TileCombination, TheBurstWithoutEffectCompletesAtOnce) {
-    TileSprite* collide = onBoard(COLLIDE, 38);
+    TileSprite* collide = onBoard(Tile::Collide, 38);
     collide->bomb(pair(A, RIGHT));
     EXPECT_EQ((std::vector<int>{0}), calls.values());
 }
@@ -152,7 +150,7 @@ TEST_P(TileWrapWrap, AnActiveRequestCompletesWithTheBigBombSound) {
         ASSERT_TRUE(m3test::useSkeletons(m3test::skeletonSource("effect_gem_1", {{"gem_type03_release", 0.25f, {}}})));
     }
     if (c.group) { ASSERT_TRUE(files.load(files.packed(looks::particleSource({"element_bomb_2"})))); }
-    TileSprite* blast = onBoard(WRAP_WRAP, 39);
+    TileSprite* blast = onBoard(Tile::WrapWrap, 39);
     EXPECT_EQ(c.group, blast->getStandParticle() != nullptr);
     blast->active(calls.request().setCleanup(true));
     EXPECT_EQ(std::vector<std::string>{"sounds/battle_bomb_big.mp3"}, looks::soundsPlayed());
@@ -174,7 +172,7 @@ protected:
     TileSprite* mix(const std::vector<IntCoord>& cells) {
         record.reset(GameBoardActionDataSet::create(GameItemActionType::SpecialMix, std::vector<IntCoord>{{1, 1, 0}}));
         record->cells = cells;
-        TileSprite* sprite = onBoard(MIX, 17);
+        TileSprite* sprite = onBoard(Tile::MixAnimal, 17);
         sprite->active(calls.request().setAction(record.get()).setLogic(stage->logic));
         return sprite;
     }

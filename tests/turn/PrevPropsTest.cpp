@@ -7,10 +7,10 @@
 #include "board/GameItemActionType.h"
 #include "online/DcUtil.h"
 #include "player/GameData.h"
+#include "tests/support/TeachFixture.h"
 #include "tests/turn/BoosterStage.h"
 #include "turn/FallingMatchState.h"
 #include "turn/PrevPropsState.h"
-#include "zubCore/TeachManager.h"
 
 namespace {
 
@@ -94,7 +94,7 @@ TEST_F(PrevPropsTest, ExtraMovesAndTheLevelCounterShareOneCounter) {
 
 TEST_F(PrevPropsTest, NothingIsAppliedDuringATutorial) {
     counts() = {{10003, 1}, {10022, 1}};
-    qz::TeachManager::getInstance()->setCurrentTeachId(0);
+    ASSERT_TRUE(m3test::startOneStepTutorial());
     EXPECT_EQ(state()->play(), 0);
     EXPECT_TRUE(logic->actions.empty());
     EXPECT_EQ(counts()[10003], 1);

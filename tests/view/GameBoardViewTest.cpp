@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "board/TileConst.h"
 #include "board/TileZOrder.h"
 #include "engine/events/InputInjector.h"
 #include "engine/nodes/Director.h"
@@ -260,4 +261,39 @@ TEST(GameBoardViewCells, PuttingASpriteBackIntoItsOwnSlotKeepsIt) {
     ASSERT_EQ(stage.view->getTileSprite(c, TileLayer::Main), piece);
     EXPECT_EQ(piece->getParent(), stage.view->getContainer());
     EXPECT_EQ(piece->getPosition(), stage.view->getGameItemPosInView(c) + eng::Vec2(0, 5));
+}
+
+// Wherever the sprite comes from, it stands at its layer plus its own z offset.
+TEST(GameBoardViewCells, ASpriteStandsAtItsLayerPlusItsOffset) {
+    struct Kind {
+        const char* what;
+        TileConst kind;
+        int offset;
+    };
+    const Kind kinds[] = {{"plain piece", Tile::Animal, 0}, {"battery", Tile::Battery, 5},
+                          {"ingredient", Tile::Ingredient, 1}, {"lift", Tile::Lift, 1},
+                          {"rafflesia", Tile::Rafflesia, 1}, {"explore hero", Tile::ExploreHero, 21}};
+    enum class From { New, OnTheBoard, Carried };
+    const std::pair<const char*, From> froms[] = {
+        {"new", From::New}, {"already on the board", From::OnTheBoard}, {"carried by another node", From::Carried}};
+    for (const Kind& k : kinds) {
+        for (const auto& from : froms) {
+            SCOPED_TRACE(std::string(k.what) + ", " + from.first);
+            ViewStage stage(grid(3, 3));
+            GameBoardView* view = stage.view;
+            TileSprite* sprite = TileSprite::create(k.kind, 1);
+            ASSERT_NE(sprite, nullptr);
+            ASSERT_EQ(sprite->getLocalZOrderOffset(), k.offset);
+            eng::Node* carrier = eng::Node::create();
+            view->addChild(carrier, 2);
+            if (from.second == From::OnTheBoard) view->setTileSprite(IntCoord{0, 0, 0}, TileLayer::Floor, sprite, {});
+            if (from.second == From::Carried) carrier->addChild(sprite, 7);
+            const IntCoord c{1, 1, 0};
+            view->setTileSprite(c, TileLayer::Main, sprite, eng::Vec2(0, 4));
+            EXPECT_EQ(sprite->getParent(), view->getContainer());
+            EXPECT_EQ(sprite->getLocalZOrder(), TileLayer::Main + k.offset);
+            EXPECT_EQ(view->getTileSprite(c, TileLayer::Main), sprite);
+            EXPECT_EQ(sprite->getPosition(), view->getGameItemPosInView(c) + eng::Vec2(0, 4));
+        }
+    }
 }

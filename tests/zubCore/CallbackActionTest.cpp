@@ -8,6 +8,7 @@
 #include "engine/render/GLProgram.h"
 #include "engine/render/GLProgramState.h"
 #include "tests/zubCore/GameActionFixtures.h"
+#include "zubCore/component/action/QuarvActionCreater.h"
 #include "zubCore/component/action/ShaderUniformFloatChangeTo.h"
 #include "zubCore/component/action/ShaderUniformVec4Change.h"
 #include "zubCore/component/particle/ExtendParticleDataManager.h"
@@ -164,6 +165,27 @@ TEST_F(CallbackActionTest, CopiesOfTheActionKeepTheRecordsValues) {
     frames(2);
     EXPECT_EQ(node->getLocalZOrder(), 4);
     EXPECT_EQ(other->getLocalZOrder(), 4);
+}
+
+// Type 43 hands its value to the creator's call-function handler, looked up when the action runs.
+TEST_F(CallbackActionTest, AValueGoesToTheCallFunctionHandlerWhenOneIsInstalled) {
+    ASSERT_TRUE(pack(callbackTypeTable(), "[" + record(43, "5") + ", " + record(43, "-2") + "]"));
+    qz::QuarvActionCreater* creater = qz::QuarvActionCreater::getInstance();
+    EXPECT_FALSE(creater->hasCallFuncHandler()) << "none until one is installed";
+    std::vector<int> heard;
+    eng::FiniteTimeAction* built = manager()->getGameActionBy(0);
+    ASSERT_NE(built, nullptr);
+    built->retain();
+    creater->setCallFuncHandler([&heard](int value) { heard.push_back(value); });
+    node->runAction(built);
+    frames(2);
+    runOn(node, 1);
+    runOn(node, 0);
+    EXPECT_EQ(heard, (std::vector<int>{5, -2, 5})) << "an action built before the handler hears it too";
+    creater->setCallFuncHandler(nullptr);
+    runOn(node, 0);
+    EXPECT_EQ(heard.size(), 3u);
+    built->release();
 }
 
 // ---- shader uniforms ----

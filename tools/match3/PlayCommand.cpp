@@ -10,12 +10,15 @@
 #include "PictureSeries.h"
 #include "ScratchFolder.h"
 #include "app/HeadlessPlay.h"
+#include "app/HeadlessTutorial.h"
+#include "app/RuntimeConfigManager.h"
 #include "board/BoardNotation.h"
 #include "board/GameBoardLogic.h"
 #include "board/Level.h"
 #include "board/LevelManager.h"
 #include "engine/files/FileUtils.h"
 #include "engine/nodes/Director.h"
+#include "engine/nodes/GLView.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Scheduler.h"
 #include "engine/render/ScreenCapture.h"
@@ -26,6 +29,7 @@
 #include "resolve/FallingSpeedConfig.h"
 #include "view/GameBoardView.h"
 #include "zubCore/EditorDataManager.h"
+#include "zubCore/component/teach/TeachDataManager.h"
 
 namespace {
 
@@ -35,12 +39,14 @@ std::string cellText(const IntCoord& c) {
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: match3 play N [--seed S] [--moves K] [--board] [--quiet] [--form] [--prev ID:C ...]\n"
+                 "usage: match3 play N [--seed S] [--moves K] [--board] [--quiet] [--form] [--tutorial] [--prev ID:C ...]\n"
                  "                     [--capture F] [--png-every K DIR] [--swap WORD ... | --booster WORD ...]\n"
                  "  F: draw a picture of the screen every F frames (and drop it); play is the same\n"
                  "  K DIR: write a picture of the board every K frames as DIR/frame-NNNNNN.png\n"
                  "  --form: play inside the level screen, from the goal intro to the form that ends the level;\n"
                  "          K DIR then draws the whole screen\n"
+                 "  --tutorial: as --form, for a player who reaches N for the first time; the tutorials of the\n"
+                 "          opening are played through, each step and the end printed before the moves\n"
                  "  WORD: a swap r,c-r2,c2 or a booster ID, ID@r,c or ID@r,c-r2,c2 (rows and columns from 0)\n");
     return PlayCommand::REFUSED;
 }
@@ -79,6 +85,7 @@ bool PlayCommand::parse(Arguments& arguments, Options& options) {
     options.board = arguments.takeFlag("--board");
     options.quiet = arguments.takeFlag("--quiet");
     options.form = arguments.takeFlag("--form");
+    options.tutorial = arguments.takeFlag("--tutorial");
     const std::string capture = arguments.takeOption("--capture");
     const std::vector<std::string> png = arguments.takeOption("--png-every", 2);
     if (arguments.hasMissingValue() || arguments.positional().empty()) return false;
@@ -159,6 +166,19 @@ void PlayCommand::returningPlayer(int level) {
     ChangeSkinManager::getInstance()->skillTaught = true;
 }
 
+void PlayCommand::firstTimeAt(int level) {
+    UserRef* user = UserManager::getInstance()->getUserRef();
+    user->isFirstTimeEnterGame = false;
+    user->setTopLevelId(level);
+    user->teachVec.erase(level);
+    ChangeSkinManager::getInstance()->skillTaught = false;
+}
+
+void PlayCommand::loadTutorials() {
+    qz::TeachDataManager::getInstance()->initWithFile(TEACH_FILE);
+    zub::RuntimeConfigManager::registerTeachType();
+}
+
 int PlayCommand::stuck(const HeadlessPlay& game, int level) {
     return stuckAt(game, level, "move " + std::to_string(game.movesMade()));
 }
@@ -237,10 +257,11 @@ int PlayCommand::play(Level* level, const Options& options) {
             return NO_FOLDER;
         }
     }
+    const bool inScreen = options.form || options.tutorial;
     // A level's end in the level screen stores the pass: the run keeps that in a folder of its
     // own, so playing never overwrites the player's saved profile.
     std::unique_ptr<ScratchFolder> scratch;
-    if (options.form) {
+    if (inScreen) {
         scratch = std::make_unique<ScratchFolder>("match3-play-");
         if (scratch->path().empty()) {
             std::fprintf(stderr, "cannot make a temporary folder for the level's records\n");
@@ -249,32 +270,63 @@ int PlayCommand::play(Level* level, const Options& options) {
         eng::FileUtils::getInstance()->setWritablePath(scratch->path());
     }
     HeadlessPlay game;
-    if (options.form) {
-        returningPlayer(options.level);
+    std::unique_ptr<HeadlessTutorial> tutorial;
+    if (inScreen) {
+        loadTutorials();
+        if (options.tutorial)
+            firstTimeAt(options.level);
+        else
+            returningPlayer(options.level);
         game.setForm(true);
+    }
+    if (options.tutorial) {
+        // The host's view: the steps' automatic taps come in through its touch entry.
+        eng::Director::getInstance()->setOpenGLView(eng::GLView::create("match3"));
+        tutorial = std::make_unique<HeadlessTutorial>();
     }
     if (pictures) {
         game.setDrawing(true);
         GameBoardView::loadSheets();
-        const bool screen = options.form;
-        game.setFrameObserver([&game, &pictures, &error, screen](int frame) {
-            if (!error.empty()) return;
-            const bool written = screen ? pictures->screen(eng::Director::getInstance()->getRunningScene(), frame, error)
-                                        : pictures->frame(game.view(), frame, error);
-            if (!written) std::fprintf(stderr, "%s\n", error.c_str());
-        });
     }
-    const int status = playGame(game, level, options);
+    const bool screen = inScreen;
+    game.setFrameObserver([&game, &pictures, &error, &tutorial, &options, screen](int frame) {
+        if (tutorial) {
+            tutorial->afterFrame();
+            for (const std::string& line : tutorial->takeLines())
+                if (!options.quiet) std::printf("%s\n", line.c_str());
+        }
+        if (!pictures || !error.empty()) return;
+        const bool written = screen ? pictures->screen(eng::Director::getInstance()->getRunningScene(), frame, error)
+                                    : pictures->frame(game.view(), frame, error);
+        if (!written) std::fprintf(stderr, "%s\n", error.c_str());
+    });
+    const int status = playGame(game, level, options, tutorial.get());
     if (pictures) std::fprintf(stderr, "pictures=%d %s\n", pictures->written(), options.pngFolder.c_str());
     return status;
 }
 
-int PlayCommand::playGame(HeadlessPlay& game, Level* level, const Options& options) {
+int PlayCommand::playTutorial(HeadlessPlay& game, HeadlessTutorial& tutorial, int level) {
+    const auto reached = [&] { return tutorial.started() || game.isSettled(); };
+    if (!game.runFramesUntil(reached, HeadlessPlay::SETTLE_FRAMES)) return stuckAt(game, level, "the opening");
+    if (!tutorial.started() ||
+        game.runFramesUntil([&tutorial] { return tutorial.ended(); }, HeadlessTutorial::END_FRAMES))
+        return ENDED;
+    std::printf("level %d: %s does not end within %d frames\n", level, tutorial.where().c_str(),
+                HeadlessTutorial::END_FRAMES);
+    return STUCK;
+}
+
+int PlayCommand::playGame(HeadlessPlay& game, Level* level, const Options& options,
+                          HeadlessTutorial* tutorial) {
     if (!game.start(level, static_cast<unsigned>(options.seed))) {
         std::printf("cannot set up level %d\n", level->totalLevel);
         return REFUSED;
     }
     if (options.capture > 0) captureEvery(options.capture);
+    if (tutorial) {
+        const int status = playTutorial(game, *tutorial, level->totalLevel);
+        if (status != ENDED) return status;
+    }
     if (!game.settle()) return stuck(game, level->totalLevel);
     int status = options.prev.empty() || !game.playing() ? ENDED : placePrev(game, options);
     size_t step = 0;
@@ -291,7 +343,7 @@ int PlayCommand::playGame(HeadlessPlay& game, Level* level, const Options& optio
     if (status != ENDED) return status;
     // A level that ended plays its bonus out before the result is known.
     if (!game.playing() && !game.finish()) return stuck(game, level->totalLevel);
-    if (options.form) {
+    if (options.form || options.tutorial) {
         if (!game.playing() && !game.awaitLevelEndForm()) return noLevelEndForm(game, level->totalLevel);
         if (!options.quiet) std::printf("%s\n", formsLine(game).c_str());
     }

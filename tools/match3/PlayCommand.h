@@ -10,12 +10,15 @@
 #include "board/IntCoord.h"
 
 class Arguments;
+class HeadlessTutorial;
 class Level;
 
-// `match3 play N [--seed S] [--moves K] [--board] [--quiet] [--form] [--prev ID:C ...] [--swap WORD ...]`:
+// `match3 play N [--seed S] [--moves K] [--board] [--quiet] [--form] [--tutorial] [--prev ID:C ...] [--swap WORD ...]`:
 // plays level N without a screen, by auto-play or through the given swaps and
 // boosters (`--booster WORD` may start the list in place of `--swap`). With --form
-// the level plays in its screen from the goal intro to the first form that ends it.
+// the level plays in its screen from the goal intro to the first form that ends it;
+// with --tutorial it does so for a player who reaches N for the first time, and the
+// tutorials of its opening are played through as such a player would.
 class PlayCommand {
 public:
     static constexpr int ENDED = 0;
@@ -23,6 +26,7 @@ public:
     static constexpr int STUCK = 2;
     // The bundled editor tables, whose play settings give the falling speeds.
     static constexpr const char* GAMEDATA_FILE = "gamedata.bin";
+    static constexpr const char* TEACH_FILE = "teachData.bin";
 
     // A folder the run needs (the pictures', or the temporary one of --form) is missing or takes
     // no files; nothing was played.
@@ -58,6 +62,8 @@ private:
         std::map<int, int> prev;
         // Played inside the level screen ("battleui").
         bool form = false;
+        // In the level screen, reached for the first time: its tutorials run.
+        bool tutorial = false;
     };
 
     static bool parse(Arguments& arguments, Options& options);
@@ -67,8 +73,16 @@ private:
     static int play(Level* level, const Options& options);
     // The profile of a returning player whose guides of level N are done, in memory only.
     static void returningPlayer(int level);
+    // The profile of a player who reaches level N for the first time: N is the top level, and
+    // neither its guide nor the skin tutorial has been shown.
+    static void firstTimeAt(int level);
+    // The tutorials and their step types, as start-up loads them.
+    static void loadTutorials();
     // The play itself, on a game set up for pictures or not.
-    static int playGame(HeadlessPlay& game, Level* level, const Options& options);
+    static int playGame(HeadlessPlay& game, Level* level, const Options& options, HeadlessTutorial* tutorial);
+    // The opening up to its tutorial and through it; ENDED, or STUCK when either never comes to
+    // an end.
+    static int playTutorial(HeadlessPlay& game, HeadlessTutorial& tutorial, int level);
     static bool nextMove(HeadlessPlay& game, const Options& options, size_t& step, HeadlessPlay::Swap& swap,
                          int& status);
     // The boosters due before the next swap; ENDED, or STUCK when one does not settle.

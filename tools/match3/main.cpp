@@ -6,6 +6,7 @@
 #include "Arguments.h"
 #include "EngineCommand.h"
 #include "LevelsCommand.h"
+#include "MapCommand.h"
 #include "ParticlesCommand.h"
 #include "PlayCommand.h"
 #include "ProfileCommand.h"
@@ -27,8 +28,8 @@ const Command COMMANDS[] = {
      "board, or set it up (and draw it)",
      &LevelsCommand::run},
     {"play",
-     "play N [--seed S] [--moves K] [--board] [--quiet] [--prev ID:C ...] [--swap|--booster WORD ...]   "
-     "play level N without a screen",
+     "play N [--seed S] [--moves K] [--board] [--quiet] [--form] [--tutorial] [--prev ID:C ...] [--capture F] "
+     "[--png-every K DIR] [--swap|--booster WORD ...]   play level N without a screen (or in its level screen)",
      &PlayCommand::run},
     {"engine", "engine                     run the engine for one second of frames", &EngineCommand::run},
     {"particles", "particles [--file F]       load a particle library and list its groups", &ParticlesCommand::run},
@@ -37,6 +38,10 @@ const Command COMMANDS[] = {
      "(--reset first keeps the file aside as settings.json.reset-N)",
      &ProfileCommand::run},
     {"sdk", "sdk [--java FILE] CALL...   drive the SDK bridge over the scripted Java side (CALL: pay:5)", &SdkCommand::run},
+    {"map",
+     "map [--top N] [--unlock [--stars S]] [--jump L] [--png FILE]   walk the world map of a fresh profile at "
+     "top level N (with the unlock show of N - 1 passed with S stars), tap level N, and print what stands where",
+     &MapCommand::run},
 };
 
 int usage(FILE* out) {

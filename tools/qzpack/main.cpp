@@ -6,6 +6,7 @@
 //   qzpack sp       <source.json> <name.sp>
 //   qzpack actor    <source.json> <name.actor>
 //   qzpack gameaction <source.json> <gameaction.bin>
+//   qzpack teach    <source.json> <teachData.bin>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -19,6 +20,7 @@
 #include "MusicPacker.h"
 #include "ParticlePacker.h"
 #include "QuestVarPacker.h"
+#include "TeachPacker.h"
 
 namespace {
 
@@ -31,7 +33,8 @@ bool packKind(const std::string& kind, const rapidjson::Value& root, qzpack::Byt
     if (kind == "sp") return qzpack::ActionTablePacker().pack(root, out, error);
     if (kind == "actor") return qzpack::ActorPacker().pack(root, out, error);
     if (kind == "gameaction") return qzpack::GameActionPacker().pack(root, out, error);
-    error = "unknown kind \"" + kind + "\" (gamedata, questvar, music, particles, sp, actor or gameaction)";
+    if (kind == "teach") return qzpack::TeachPacker().pack(root, out, error);
+    error = "unknown kind \"" + kind + "\" (gamedata, questvar, music, particles, sp, actor, gameaction or teach)";
     return false;
 }
 
@@ -39,7 +42,7 @@ bool packKind(const std::string& kind, const rapidjson::Value& root, qzpack::Byt
 
 int main(int argc, char** argv) {
     if (argc != 4) {
-        std::fprintf(stderr, "usage: %s gamedata|questvar|music|particles|sp|actor|gameaction <source.json> <output.bin>\n", argv[0]);
+        std::fprintf(stderr, "usage: %s gamedata|questvar|music|particles|sp|actor|gameaction|teach <source.json> <output.bin>\n", argv[0]);
         return 2;
     }
     std::string error;

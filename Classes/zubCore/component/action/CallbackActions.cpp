@@ -8,6 +8,7 @@
 #include "engine/nodes/Node.h"
 #include "engine/nodes/Scheduler.h"
 #include "zubCore/UIManager.h"
+#include "zubCore/component/action/QuarvActionCreater.h"
 #include "zubCore/component/animation/AniPlayer.h"
 #include "zubCore/component/particle/ExtendParticleDataManager.h"
 #include "zubCore/component/particle/ParticleGroup.h"
@@ -205,9 +206,9 @@ const Builder kBuilders[LAST_NODE_TYPE - FIRST_NODE_TYPE + 1] = {
 
 eng::FiniteTimeAction* createCallbackAction(int type, const ActionParams& in) {
     if (type == 43) {
-        // The value goes to a call-function handler; this system installs none.
+        // The handler is looked up when the action runs, so one installed later still hears it.
         const int value = in.i(0);
-        return eng::CallFunc::create([value] { static_cast<void>(value); });
+        return eng::CallFunc::create([value] { QuarvActionCreater::getInstance()->callFunc(value); });
     }
     if (type < FIRST_NODE_TYPE || type > LAST_NODE_TYPE || type == REMOVE_SELF_TYPE) return nullptr;
     return eng::CallFuncN::create(kBuilders[type - FIRST_NODE_TYPE](in));

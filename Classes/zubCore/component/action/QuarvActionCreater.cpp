@@ -162,6 +162,10 @@ const Factory kFactories[QuarvActionCreater::TYPE_COUNT] = {
 
 }  // namespace
 
+void QuarvActionCreater::callFunc(int value) const {
+    if (_callFuncHandler) _callFuncHandler(value);
+}
+
 void QuarvActionCreater::init() {
     QuarvActionDataManager* manager = QuarvActionDataManager::getInstance();
     for (int type = 0; type < TYPE_COUNT; ++type) {

@@ -34,6 +34,8 @@ public:
 
     virtual eng::Rect getCollisionBox() const = 0;
     virtual eng::Rect getAttackBox() const = 0;
+    // Whether the file has something to play for the action; a play of nothing is never over.
+    virtual bool hasAction(int actionId) const = 0;
 
     // Called with this player each time a play is over; an empty function clears it.
     void setPlayOverFunction(PlayOverFunc f) { _playOver = std::move(f); }

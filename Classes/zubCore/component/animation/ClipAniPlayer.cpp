@@ -67,6 +67,11 @@ eng::Rect ClipAniPlayer::getAttackBox() const {
     return action ? action->attackBox : eng::Rect();
 }
 
+bool ClipAniPlayer::hasAction(int actionId) const {
+    const auto* found = _data->getSequence(actionId, _id.sequenceId);
+    return found && !found->empty();
+}
+
 const std::vector<ActorData::Step>* ClipAniPlayer::steps() const {
     const auto* found = _data->getSequence(_id.actionId, _id.sequenceId);
     return found && !found->empty() ? found : nullptr;

@@ -27,6 +27,7 @@ public:
     BaseAniPlayer* clone() const override;
     eng::Rect getCollisionBox() const override;
     eng::Rect getAttackBox() const override;
+    bool hasAction(int actionId) const override;
 
     void update(float dt) override;
     // The step shown and the frames it has been held; -1 before any step.

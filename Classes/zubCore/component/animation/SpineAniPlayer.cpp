@@ -52,6 +52,11 @@ eng::Rect SpineAniPlayer::getAttackBox() const {
     return action ? action->attackBox : eng::Rect();
 }
 
+bool SpineAniPlayer::hasAction(int actionId) const {
+    const std::string& name = _skeleton->getRecord()->getActionNameByIndex(actionId);
+    return !name.empty() && _skeleton->getSkeletonData()->findAnimation(name) != nullptr;
+}
+
 void SpineAniPlayer::restart() {
     const std::string& name = _skeleton->getRecord()->getActionNameByIndex(_id.actionId);
     skel::TrackEntry* entry = _skeleton->setAnimation(0, name, _id.playState == ANI_PLAY && _id.loop);

@@ -19,6 +19,7 @@ public:
     BaseAniPlayer* clone() const override;
     eng::Rect getCollisionBox() const override;
     eng::Rect getAttackBox() const override;
+    bool hasAction(int actionId) const override;
 
 protected:
     void restart() override;

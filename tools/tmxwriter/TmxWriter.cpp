@@ -1,4 +1,4 @@
-#include "tests/support/TmxWriter.h"
+#include "tmxwriter/TmxWriter.h"
 
 #include <zlib.h>
 

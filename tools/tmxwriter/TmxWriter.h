@@ -6,7 +6,8 @@
 
 namespace m3test {
 
-// Builds TMX map text in code, for tests of maps and the world map.
+// Builds TMX map text in code: the world map's pages at build time, and the maps of tests and
+// benchmarks.
 class TmxWriter {
 public:
     enum class Encoding { Csv, Base64, Zlib, Gzip };
