@@ -18,7 +18,7 @@ struct Look {
     std::string texture = DEFAULT_TEXTURE;
     int rgb[3] = {255, 255, 255};
     double time = 0.3;
-    int count = 12;
+    int count = 6;
     double size = 14;
     double speed = 60;
     bool loop = false;
