@@ -13,6 +13,7 @@
 #include "engine/sprites/SpriteFrameCache.h"
 #include "player/GameData.h"
 #include "screens/UIFormGame.h"
+#include "tutorial/UIFormTeach.h"
 #include "screens/InteractionFlags.h"
 #include "turn/AutoAttackLogic.h"
 #include "turn/InteractionController.h"
@@ -109,6 +110,7 @@ bool HeadlessPlay::startInForm(Level* level) {
     qz::GlobleConfig::getInstance()->setDesignSize(eng::Size(720, 1280));
     qz::registerUIDefaultCreater();
     zub::registerLevelScreenForms();
+    zub::registerTutorialForms();
     if (!ui->initUIDataWithFile("UI/forms.json")) return false;
     qz::QuarvActionDataManager::getInstance()->initWithFile("gameaction.bin");
     qz::QuarvActionCreater::init();

@@ -29,8 +29,12 @@ class HeadlessPlay {
 public:
     using Swap = std::array<IntCoord, 2>;
     enum class Outcome { Playing, Won, Lost };
-    // A move that takes longer than this to settle is stuck.
-    static constexpr int SETTLE_FRAMES = 5000;
+    // A move that takes longer than this to settle is stuck. A resolution that the bound of
+    // rounds cuts short may take some 7,000 frames (200 rounds on a level whose producer feeds
+    // its own matches).
+    static constexpr int SETTLE_FRAMES = 12000;
+    // The wait for the form that ends a level played in its screen.
+    static constexpr int FORM_FRAMES = 5000;
 
     HeadlessPlay() = default;
     ~HeadlessPlay();
@@ -55,7 +59,7 @@ public:
     static std::string openForms();
     // After the end of a level played in its screen: frames until the first form that ends it
     // ("win", "retry", "more_5") or the switch to the map; false when none comes in maxFrames.
-    bool awaitLevelEndForm(int maxFrames = SETTLE_FRAMES);
+    bool awaitLevelEndForm(int maxFrames = FORM_FRAMES);
     // Called after every frame the play runs; for traces and pictures.
     void setFrameObserver(std::function<void(int frame)> observer) { _observer = std::move(observer); }
 
@@ -99,6 +103,8 @@ public:
     int stars() const;
     int framesRun() const { return _frames; }
     int movesMade() const { return _moves; }
+    // Counts a move that other input made (a tutorial's taught swap), for the move lines.
+    void countMove() { ++_moves; }
 
     // The line `match3 play` prints after a move, and the line it ends with.
     std::string moveLine(const Swap& swap) const;

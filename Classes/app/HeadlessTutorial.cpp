@@ -7,6 +7,14 @@
 #include "engine/events/InputInjector.h"
 #include "engine/events/Touch.h"
 #include "engine/nodes/Director.h"
+#include "screens/UIFormGame.h"
+#include "tutorial/TeachBoardCellStep.h"
+#include "tutorial/TeachCellList.h"
+#include "tutorial/TeachFormControlStep.h"
+#include "tutorial/TeachGameLookup.h"
+#include "tutorial/TeachGameOverlay.h"
+#include "tutorial/TeachSwapStep.h"
+#include "tutorial/TeachTapRules.h"
 #include "zubCore/component/teach/TeachDataManager.h"
 #include "zubCore/component/teach/TeachManager.h"
 #include "zubCore/component/teach/TeachRectDragStep.h"
@@ -49,6 +57,33 @@ bool holds(const eng::Rect& rect, const eng::Vec2& point) {
 void tapAt(const eng::Vec2& view) {
     input()->touchBegan(FINGER, eng::Touch::fromView(view));
     input()->touchEnded(FINGER, eng::Touch::fromView(view));
+}
+
+void dragFrom(const eng::Vec2& fromView, const eng::Vec2& toView) {
+    input()->touchBegan(FINGER, eng::Touch::fromView(fromView));
+    input()->touchMoved(FINGER, eng::Touch::fromView(toView));
+    input()->touchEnded(FINGER, eng::Touch::fromView(toView));
+}
+
+eng::Vec2 centreOf(const eng::Rect& rect) {
+    return {rect.getMidX(), rect.getMidY()};
+}
+
+// A world rect (y up) as a rect of view space (y down).
+eng::Rect inView(const eng::Rect& world) {
+    const eng::Vec2 topLeft = eng::Touch::toView(eng::Vec2(world.getMinX(), world.getMaxY()));
+    return {topLeft.x, topLeft.y, world.size.width, world.size.height};
+}
+
+bool isGameStep(int type) {
+    return type == zub::TeachFormControlStep::TYPE || type == zub::TeachBoardCellStep::TYPE ||
+           type == zub::TeachSwapStep::TYPE;
+}
+
+std::string cellsText(const std::vector<IntCoord>& cells, const char* between) {
+    std::string text;
+    for (const IntCoord& cell : cells) text += (text.empty() ? "" : between) + zub::TeachCellList::text(cell);
+    return text;
 }
 
 }  // namespace
@@ -105,9 +140,43 @@ void HeadlessTutorial::entered(int tutorial, int step, int type) {
         _taught = {data()->getTeachRectDataBy(tutorial, step, qz::TeachRectDragStep::SOURCE),
                    data()->getTeachRectDataBy(tutorial, step, qz::TeachRectDragStep::TARGET)};
         _line += " drag " + rectText(_taught[0]) + " to " + rectText(_taught[1]);
+    } else if (isGameStep(type)) {
+        enteredGameStep();
     } else {
         finishLine();
     }
+}
+
+// A step whose form, control or cells are missing ends the tutorial as it enters: it is noted
+// without a touch.
+void HeadlessTutorial::enteredGameStep() {
+    const int t = _tutorial, s = _step;
+    _cells.clear();
+    zub::UIFormGame* screen = nullptr;
+    std::string missing;
+    if (_type == zub::TeachFormControlStep::TYPE) {
+        _line += " control " + data()->getTeachStringDataBy(t, s, zub::TeachFormControlStep::FORM) + "/" +
+                 data()->getTeachStringDataBy(t, s, zub::TeachFormControlStep::CONTROL);
+        eng::Rect area;
+        if (zub::TeachFormControlStep::area(t, s, area)) _taught = {inView(area)};
+        return;
+    }
+    const bool found = _type == zub::TeachBoardCellStep::TYPE
+                           ? zub::TeachBoardCellStep::cells(t, s, screen, _cells, missing)
+                           : zub::TeachSwapStep::swapCells(t, s, screen, _cells, missing);
+    if (_type == zub::TeachSwapStep::TYPE) {
+        if (found) _cells.resize(2);
+        _line += " swap " + cellsText(_cells, "-");
+    } else {
+        _line += " cells " + cellsText(_cells, " ");
+    }
+    if (!found) return;
+    for (const IntCoord& cell : _cells) _taught.push_back(inView(zub::TeachGameLookup::cellSquare(screen, cell)));
+}
+
+bool HeadlessTutorial::taughtSwap(std::array<IntCoord, 2>& swap) const {
+    if (_swapped) swap = _swap;
+    return _swapped;
 }
 
 void HeadlessTutorial::afterFrame() {
@@ -126,10 +195,17 @@ void HeadlessTutorial::afterFrame() {
 
 bool HeadlessTutorial::touchesCount() const {
     const int frame = runner()->getTeachLayer()->getStepFrame();
-    if (_type == qz::TeachRectTapStep::TYPE)
-        return frame > qz::TeachRectTapStep::BLOCKED_FRAMES &&
-               frame >= data()->getTeachIntDataBy(_tutorial, _step, qz::TeachRectTapStep::FEWEST_FRAMES);
-    return frame >= data()->getTeachIntDataBy(_tutorial, _step, qz::TeachRectDragStep::FEWEST_FRAMES);
+    const auto fewest = [this](int field) { return data()->getTeachIntDataBy(_tutorial, _step, field); };
+    switch (_type) {
+        case qz::TeachRectTapStep::TYPE:
+            return frame > qz::TeachRectTapStep::BLOCKED_FRAMES && frame >= fewest(qz::TeachRectTapStep::FEWEST_FRAMES);
+        case qz::TeachRectDragStep::TYPE:
+            return frame >= fewest(qz::TeachRectDragStep::FEWEST_FRAMES);
+        case zub::TeachSwapStep::TYPE:
+            return frame >= fewest(zub::TeachSwapStep::FEWEST_FRAMES);
+        default:
+            return frame > zub::TeachTapRules::BLOCKED_FRAMES && frame >= fewest(zub::TeachTapRules::FEWEST_FRAMES);
+    }
 }
 
 eng::Vec2 HeadlessTutorial::outsidePoint() const {
@@ -138,9 +214,12 @@ eng::Vec2 HeadlessTutorial::outsidePoint() const {
                                  {screen.width - INSET, INSET},
                                  {INSET, screen.height - INSET},
                                  {screen.width - INSET, screen.height - INSET}};
+    std::vector<eng::Rect> avoided = _taught;
+    eng::Rect skip;
+    if (zub::TeachGameOverlay::skipRect(runner()->getTeachLayer(), skip)) avoided.push_back(inView(skip));
     for (const eng::Vec2& corner : corners) {
         bool free = true;
-        for (const eng::Rect& rect : _taught) free = free && !holds(rect, corner);
+        for (const eng::Rect& rect : avoided) free = free && !holds(rect, corner);
         if (free) return corner;
     }
     return corners[0];
@@ -161,14 +240,15 @@ void HeadlessTutorial::judgeOutside() {
 
 void HeadlessTutorial::touchTaught() {
     _touching = Touching::TaughtTouched;
-    const auto centre = [](const eng::Rect& rect) { return eng::Vec2(rect.getMidX(), rect.getMidY()); };
-    if (_type == qz::TeachRectTapStep::TYPE) {
-        tapAt(centre(_taught[0]));
+    const bool drags = _type == qz::TeachRectDragStep::TYPE || _type == zub::TeachSwapStep::TYPE;
+    if (!drags || _taught.size() < 2) {
+        tapAt(centreOf(_taught[0]));
         return;
     }
-    input()->touchBegan(FINGER, eng::Touch::fromView(centre(_taught[0])));
-    input()->touchMoved(FINGER, eng::Touch::fromView(centre(_taught[1])));
-    input()->touchEnded(FINGER, eng::Touch::fromView(centre(_taught[1])));
+    dragFrom(centreOf(_taught[0]), centreOf(_taught[1]));
+    if (_type != zub::TeachSwapStep::TYPE) return;
+    _swapped = true;
+    _swap = {_cells[0], _cells[1]};
 }
 
 // A listener just behind the tutorial layer hears a touch only when the layer let it through.

@@ -109,6 +109,8 @@ public:
     int bonusMoves = 0;
     int movesUsed = 0;
     int comboCount = 0;
+    // Rounds of matches found by the match check since the board last came to rest.
+    int cascadeRounds = 0;
     int productCounter = 0;
     int roosts = 0;
     std::vector<IntCoord> lastActionCells;

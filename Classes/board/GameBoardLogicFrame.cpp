@@ -92,6 +92,7 @@ void GameBoardLogic::fallingMatchUpdate(float /*dt*/) {
 void GameBoardLogic::tryStableHandle() {
     if (!stable || stableBegan) return;
     stableBegan = true;
+    cascadeRounds = 0;
     if (stateMachine) stateMachine->onBoardStableBegan();
 }
 

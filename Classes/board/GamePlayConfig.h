@@ -19,6 +19,10 @@ public:
     static constexpr int BRANCH = 2;
     static constexpr float BoardViewShowClosingDelay = 0.3f;
     static constexpr int TileRabbitHatOffset = 1;
+    // Past this many rounds of matches in one resolution new pieces are dealt
+    // so that they make no match, so that a board that would refill its own
+    // matches forever comes to rest. Far above the longest chain of the bundled levels.
+    static constexpr int CascadeRoundBound = 200;
 
     static constexpr float ScoreScaleSwapBirdBird = 5.0f;
     static constexpr float ScoreScaleSwapBirdWrap = 4.5f;

@@ -9,6 +9,7 @@
 #include "online/HttpSend.h"
 
 std::string AvatarDownload::path(const std::string& id) {
+    if (!isPlainFileName(id)) return std::string();
     return eng::FileUtils::getInstance()->getWritablePath() + id + ".png";
 }
 
@@ -55,6 +56,8 @@ void AvatarDownload::store(const std::string& file, const eng::network::HttpResp
         eng::logWarn("avatar: a body of %zu bytes that is no PNG or JPEG, not stored", body.size());
         return;
     }
+    // Leftovers of an earlier write of this picture that a kill cut short.
+    eng::AtomicFile::removeTemporaries(file);
     if (!eng::AtomicFile::write(file, body.data(), body.size()))
         eng::logError("avatar: cannot write the picture (%zu bytes)", body.size());
 }

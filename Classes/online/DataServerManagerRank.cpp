@@ -361,8 +361,16 @@ std::vector<RankingInfo> DataServerManager::rankCacheRows(const std::string& tex
     return rows;
 }
 
+void DataServerManager::removeCacheTemporaries() {
+    if (_cacheTemporariesRemoved) return;
+    _cacheTemporariesRemoved = true;
+    const int stale = eng::AtomicFile::removeTemporaries(cachePath());
+    if (stale > 0) eng::logInfo("%s: removed %d unfinished temporary files", RANK_CACHE_FILE, stale);
+}
+
 std::vector<RankingInfo> DataServerManager::readRankFromFile(RankType type) {
     if (type != 0) return {};
+    removeCacheTemporaries();
     eng::FileUtils* files = eng::FileUtils::getInstance();
     const std::string path = cachePath();
     if (!files->isFileExist(path)) return {};
@@ -372,6 +380,7 @@ std::vector<RankingInfo> DataServerManager::readRankFromFile(RankType type) {
 void DataServerManager::saveRankToFile(RankType type, const std::vector<RankingInfo>& rows) {
     if (type != 0 || rows.empty()) return;
     const std::string text = rankCacheText(rows);
+    removeCacheTemporaries();
     if (!eng::AtomicFile::write(cachePath(), text.data(), text.size()))
         eng::logError("%s: cannot be written; the earlier cache stays", RANK_CACHE_FILE);
 }

@@ -55,6 +55,6 @@ void DcUtil::uploadLevelInfo(LevelInfo& info) {
 }
 
 void DcUtil::send(const std::string& url, const std::string& body) {
-    HttpSend::send(eng::network::HttpRequest::Type::POST, url, body, 0,
+    HttpSend::send(eng::network::HttpRequest::Type::POST, url, body, REPLY_CAP,
                    [](eng::network::HttpClient*, eng::network::HttpResponse*) {});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "board/GamePropsType.h"
@@ -10,6 +11,8 @@
 class DcUtil {
 public:
     static constexpr const char* PATH = "LevelCountUseLevelInfo";
+    // The upload's answer is not read; whatever comes is bounded all the same.
+    static constexpr size_t REPLY_CAP = 16 * 1024;
 
     static LevelInfo levelInfo;
     // The statistics base address; taken from the bundled addresses at the first upload that

@@ -152,7 +152,7 @@ void FBLogic::pushUserData(const std::string& me, const std::string& udata, std:
 
 void FBLogic::send(const std::string& url, const std::string& body, Sent callback) {
     eng::network::HttpClient::getInstance()->setTimeoutForConnect(Http::CONNECT_TIMEOUT);
-    HttpSend::send(eng::network::HttpRequest::Type::POST, url, body, 0, std::move(callback));
+    HttpSend::send(eng::network::HttpRequest::Type::POST, url, body, PUSH_REPLY_CAP, std::move(callback));
 }
 
 bool FBLogic::parseUserDefaultInfo(const std::string& json, zub::StorageDataKit& out) { return out.parse(json); }

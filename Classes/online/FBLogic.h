@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -17,6 +18,8 @@ class HttpResponse;
 class FBLogic {
 public:
     using Sent = std::function<void(eng::network::HttpClient*, eng::network::HttpResponse*)>;
+    // The cloud push answers with a status.
+    static constexpr size_t PUSH_REPLY_CAP = 16 * 1024;
 
     static void init();
     static void onLogin(int operation, bool success, int extra);

@@ -18,7 +18,7 @@ bool Http::hasTag(const std::string& tag) {
 void Http::send(const std::string& url, const std::string& body, const std::string& tag, Callback callback) {
     _tags.insert(tag);
     eng::network::HttpClient::getInstance()->setTimeoutForConnect(CONNECT_TIMEOUT);
-    HttpSend::send(eng::network::HttpRequest::Type::POST, url, body, 0,
+    HttpSend::send(eng::network::HttpRequest::Type::POST, url, body, REPLY_CAP,
                    [callback, tag](eng::network::HttpClient* client, eng::network::HttpResponse* response) {
                        if (!callback) return;
                        if (!tag.empty() && !hasTag(tag)) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <set>
 #include <string>
@@ -15,6 +16,8 @@ class Http {
 public:
     using Callback = std::function<void(eng::network::HttpClient*, eng::network::HttpResponse*)>;
     static constexpr int CONNECT_TIMEOUT = 5;
+    // Its one caller pulls a cloud record: a score per level and a count per booster.
+    static constexpr size_t REPLY_CAP = 512 * 1024;
 
     // POSTs the body unchanged (callers encode its values) with the client's connect time-out
     // set to 5 s. The callback, which may be empty, gets the response whatever its outcome,

@@ -281,6 +281,8 @@ void ExtraManager::storePicture(const PayInfo& offer, HttpResponse* response) {
     const PictureNames names = pictureNames(offer.key, offer.id);
     if (image->initWithImageData(reinterpret_cast<const unsigned char*>(body.data()), body.size())) {
         const std::string path = eng::FileUtils::getInstance()->getWritablePath() + names.file;
+        // Leftovers of an earlier write of this picture that a kill cut short.
+        eng::AtomicFile::removeTemporaries(path);
         if (!eng::AtomicFile::write(path, body.data(), body.size())) {
             eng::logError("offers: picture file \"%s\" could not be written", path.c_str());
         }

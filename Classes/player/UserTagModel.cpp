@@ -106,7 +106,19 @@ const char* const UserTagModel::FILE_NAME = "LDA.json";
 
 std::string UserTagModel::path() { return eng::FileUtils::getInstance()->getWritablePath() + FILE_NAME; }
 
+void UserTagModel::_removeTemporaries() const {
+    if (temporariesRemoved_) return;
+    temporariesRemoved_ = true;
+    const int stale = eng::AtomicFile::removeTemporaries(path());
+    if (stale > 0) eng::logInfo("UserTagModel: removed %d unfinished temporary files of %s", stale, FILE_NAME);
+}
+
 void UserTagModel::load() {
+    _removeTemporaries();
+    // The history is the file's: a second load must not add the file to what is held.
+    const bool removed = temporariesRemoved_;
+    *this = UserTagModel();
+    temporariesRemoved_ = removed;
     const std::string file = path();
     std::ifstream in(file, std::ios::binary);
     if (!in) return;
@@ -147,6 +159,7 @@ void UserTagModel::_save() const {
     addMember(document, "topLevelFailCount", rapidjson::Value(topLevelFailCount_), allocator);
     std::string text;
     const std::string file = path();
+    _removeTemporaries();
     if (!rapidjson::Utils::write(text, document) || !eng::AtomicFile::write(file, text.data(), text.size()))
         eng::logError("UserTagModel: cannot write %s; the history stays in memory", file.c_str());
 }

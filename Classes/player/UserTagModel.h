@@ -59,6 +59,8 @@ private:
     void _updatePropTag() {}
     void _updateLevelTag();
     void _save() const;
+    // Removes what writes that a kill cut short left beside the file; once, before its first use.
+    void _removeTemporaries() const;
     bool _read(const std::string& text);
     void setTag(int group, int subgroup, int value) { tags_[group][subgroup] = value; }
 
@@ -69,4 +71,5 @@ private:
     std::vector<int> topLevelFailRecord_;
     int levelCounters_[3] = {0, 0, 0};
     int topLevelFailCount_ = 0;
+    mutable bool temporariesRemoved_ = false;
 };

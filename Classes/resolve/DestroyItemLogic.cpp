@@ -213,7 +213,8 @@ void DestroyItemLogic::runGameItemSpecialBombColorColorAction_ItemDeleted(GameBo
                                                                           GameBoardActionDataSet* record) {
     if (!isDone(record)) return;
     GameItemData* cell = logic->book.get(record->from);
-    if (cell) cell->addItemStatus(ItemStatus::Blasted);
+    // Another hit may have emptied the cell meanwhile: a mark on nothing would never be cleared.
+    if (cell && !cell->vacant) cell->addItemStatus(ItemStatus::Blasted);
     logic->actions.erase(record);
 }
 

@@ -59,7 +59,10 @@ bool MatchItemLogic::checkPossibleMatch(GameBoardLogic* logic) {
         if (!cell || !cell->exists) continue;
         if (checkMatchStep1(logic, c, cell->property.color)) found = true;
     }
-    if (found) _MatchSuccessAndMix(logic);
+    if (found) {
+        _MatchSuccessAndMix(logic);
+        ++logic->cascadeRounds;
+    }
     logic->matchCheckQueue.clear();
     clearMatchState(logic);
     return found;

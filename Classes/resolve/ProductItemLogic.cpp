@@ -180,6 +180,7 @@ GameItemData* ProductItemLogic::product(GameBoardLogic* logic, const IntCoord& c
         }
     }
     if (item == nullptr) item = makeAnimal(logic->randomColor(), SpecialType::None);
+    if (logic->cascadeRounds > GamePlayConfig::CascadeRoundBound) dealWithoutMatch(logic, item, c);
     logic->productCounter += 1;
     return item;
 }

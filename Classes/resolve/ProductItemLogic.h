@@ -44,6 +44,10 @@ private:
     static GameItemData* makePair(GameBoardLogic* logic, const Pair& pair);
     static GameItemData* makeBlocker(GameBoardLogic* logic, int number);
     static GameItemData* makeAnimal(int color, int special);
+    // Past the bound of rounds: a coloured piece for the producer at c takes, of
+    // the level's colours, one that makes no match where it will rest and has
+    // the fewest neighbours of its colour there; it keeps its own when that is as good.
+    static void dealWithoutMatch(GameBoardLogic* logic, GameItemData* item, const IntCoord& c);
     static void initCannonRules(GameBoardLogic* logic, Level* level);
     static void initDropRules(GameBoardLogic* logic, Level* level);
 };

@@ -11,6 +11,7 @@
 #include "player/RunDataManager.h"
 #include "player/UserManager.h"
 #include "screens/LevelTargetPanel.h"
+#include "tutorial/UIFormTeach.h"
 #include "view/GameBoardView.h"
 #include "zubCore/TeachManager.h"
 #include "zubCore/UIManager.h"
@@ -47,20 +48,23 @@ void UIFormGame::showOpening(Next next) {
         next();
 }
 
-// The guide form is not built yet when it opens as null: the level goes on and the guide stays
-// due for the next opening.
+// A guide form that does not open (no layout) lets the level go on, and the guide stays due for
+// the next opening.
 void UIFormGame::doGuide(Next next) {
-    if (!guideOf(_level) || guideDone(_level)) {
+    const RDTeachData::Record* record = guideOf(_level);
+    if (!record || guideDone(_level)) {
         if (next) next();
         return;
     }
-    qz::UIBase* guide = qz::UIManager::getInstance()->popUpFormByName(GUIDE_FORM, false);
+    qz::UIManager* ui = qz::UIManager::getInstance();
+    qz::UIBase* guide = ui->popUpFormByName(GUIDE_FORM, false);
     if (!guide) {
         if (next) next();
         return;
     }
     // Marked as it opens: a guide left by leaving the level is not shown again.
     UserManager::getInstance()->setIsCompleteTeachMap(_level, true);
+    if (UIFormTeach* form = ui->getPopUpForm<UIFormTeach>(GUIDE_FORM)) form->initWithTeachData(record);
     guide->setOnExitCallback([next] {
         if (next) next();
     });

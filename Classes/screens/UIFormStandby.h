@@ -50,6 +50,9 @@ public:
     int getRankTrend() const { return _rankTrend; }
     qz::Spine* getRankIcon() const { return _rankIcon; }
     PrePropNode* getPrePropNode() const { return _prePropNode; }
+    // Set while the form's flight animation runs; the back key leaves the form open meanwhile.
+    bool isFlying() const { return _isFlying != 0; }
+    void setFlying(bool flying) { _isFlying = flying ? 1 : 0; }
 
 private:
     void decideRank();
@@ -90,6 +93,7 @@ private:
     bool _loggedInAtStart = false;
     int _level = 0;
     qz::Spine* _title = nullptr;
+    unsigned char _isFlying = 0;
 };
 
 }  // namespace zub

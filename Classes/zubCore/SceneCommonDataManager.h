@@ -7,10 +7,13 @@
 
 namespace qz {
 
-// The common scene list: scene names by index.
+// The common scene list: scene names by index, from "Scene/scene.config" (a JSON array of
+// names, docs/app-content.md).
 class SceneCommonDataManager : public SingletonT<SceneCommonDataManager> {
 public:
-    void setSceneNames(std::vector<std::string> names) { _sceneNames = std::move(names); }
+    // False, with the list empty, for a file that is missing, not JSON, not an array or holds
+    // anything but non-empty texts.
+    bool initWithFile(const std::string& path);
     int getSceneCount() const { return static_cast<int>(_sceneNames.size()); }
     // The empty name for an index outside the list.
     const std::string& getSceneName(int index) const;

@@ -74,6 +74,8 @@ public:
 
     // ---- building ----
     void initUISystem(eng::Scene* scene);
+    // Lets go of the main forms, the pop-up stack and the layers of the scene before.
+    void clearSceneForms() { clearStage(); }
     eng::Node* getLayerNode(int index) const;
     // Null when no layout has the name.
     UIBase* createFormByName(const std::string& name, bool runEnter);
@@ -91,6 +93,11 @@ public:
     // ---- main forms ----
     UIBase* runWithFormByName(const std::string& name, int layer);
     UIBase* getFormByName(const std::string& name, int layer) const;
+    // The main form shown in a layer, whatever its name; null when none.
+    UIBase* getMainForm(int layer) const {
+        auto found = _mainForms.find(layer);
+        return found == _mainForms.end() ? nullptr : found->second;
+    }
     void removeExistFormFromMapByName(const std::string& name, int layer);
 
     // ---- pop-ups ----

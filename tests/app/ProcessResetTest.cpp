@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "app/GameApplication.h"
+#include "app/PreloadScene.h"
+#include "app/ResourceManager.h"
+#include "app/RuntimeConfigManager.h"
 #include "app/StartupConfig.h"
 #include "board/GameMapInitialLogic.h"
 #include "board/GamePlayConfig.h"
@@ -31,10 +35,12 @@
 #include "player/RDTeachData.h"
 #include "player/RunDataManager.h"
 #include "player/UserManager.h"
+#include "player/UserTagManager.h"
 #include "resolve/FallingSpeedConfig.h"
 #include "tests/support/ProcessState.h"
 #include "view/GameBoardView.h"
 #include "zubCore/TeachManager.h"
+#include "zubCore/GameStateManager.h"
 #include "zubCore/UIManager.h"
 #include "zubCore/component/sound/SoundManager.h"
 
@@ -125,6 +131,26 @@ const std::vector<Lasting>& everyKind() {
          [] { return !listed("eng::SettingsStore"); }},
         {"sprite frames", [] { eng::SpriteFrameCache::getInstance(); },
          [] { return !listed("eng::SpriteFrameCache"); }},
+        {"player tags", [] { UserTagManager::getInstance()->useProp(3); },
+         [] { return UserTagManager::getInstance()->getModel()->usePropRecord().empty(); }},
+        {"scene switcher",
+         [] {
+             zub::RuntimeConfigManager::getInstance();
+             zub::RuntimeConfigManager::enterToNextScene(3, false);
+             zub::RuntimeConfigManager::setSwitchObserver([](int, zub::RuntimeConfigManager::Switch) {});
+             zub::PreloadScene::setObserver([](const zub::PreloadScene::Event&) {});
+         },
+         [] { return !zub::RuntimeConfigManager::hasInstance() && zub::RuntimeConfigManager::requests().empty(); }},
+        {"game states", [] { qz::GameStateManager::getInstance()->regiterGameState(2, nullptr); },
+         [] { return !qz::GameStateManager::hasInstance(); }},
+        {"resource lists",
+         [] {
+             qz::SingletonT<ResourceManager>::getInstance();
+             ResourceManager::RESOURCE_TYPES["movie"] = 0;
+         },
+         [] { return !qz::SingletonT<ResourceManager>::hasInstance() && ResourceManager::RESOURCE_TYPES.count("movie") == 0; }},
+        {"title loaded", [] { GameApplication::EveryManagerIsInited = true; },
+         [] { return !GameApplication::EveryManagerIsInited; }},
         {"programs",
          [] {
              eng::GLProgramCache::getInstance()->addGLProgram(

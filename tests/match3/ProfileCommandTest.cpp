@@ -120,6 +120,19 @@ TEST_F(ProfileCommand, AResetThatCannotMoveTheFileChangesNothing) {
     EXPECT_EQ(files(), std::set<std::string>{"settings.json"});
 }
 
+// A folder where the settings file goes is no fresh profile: it is named, left alone and refused.
+TEST_F(ProfileCommand, AFolderInPlaceOfTheSettingsFileIsRefused) {
+    fs::create_directory(settings());
+    for (const std::vector<std::string>& words :
+         {std::vector<std::string>{"profile"}, std::vector<std::string>{"profile", "--reset"}}) {
+        m3test::ProgramRun run = m3test::runMatch3(words);
+        EXPECT_EQ(run.status, 1) << words.size();
+        EXPECT_EQ(run.out, "settings: " + settings() + " is a folder, not a settings file\n");
+        EXPECT_TRUE(fs::is_directory(settings()));
+        EXPECT_EQ(files(), std::set<std::string>{"settings.json"});
+    }
+}
+
 TEST_F(ProfileCommand, BadArgumentsGiveTheUsage) {
     for (const std::vector<std::string>& words : {std::vector<std::string>{"profile", "extra"},
                                                   std::vector<std::string>{"profile", "--rest"}}) {

@@ -11,6 +11,7 @@
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 #include "online/AvatarDownload.h"
+#include "online/FBLogic.h"
 #include "tests/online/DataServerFixture.h"
 
 namespace {
@@ -222,6 +223,30 @@ TEST_F(DataServerManagerTest, ACloudReplyWithoutStatusStillEndsTheLoad) {
     EXPECT_FALSE(game()->cloudPullFlag);
 }
 
+// The login watch reads the no-conflict flag: only a pull the server answered is one.
+TEST_F(DataServerManagerTest, ACloudReplyWithoutARecordIsAPullOnlyWithStatusZeroOrOne) {
+    const struct {
+        const char* body;
+        bool pulled;
+    } cases[] = {
+        {R"({"status":0,"msg":"none"})", true},
+        {R"({"status":1,"msg":"ok"})", true},
+        {R"({"status":-1,"msg":"database down"})", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body);
+        GameData::resetInstance();
+        script(me("42"));
+        store()->setBoolForKey("id_42_registered", true);
+        replyCloud(c.body);
+        manager()->loadingServeData(true);
+        ASSERT_TRUE(m3test::runFramesUntil([] { return !game()->serverDataLoading; }));
+        EXPECT_EQ(game()->cloudNoConflictFlag, c.pulled);
+        EXPECT_FALSE(game()->cloudConflictFlag);
+        EXPECT_EQ(game()->cloudPullFlag, c.pulled);
+    }
+}
+
 TEST_F(DataServerManagerTest, ALoadWithoutCloudSendsNothing) {
     script(me("42"));
     manager()->loadingServeData(false);
@@ -292,6 +317,24 @@ TEST_F(DataServerManagerTest, AvatarsAreTakenOnlyAsImagesForPlainIds) {
     EXPECT_FALSE(AvatarDownload::isAllowedAddress("http://127.0.0.1:1@pic.example/a.png"));
     EXPECT_TRUE(AvatarDownload::isAllowedAddress("https://pic.example/a.png"));
     EXPECT_EQ(DataServerManager::getFBImagePath("7"), eng::FileUtils::getInstance()->getWritablePath() + "7.png");
+    // Both namers of the cached file give nothing to read for an id that is not a plain name.
+    for (const char* id : {"", ".", "..", "a/b", "a\\b"}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(DataServerManager::getFBImagePath(id), "");
+        EXPECT_EQ(FBLogic::getFBImagePath(id), "");
+    }
+}
+
+// A write of the avatar that a kill cut short left its temporary; the next store takes it away.
+TEST_F(DataServerManagerTest, StoringAnAvatarRemovesTheLeftoversOfAKilledWrite) {
+    const std::string png("\x89PNG\r\n\x1a\nrest", 12);
+    const std::string file = DataServerManager::getFBImagePath("p9");
+    const std::string left = eng::FileUtils::getInstance()->getWritablePath() + ".p9.png.tmp-Killed";
+    std::ofstream(left, std::ios::binary) << "part";
+    server.reply("GET", "/pic/p9", 200, png);
+    manager()->downloadFBImage(server.url("/pic/p9"), "p9");
+    ASSERT_TRUE(m3test::runFramesUntil([&] { return readFile(file) == png; }));
+    EXPECT_FALSE(std::ifstream(left).good());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/events/InputInjector.h"
 #include "engine/files/SettingsStore.h"
 #include "online/FBLogic.h"
+#include "online/Http.h"
 #include "online/QuarvSDK.h"
 #include "online/UIFormConflict.h"
 #include "tests/online/DataServerFixture.h"
@@ -221,6 +222,32 @@ TEST_F(LoginTest, PushAnswersReachTheCallbackOnlyWhenTheTransferWorked) {
     EXPECT_EQ(answers.size(), 1u) << "a failed push calls nothing";
     FBLogic::pushUserData("not json", "{}", [&](bool ok) { answers.push_back(ok); });
     EXPECT_EQ(answers, (std::vector<bool>{false, false})) << "no user: false at once";
+}
+
+// The cloud-save answers are bounded: one over its cap is no answer, one of the cap's size is read.
+TEST_F(LoginTest, CloudAnswersOverTheirCapFailWhole) {
+    auto padded = [](const std::string& head, size_t size) {
+        const std::string tail = "\"}}";
+        return head + std::string(size - head.size() - tail.size(), 'x') + tail;
+    };
+    const std::string pull = R"({"status":1,"msg":"","data":{"pad":")";
+    for (size_t size : {Http::REPLY_CAP, Http::REPLY_CAP + 1}) {
+        SCOPED_TRACE(size);
+        replyPull(padded(pull, size));
+        std::vector<bool> answers;
+        FBLogic::pullUserData(me("42"), "", [&](bool ok, const std::string&) { answers.push_back(ok); });
+        ASSERT_TRUE(m3test::runFramesUntil([&] { return !answers.empty(); }));
+        EXPECT_EQ(answers, std::vector<bool>{size == Http::REPLY_CAP});
+    }
+    const std::string push = R"({"status":1,"pad":{"x":")";
+    for (size_t size : {FBLogic::PUSH_REPLY_CAP, FBLogic::PUSH_REPLY_CAP + 1}) {
+        SCOPED_TRACE(size);
+        server.reply("POST", "/api/cloud/setUserData", 200, padded(push, size));
+        std::vector<bool> answers;
+        FBLogic::pushUserData(me("42"), "{}", [&](bool ok) { answers.push_back(ok); });
+        ASSERT_TRUE(m3test::runFramesUntil([&] { return !answers.empty(); }));
+        EXPECT_EQ(answers, std::vector<bool>{size == FBLogic::PUSH_REPLY_CAP});
+    }
 }
 
 TEST_F(LoginTest, OtherOperationsAndACancelledPullOpenNothing) {

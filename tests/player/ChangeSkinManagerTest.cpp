@@ -60,7 +60,9 @@ TEST(DayNumber, CountsDaysFromTheFirstOfJanuaryOfYearOne) {
     const struct {
         int year, month, day, number;
     } cases[] = {{1, 1, 1, 0},          {1, 12, 31, 364},      {4, 3, 1, 1155},       {1900, 1, 1, 693595},
-                 {1900, 3, 1, 693654}, {2000, 1, 1, 730119}, {2000, 3, 1, 730179}, {2024, 1, 2, 738886}};
+                 {1900, 3, 1, 693654}, {2000, 1, 1, 730119}, {2000, 3, 1, 730179}, {2024, 1, 2, 738886},
+                 {2, 1, 1, 365},       {2024, 2, 29, 738944}, {2024, 3, 1, 738945}, {2025, 12, 31, 739615},
+                 {2026, 1, 1, 739616}};
     for (const auto& c : cases) {
         EXPECT_EQ(DayNumber::of(c.year, c.month, c.day), c.number) << c.year << "-" << c.month << "-" << c.day;
     }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -326,6 +327,16 @@ TEST_F(ExtraManagerTest, ADecodedPictureIsStoredAndCachedUnderTheOffersKey) {
     frames(2);
     EXPECT_EQ(gets().size(), 1u) << "an existing file is not fetched again";
     EXPECT_EQ(texture("Spring55", 55), nullptr) << "nor cached again";
+}
+
+// A write of the picture that a kill cut short left its temporary; the next store takes it away.
+TEST_F(ExtraManagerTest, StoringAPictureRemovesTheLeftoversOfAKilledWrite) {
+    const std::string file = pictureFile("Spring55", 55);
+    const std::string left = writable() + "." + ExtraManager::pictureNames("Spring55", 55).file + ".tmp-Killed";
+    std::ofstream(left, std::ios::binary) << "part";
+    parseAndAnswerPicture(reply({offer("55", "Spring")}), ScriptedTransport::bytes(pngBytes()));
+    EXPECT_TRUE(fs::exists(file));
+    EXPECT_FALSE(fs::exists(left));
 }
 
 TEST_F(ExtraManagerTest, APictureThatIsNotAnImageLeavesNoFileAndIsFetchedAgain) {

@@ -221,6 +221,16 @@ TEST_F(UserTagModelTest, HistoryRoundTripsThroughTheFile) {
     EXPECT_FALSE(fs::exists(folder + "LDA.json.damaged-1"));
 }
 
+TEST_F(UserTagModelTest, ASecondLaunchInOneProcessReadsTheHistoryOnce) {
+    UserTagManager::getInstance()->init();
+    for (int launch = 1; launch <= 3; ++launch) {
+        UserTagManager::getInstance()->load();
+        EXPECT_EQ(UserTagManager::getInstance()->getModel()->launchRecord().size(), static_cast<size_t>(launch))
+            << "one entry per launch, not the file added to what is held";
+    }
+    UserTagManager::getInstance()->init();
+}
+
 TEST_F(UserTagModelTest, RecordsWithMissingMembersReadThemAsZero) {
     file("LDA.json", "{\"payRecord\":[{\"payId\":5},{\"cash\":2.5,\"payTime\":\"x\"}],\"usePropRecord\":[{}]}");
     UserTagModel model;

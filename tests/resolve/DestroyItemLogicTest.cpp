@@ -118,6 +118,34 @@ TEST(DestroyItemLogic, IngredientCollectionWithoutRabbitHatCompletes) {
     EXPECT_EQ(board.logic->targets.targets[0].count, 1);
 }
 
+// A bird pair's wave marks its cells when its record ends; a cell that another
+// hit emptied meanwhile has nothing left to destroy. Nothing refills a cell of
+// this row, so a mark there would be counted as activity in every frame.
+TEST(DestroyItemLogic, WaveRecordMarksOnlyACellThatStillHoldsAnItem) {
+    struct Case {
+        const char* board;
+        GameItemStatusType status;
+    };
+    const Case cases[] = {
+        {"1 2 3", ItemStatus::Blasted},
+        {"1 . 3", ItemStatus::None},
+    };
+    for (const Case& c : cases) {
+        MatchBoard board(c.board);
+        board.logic->actions.append(GameBoardActionArray::Destroy,
+                                    GameBoardActionDataSet::create(T::BombSpecialColorColor_ItemDeleted, 1,
+                                                                   std::vector<IntCoord>{{0, 1, 0}}));
+        // New, then two counted frames, then done: the handler marks the cell and removes the record.
+        for (int i = 0; i < 4 && !destroyList(board).empty(); ++i) DestroyItemLogic::update(board.logic);
+        ASSERT_TRUE(destroyList(board).empty()) << c.board;
+        EXPECT_EQ(board.at(0, 1)->status, c.status) << c.board;
+        if (c.status == ItemStatus::None) {
+            EXPECT_FALSE(DestroyItemLogic::update(board.logic)) << "an empty cell is no activity";
+            EXPECT_TRUE(board.settle()) << "the board comes to rest with its hole";
+        }
+    }
+}
+
 TEST(DestroyItemLogic, UnlistedTypeIsLeftToItsOwner) {
     MatchBoard board("1");
     GameBoardActionDataSet* record =

@@ -189,6 +189,18 @@ TEST(MatchItemLogic, GroupWithoutEliminableCellFormsNothing) {
     for (const GameBoardActionDataSet* r : scores) EXPECT_EQ(r->value, 100);
 }
 
+// The bound on a resolution's rounds counts the checks that found matches, until the board rests.
+TEST(MatchItemLogic, RoundsWithMatchesAreCountedUntilTheBoardRests) {
+    MatchBoard board("1 1 1\n2 3 4");
+    board.queueAll();
+    board.logic->fallingMatchUpdate(0.0f);
+    EXPECT_EQ(board.logic->cascadeRounds, 1);
+    EXPECT_FALSE(MatchItemLogic::checkPossibleMatch(board.logic));
+    EXPECT_EQ(board.logic->cascadeRounds, 1) << "a check without a match is no round";
+    ASSERT_TRUE(board.settle());
+    EXPECT_EQ(board.logic->cascadeRounds, 0);
+}
+
 TEST(MatchItemLogic, OnlyCascadesRaiseTheDropEvent) {
     int raised = 0;
     GameBoardEvent::regist(GameBoardEvent::EVENT_DROP_COMPOUND_EFFECTS,

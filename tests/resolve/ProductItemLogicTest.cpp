@@ -198,3 +198,51 @@ TEST_F(ProductItem, AnIngredientComesOnlyWhenDueAndWithRoom) {
 }
 
 }  // namespace
+
+namespace {
+
+// Past the bound of rounds a new piece is dealt a colour that makes no match
+// where it will rest; below it, and where every colour matches, it keeps its own.
+TEST_F(ProductItem, PastTheCascadeBoundANewPieceMakesNoMatchWhereItWillRest) {
+    struct Case {
+        const char* name;
+        const char* board;
+        std::vector<AnimalTypeConfig> levelColours;
+        int rounds;
+        bool keepsItsColour;
+    };
+    const int bound = GamePlayConfig::CascadeRoundBound;
+    const Case cases[] = {
+        {"BelowTheBound", ".[k311]\n1\n1", {1, 2, 3}, bound, true},
+        {"PastTheBound", ".[k311]\n1\n1", {1, 2, 3}, bound + 1, false},
+        // It matches only once it has fallen onto the pair.
+        {"WhereItWillRest", ".[k311]\n.\n.\n1\n1", {1, 2, 3}, bound + 1, false},
+        {"NoMatchThere", ".[k311]\n2\n3", {1, 2, 3}, bound + 1, true},
+        {"EveryColourMatches", ".[k311]\n1\n1", {1}, bound + 1, true},
+    };
+    for (const Case& c : cases) {
+        load(c.board);
+        // A producer of one colour: colour 1.
+        logic->producerPools[1] = {{1, 2}};
+        logic->levelColors = c.levelColours;
+        logic->cascadeRounds = c.rounds;
+        std::unique_ptr<GameItemData> item = make();
+        ASSERT_NE(item, nullptr) << c.name;
+        if (c.keepsItsColour) {
+            EXPECT_EQ(item->property.color, 1) << c.name;
+        } else {
+            EXPECT_TRUE(item->property.color == 2 || item->property.color == 3) << c.name << ": " << item->property.color;
+        }
+    }
+}
+
+// A colour beside the piece where it will rest is half a line: the other one is dealt.
+TEST_F(ProductItem, PastTheCascadeBoundANeighbourOfTheSameColourIsAvoided) {
+    load(".[k311] 2\n1 3\n1 3");
+    logic->producerPools[1] = {{1, 2}};
+    logic->levelColors = {1, 2, 3};
+    logic->cascadeRounds = GamePlayConfig::CascadeRoundBound + 1;
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(make()->property.color, 3);
+}
+
+}  // namespace

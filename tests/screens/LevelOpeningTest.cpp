@@ -7,6 +7,8 @@
 #include "app/RuntimeConfigManager.h"
 #include "board/GameBoardLogic.h"
 #include "board/LevelManager.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/InputInjector.h"
 #include "engine/files/SettingsStore.h"
 #include "engine/nodes/Scheduler.h"
 #include "player/ChangeSkinManager.h"
@@ -17,13 +19,15 @@
 #include "screens/LevelTargetPanel.h"
 #include "screens/UIFormGame.h"
 #include "screens/UIFormGoal.h"
+#include "tutorial/UIFormTeach.h"
 #include "tests/screens/HudStage.h"
+#include "tests/support/TeachFixture.h"
 #include "tests/zubCore/TestFiles.h"
 #include "view/GameBoardView.h"
 #include "worldmap/ScrollMap.h"
 #include "zubCore/TeachManager.h"
-#include "zubCore/component/teach/TeachDataManager.h"
 #include "zubCore/component/teach/UITeachLayerBase.h"
+#include "zubCore/component/animation/AniPlayer.h"
 #include "zubCore/ui/controls/UIButton.h"
 
 namespace {
@@ -72,8 +76,10 @@ public:
 };
 
 const std::vector<std::string> WHOLE_OPENING = {"touch off", "guide", "skill", "boosters", "touch on"};
-// The bundled skin tutorial dims, holds the screen for this many frames and clears.
-constexpr int BUNDLED_TUTORIAL_HOLD = 60;
+// The skin tutorial of these tests dims, holds the screen for this many frames and clears: one
+// that needs no touch (the bundled one teaches a swap and the skill, and is played through in
+// the tutorial's own tests).
+constexpr int TUTORIAL_HOLD = 60;
 
 class LevelOpeningTest : public m3test::HudStage {
 protected:
@@ -83,8 +89,9 @@ protected:
         HudStage::SetUp();
         zub::registerLevelScreenForms();
         registerStepsForm();
-        // The bundled tutorials, as start-up loads them.
-        ASSERT_TRUE(qz::TeachDataManager::getInstance()->initWithFile("teachData.bin"));
+        ASSERT_TRUE(m3test::loadTutorials({{m3test::TeachStep{4, R"({"action": 700})"},
+                                            m3test::TeachStep{2, R"({"closeFrame": 60})"},
+                                            m3test::TeachStep{3, R"({"action": 701})"}}}));
         zub::RuntimeConfigManager::registerTeachType();
         ASSERT_TRUE(LevelManager::getInstance()->initialize());
         zub::ScrollMap::_forTeachingLevelCount = TEACHING;
@@ -118,21 +125,21 @@ protected:
     static void untilTouchOn(StepsForm* form) {
         for (int i = 0; i < 600 && !form->isTouchOn(); ++i) frames(1);
     }
-    static void giveGuide(int level) {
+    static void giveGuide(int level, int messageAction = 0) {
         auto* guides = zub::RunDataManager::getInstance()->find<zub::RDTeachData>();
         if (!guides) {
             guides = new zub::RDTeachData();
             zub::RunDataManager::getInstance()->addRecord(guides);
         }
-        guides->addTeachData({static_cast<uint16_t>(level), {}, "swap two pieces"});
+        guides->addTeachData({static_cast<uint16_t>(level), qz::AnimationID(41, messageAction), "swap two pieces"});
     }
     static bool guideDone(int level) {
         const auto& done = UserManager::getInstance()->getUserRef()->teachVec;
         const auto found = done.find(level);
         return found != done.end() && found->second;
     }
-    // The bundled layouts of the level screen and its goal intro, and a plain guide form.
-    void loadLayoutsWithGuideForm() {
+    // The bundled layouts of the level screen and its goal intro, and a plain guide form or none.
+    void loadLayoutsWithGuideForm(bool withGuide = true) {
         const std::string dir = fwtest::makeTempDir();
         const std::string bundled = std::string(M3_TEST_ASSETS) + "/UI/forms/";
         std::filesystem::create_directories(dir + "forms");
@@ -143,8 +150,9 @@ protected:
                           std::string("{\"name\": \"") + UIFormGame::GUIDE_FORM +
                               "\", \"elements\": [{\"name\": \"or1\", \"type\": 22, \"blocks\": {\"17\": 1, \"9\": 0, "
                               "\"10\": 0, \"11\": 720, \"12\": 1280}, \"fields\": [0, -1, \"\"]}]}");
-        fwtest::writeText(dir + "forms.json", "{\"designSize\": [720, 1280], \"animations\": {\"1\": \"loading_3\"}, "
-                                              "\"forms\": [\"battleui\", \"itemlist\", \"goal\", \"basic_th_1\"]}");
+        fwtest::writeText(dir + "forms.json", std::string("{\"designSize\": [720, 1280], \"animations\": {\"1\": "
+                                                          "\"loading_3\"}, \"forms\": [\"battleui\", \"itemlist\", \"goal\"") +
+                                              (withGuide ? ", \"basic_th_1\"]}" : "]}"));
         ASSERT_TRUE(ui()->initUIDataWithFile(dir + "forms.json"));
     }
 };
@@ -206,6 +214,7 @@ TEST_F(LevelOpeningTest, AGuideWhoseFormDoesNotOpenStaysDueAndTheLevelGoesOn) {
         bool record;
         bool shownBefore;
     };
+    loadLayoutsWithGuideForm(false);
     for (const Case& c : {Case{"no guide", false, false}, Case{"the guide form missing", true, false},
                           Case{"shown before", true, true}}) {
         fresh(12);
@@ -249,6 +258,34 @@ TEST_F(LevelOpeningTest, AGuideIsMarkedAsItOpensHoldsTheOpeningUntilClosedAndSho
     EXPECT_TRUE(ui()->isPopUpFormExit(UIFormGame::GUIDE_FORM)) << "another level has its own guide";
 }
 
+// The bundled guide form, filled from the level's record, holds the opening until its close button
+// is tapped.
+TEST_F(LevelOpeningTest, TheGuideFormIsFilledFromTheLevelsRecordAndItsCloseButtonLetsTheOpeningGoOn) {
+    zub::registerTutorialForms();
+    giveGuide(3, 1);
+    StepsForm* form = open(3);
+    ASSERT_NE(form, nullptr);
+    for (int i = 0; i < 600 && !ui()->isPopUpFormExit(UIFormGame::GUIDE_FORM); ++i) frames(1);
+    auto* guide = ui()->getPopUpForm<zub::UIFormTeach>(UIFormGame::GUIDE_FORM);
+    ASSERT_NE(guide, nullptr);
+    auto* message = guide->findChildByName<qz::UIAniBox>(UIFormGame::GUIDE_FORM, "or5");
+    ASSERT_NE(message, nullptr);
+    ASSERT_NE(message->getAniPlayer(), nullptr);
+    EXPECT_EQ(message->getAniPlayer()->getPlayer()->getActionID(), 1) << "the record's message";
+    auto* close = guide->findChildByName<qz::UIButton>(UIFormGame::GUIDE_FORM, "bt1");
+    ASSERT_NE(close, nullptr);
+    EXPECT_FALSE(close->getEnableUserTouch());
+    for (int i = 0; i < 600 && !close->getEnableUserTouch(); ++i) frames(1);
+    ASSERT_TRUE(close->getEnableUserTouch());
+    EXPECT_EQ(form->steps.back(), "guide") << "the opening waits for the guide";
+    eng::InputInjector* input = eng::Director::getInstance()->getEventDispatcher()->getInputInjector();
+    input->touchBegan(1, close->getWorldPosition());
+    input->touchEnded(1, close->getWorldPosition());
+    untilTouchOn(form);
+    EXPECT_EQ(form->steps, WHOLE_OPENING);
+    EXPECT_FALSE(ui()->isPopUpFormExit(UIFormGame::GUIDE_FORM));
+}
+
 TEST_F(LevelOpeningTest, TheSkinTutorialRunsOnlyOnLevelSixAsTheTopLevelAndOnlyOnce) {
     struct Case {
         int level;
@@ -266,7 +303,7 @@ TEST_F(LevelOpeningTest, TheSkinTutorialRunsOnlyOnLevelSixAsTheTopLevelAndOnlyOn
         const std::string label = "level " + std::to_string(c.level) + " top " + std::to_string(c.top);
         EXPECT_EQ(form->steps, WHOLE_OPENING) << label;
         if (c.runs)
-            EXPECT_GT(form->framesInSkill, BUNDLED_TUTORIAL_HOLD) << label << ": the opening waits for the tutorial";
+            EXPECT_GT(form->framesInSkill, TUTORIAL_HOLD) << label << ": the opening waits for the tutorial";
         else
             EXPECT_EQ(form->framesInSkill, 0) << label;
         EXPECT_FALSE(qz::TeachManager::getInstance()->isTeaching()) << label;
@@ -290,7 +327,7 @@ TEST_F(LevelOpeningTest, TheSkinTutorialHoldsTheOpeningUnderItsLayerUntilItEnds)
     EXPECT_TRUE(form->getBoardView()->isTouchEnabled()) << "the tutorial may teach the board";
     ASSERT_NE(teach->getTeachLayer(), nullptr);
     EXPECT_EQ(teach->getTeachLayer()->getParent(), ui()->getLayerNode(qz::UIManager::LAYER_COUNT - 1));
-    frames(BUNDLED_TUTORIAL_HOLD);
+    frames(TUTORIAL_HOLD);
     EXPECT_TRUE(teach->isTeaching()) << "still dimmed";
     EXPECT_EQ(form->steps.back(), "skill");
     untilTouchOn(form);

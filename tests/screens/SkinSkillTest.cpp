@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <random>
 #include <string>
@@ -466,30 +462,18 @@ TEST_F(SkinSkillTest, ThroughTheItemUseFormTheSkillRaisesTheMaskAndASecondTapTak
     tap(form, "bt5");
     EXPECT_EQ(aiming(form), hammerOf(form));
     EXPECT_TRUE(form->isSkillInUse());
-    EXPECT_FALSE(isOpen("item_use")) << "a form of a later issue";
+    EXPECT_TRUE(isOpen("item_use"));
     EXPECT_NE(form->getChildByName("BlackBottom"), nullptr);
     EXPECT_EQ(form->getSkinEnergy(), 50);
     tap(form, "bt5");
     EXPECT_FALSE(form->isSkillInUse());
     EXPECT_EQ(form->getChildByName("BlackBottom"), nullptr);
-    EXPECT_FALSE(form->isSkillCharged()) << "no item-use form gave the charge back";
+    EXPECT_FALSE(isOpen("item_use")) << "the backdrop takes the item-use form with it";
+    frames(2);
+    EXPECT_TRUE(form->isSkillCharged()) << "closed unused, the item-use form gives the charge back";
 }
 
 TEST_F(SkinSkillTest, ClosingTheItemUseFormKeepsTheCharge) {
-    // A bare "item_use" layout beside the bundled ones stands in for the later form.
-    const std::filesystem::path dir =
-        std::filesystem::path(std::getenv("M3_WRITABLE_PATH") ? std::getenv("M3_WRITABLE_PATH") : "/tmp") /
-        ("item_use_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir / "UI" / "forms");
-    std::string index = eng::FileUtils::getInstance()->getStringFromFile("UI/forms.json");
-    const size_t close = index.rfind(']');
-    ASSERT_NE(close, std::string::npos);
-    index.insert(close, ", \"item_use\"");
-    std::ofstream(dir / "UI" / "forms.json") << index;
-    std::ofstream(dir / "UI" / "forms" / "item_use.json") << R"({"name": "item_use", "elements": []})";
-    eng::FileUtils::getInstance()->addSearchPath(dir.string() + "/", true);
-    ASSERT_TRUE(ui()->initUIDataWithFile("UI/forms.json"));
-
     useSkin(50, THROUGH_ITEM_USE);
     SkinChangeForm* form = openLevel();
     ASSERT_NE(form, nullptr);
@@ -516,7 +500,6 @@ TEST_F(SkinSkillTest, ClosingTheItemUseFormKeepsTheCharge) {
     EXPECT_FALSE(isOpen("item_use"));
     EXPECT_EQ(form->getSkinEnergy(), 0);
     EXPECT_FALSE(form->isSkillCharged());
-    std::filesystem::remove_all(dir);
 }
 
 TEST_F(SkinSkillTest, TheSkillWaitsForThePlayersMove) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 #include "engine/nodes/Director.h"
@@ -38,7 +40,8 @@ protected:
         eng::FileUtils::destroyInstance();
         eng::FileUtils::getInstance()->setAssetsRoot(dir);
         qz::SceneCommonDataManager::destroyInstance();
-        qz::SceneCommonDataManager::getInstance()->setSceneNames({"map", "level"});
+        fwtest::writeText(dir + "Scene/scene.config", R"(["map", "level"])");
+        ASSERT_TRUE(qz::SceneCommonDataManager::getInstance()->initWithFile("Scene/scene.config"));
         eng::Log::clear();
     }
     void TearDown() override {
@@ -76,6 +79,34 @@ TEST_F(SceneObjects, TruncatedOrMissingFilesGiveNoObjects) {
     EXPECT_TRUE(SceneDataManager::getInstance()->loadSceneObjectInfo(0).empty());
     EXPECT_TRUE(eng::Log::contains("Scene/map.sc"));
     EXPECT_TRUE(SceneDataManager::getInstance()->loadSceneObjectInfo(1).empty());
+}
+
+TEST_F(SceneObjects, TheSceneListReadsAJsonArrayOfNamesAndRefusesAnythingElse) {
+    const struct {
+        const char* text;  // nullptr: no file
+        bool read;
+        std::vector<std::string> names;
+    } cases[] = {
+        {R"(["cover", "map", "level"])", true, {"cover", "map", "level"}},
+        {"[]", true, {}},
+        {nullptr, false, {}},
+        {"not json", false, {}},
+        {R"({"scenes": ["map"]})", false, {}},
+        {R"(["map", 3])", false, {}},
+        {R"(["map", ""])", false, {}},
+    };
+    for (const auto& c : cases) {
+        qz::SceneCommonDataManager::destroyInstance();
+        const std::string path = dir + "Scene/list.config";
+        std::remove(path.c_str());
+        if (c.text) fwtest::writeText(path, c.text);
+        qz::SceneCommonDataManager* scenes = qz::SceneCommonDataManager::getInstance();
+        const bool read = scenes->initWithFile("Scene/list.config");
+        EXPECT_EQ(read, c.read) << (c.text ? c.text : "missing");
+        std::vector<std::string> names;
+        for (int i = 0; i < scenes->getSceneCount(); ++i) names.push_back(scenes->getSceneName(i));
+        EXPECT_EQ(names, c.names) << (c.text ? c.text : "missing");
+    }
 }
 
 TEST(SceneObjectBaseInfo, StoresInsideTheTableOnly) {

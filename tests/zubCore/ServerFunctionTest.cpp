@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/network/CurlTransport.h"
 #include "engine/network/HttpClient.h"
 #include "engine/nodes/Director.h"
@@ -248,6 +249,8 @@ TEST_F(ServerFunctionTest, ReplyParsing) {
         {"post status as text", post, "/rank/setRaktype", 200, R"({"status":"1","msg":"ok"})", false,
          R"({"status":"1","msg":"ok"})", ""},
         {"cloud none stored", cloud, "/cloud/getUserData", 200, R"({"status":0,"msg":"none"})", true, "none", ""},
+        {"cloud refused without data", cloud, "/cloud/getUserData", 200, R"({"status":-1,"msg":"database down"})",
+         false, "database down", ""},
         {"cloud data no object", cloud, "/cloud/getUserData", 200, R"({"status":1,"msg":"m","data":[1]})", true,
          "m", ""},
         {"cloud saved", cloud, "/cloud/getUserData", 200, R"({"status":1,"msg":"ok","data":{ "a" : 1 }})", true,
@@ -288,6 +291,60 @@ TEST_F(ServerFunctionTest, ARefusedPortGivesConnectTimeoutOnEveryRequest) {
         EXPECT_FALSE(out.ok);
         EXPECT_EQ(out.message, "connect timeout");
     }
+}
+
+// A JSON reply of exactly n bytes with "status" 1: the padding stands in a member nobody reads.
+std::string replyOfSize(size_t n) {
+    const std::string head = R"({"status":1,"msg":"ok","pad":")";
+    const std::string tail = "\"}";
+    return head + std::string(n - head.size() - tail.size(), 'x') + tail;
+}
+
+TEST_F(ServerFunctionTest, AReplyOverItsEndpointsCapFailsWholeAndIsLogged) {
+    using Send = void (*)(ServerFunction&, Outcome&);
+    const struct {
+        const char* name;
+        Send send;
+        std::string path;
+        size_t cap;
+    } cases[] = {
+        {"registration", registerUser, "/rank/setUserInfo", ServerFunction::REGISTER_REPLY_CAP},
+        {"score post", post, "/rank/setRaktype", ServerFunction::SCORE_REPLY_CAP},
+        {"around pull", around, "/rank/getAroundUserRakInfo", ServerFunction::RANK_REPLY_CAP},
+        {"window pull", window, "/rank/getUserRakInfo", ServerFunction::RANK_REPLY_CAP},
+        {"cloud pull", cloud, "/cloud/getUserData", ServerFunction::CLOUD_REPLY_CAP},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.reply("POST", c.path, 200, replyOfSize(c.cap));
+        server.reply("POST", c.path, 200, replyOfSize(c.cap + 1));
+        ServerFunction client;
+        configure(client);
+        Outcome fits;
+        c.send(client, fits);
+        ASSERT_TRUE(settle(fits));
+        EXPECT_TRUE(fits.ok) << "a reply of the cap's size is read";
+        eng::Log::clear();
+        Outcome over;
+        c.send(client, over);
+        ASSERT_TRUE(settle(over));
+        EXPECT_FALSE(over.ok);
+        EXPECT_EQ(over.message, "connect timeout");
+        EXPECT_TRUE(over.rows.empty());
+        EXPECT_TRUE(over.data.empty());
+        EXPECT_TRUE(eng::Log::contains("reply over " + std::to_string(c.cap) + " bytes"));
+    }
+}
+
+TEST_F(ServerFunctionTest, ACountryReplyOverItsCapLeavesTheCode) {
+    server.reply("GET", "/geo", 200,
+                 R"({"countryCode":"FR","pad":")" + std::string(ServerFunction::COUNTRY_REPLY_CAP, 'x') + "\"}");
+    ServerFunction client(server.url("/geo"));
+    ASSERT_TRUE(server.waitForRequests(1));
+    ASSERT_TRUE(m3test::runFramesUntil([] {
+        return eng::Log::contains("reply over " + std::to_string(ServerFunction::COUNTRY_REPLY_CAP) + " bytes");
+    }));
+    EXPECT_EQ(client.getCountryCode(), "WW");
 }
 
 TEST_F(ServerFunctionTest, RankRowsAreReadMemberByMember) {

@@ -62,7 +62,7 @@ TEST(TeachPackerTest, WritesTheLayoutTheReaderReadsAndLeftOutValuesAsTheirDefaul
     EXPECT_FALSE(reader()->checkIndexVaild(0, 1, 3)) << "three values";
 }
 
-TEST(TeachPackerTest, TheBundledSourcePacksTutorialZeroOfTheColourLayersSteps) {
+TEST(TeachPackerTest, TheBundledSourcePacksTutorialZeroAsTheSkinSkillLesson) {
     ASSERT_TRUE(reader()->initWithFile("teachData.bin"));
     EXPECT_EQ(reader()->getSourceTypes().size(), 9u) << "ids 0 to 8 stay positions";
     EXPECT_TRUE(reader()->getSourceTypes()[5].fieldKinds.empty());
@@ -70,7 +70,12 @@ TEST(TeachPackerTest, TheBundledSourcePacksTutorialZeroOfTheColourLayersSteps) {
     std::vector<int> types;
     for (int s = 0; s < reader()->getTeachDataCountByIndex(0); ++s)
         types.push_back(reader()->getTeachDataSourceTypeByIndex(0, s));
-    EXPECT_EQ(types, (std::vector<int>{4, 2, 3}));
+    EXPECT_EQ(types, (std::vector<int>{4, 8, 2, 6, 7, 3}));
+    EXPECT_EQ(reader()->getTeachStringDataBy(0, 1, 30), "6_2,6_3") << "the swap";
+    EXPECT_EQ(reader()->getTeachStringDataBy(0, 3, 28) + "/" + reader()->getTeachStringDataBy(0, 3, 29),
+              "battleui/bt5");
+    EXPECT_EQ(reader()->getTeachStringDataBy(0, 4, 29), "4_4") << "the cell";
+    EXPECT_EQ(reader()->getSourceTypes()[8].fieldKinds[13], 0) << "the swap step reads no field 13";
 }
 
 TEST(TeachPackerTest, ASourceThatBreaksARuleIsRefusedWithThePlace) {

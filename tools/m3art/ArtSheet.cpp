@@ -241,21 +241,43 @@ bool ArtSheet::buildBoard(const rapidjson::Document& source, const std::string& 
 }
 
 bool ArtSheet::buildHud(const rapidjson::Document& source, const std::string& outFolder, std::string& error) {
-    if (!source.HasMember("hud") || !source["hud"].IsObject() || !source["hud"].HasMember("frames") ||
-        !source["hud"]["frames"].IsArray() || !source["hud"].HasMember("side") || !source["hud"]["side"].IsInt()) {
+    if (!source.HasMember("hud") || !source["hud"].IsObject()) {
         error = "the art source has no hud with \"side\" and \"frames\"";
         return false;
     }
-    const rapidjson::Value& hud = source["hud"];
-    const int side = hud["side"].GetInt();
+    return buildTiles(source["hud"], "battleui", outFolder, error);
+}
+
+bool ArtSheet::buildSheets(const rapidjson::Document& source, const std::string& outFolder, std::string& error) {
+    if (!source.HasMember("sheets") || !source["sheets"].IsArray()) {
+        error = "the art source has no sheets";
+        return false;
+    }
+    for (const auto& sheet : source["sheets"].GetArray()) {
+        if (!sheet.IsObject() || !sheet.HasMember("sheet") || !sheet["sheet"].IsString()) {
+            error = "a sheet needs \"sheet\", \"side\" and \"frames\"";
+            return false;
+        }
+        if (!buildTiles(sheet, sheet["sheet"].GetString(), outFolder, error)) return false;
+    }
+    return true;
+}
+
+bool ArtSheet::buildTiles(const rapidjson::Value& part, const std::string& sheet, const std::string& outFolder,
+                          std::string& error) {
+    if (!part.HasMember("frames") || !part["frames"].IsArray() || !part.HasMember("side") || !part["side"].IsInt()) {
+        error = "the sheet " + sheet + " has no \"side\" and \"frames\"";
+        return false;
+    }
+    const int side = part["side"].GetInt();
     std::vector<Picture> pictures;
-    for (const auto& entry : hud["frames"].GetArray()) {
+    for (const auto& entry : part["frames"].GetArray()) {
         if (!entry.HasMember("frame") || !entry["frame"].IsString() || !entry.HasMember("text") ||
             !entry["text"].IsString()) {
-            error = "a hud frame needs \"frame\", \"fill\" [r, g, b] and \"text\"";
+            error = "a frame of " + sheet + " needs \"frame\", \"fill\" [r, g, b] and \"text\"";
             return false;
         }
         pictures.push_back({entry["frame"].GetString(), tile(colourOf(entry["fill"]), entry["text"].GetString(), side)});
     }
-    return writeSheet(pictures, side, outFolder, "battleui", error);
+    return writeSheet(pictures, side, outFolder, sheet, error);
 }

@@ -20,4 +20,10 @@ public:
     // The level screen's frames from the source's hud part, one flat tile with a caption each:
     // plist/battleui.plist.
     static bool buildHud(const rapidjson::Document& source, const std::string& outFolder, std::string& error);
+    // The further sheets of the source's "sheets" part, each built as the hud is: plist/SHEET.plist.
+    static bool buildSheets(const rapidjson::Document& source, const std::string& outFolder, std::string& error);
+
+private:
+    static bool buildTiles(const rapidjson::Value& part, const std::string& sheet, const std::string& outFolder,
+                           std::string& error);
 };

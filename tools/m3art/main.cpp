@@ -6,6 +6,7 @@
 #include "ParticleArt.h"
 #include "FormArt.h"
 #include "GameFont.h"
+#include "JpegArt.h"
 #include "MapArt.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/files/AtomicFile.h"
@@ -29,7 +30,8 @@ int main(int argc, char** argv) {
     const bool built = ArtSheet::build(source, argv[2], error) && ArtSheet::buildBoard(source, argv[2], error) &&
                        ArtSheet::buildHud(source, argv[2], error) &&
                        GameFont::build(source, argv[2], error) && ParticleArt::build(source, argv[2], error) &&
-                       FormArt::build(source, argv[2], error) && MapArt::build(source, argv[2], error);
+                       FormArt::build(source, argv[2], error) && ArtSheet::buildSheets(source, argv[2], error) &&
+                       JpegArt::build(source, argv[2], error) && MapArt::build(source, argv[2], error);
     // The nodes drawn are let go as a frame's end would.
     eng::AutoreleasePool::current().clear();
     if (!built) {

@@ -6,7 +6,7 @@
 
 #include "BoardPicture.h"
 #include "engine/files/FileUtils.h"
-#include "zubCore/GlobleConfig.h"
+#include "engine/nodes/Director.h"
 
 bool PictureSeries::ready(std::string& error) const {
     if (!eng::FileUtils::getInstance()->isDirectoryExist(_folder) || access(_folder.c_str(), W_OK | X_OK) != 0) {
@@ -31,8 +31,9 @@ bool PictureSeries::frame(GameBoardView* view, int number, std::string& error) {
 
 bool PictureSeries::screen(eng::Node* root, int number, std::string& error) {
     if (number % _every != 0) return true;
-    const eng::Size& design = qz::GlobleConfig::getInstance()->getDesignSize();
-    if (!BoardPicture::writeScreen(root, static_cast<int>(design.width), static_cast<int>(design.height),
+    // The visible area at design scale: the design size on a screen of the design's shape.
+    const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
+    if (!BoardPicture::writeScreen(root, static_cast<int>(visible.width), static_cast<int>(visible.height),
                                    nameOf(number), error))
         return false;
     ++_written;

@@ -10,7 +10,6 @@
 #include "PictureSeries.h"
 #include "ScratchFolder.h"
 #include "app/HeadlessPlay.h"
-#include "app/HeadlessTutorial.h"
 #include "app/RuntimeConfigManager.h"
 #include "board/BoardNotation.h"
 #include "board/GameBoardLogic.h"
@@ -22,6 +21,7 @@
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Scheduler.h"
 #include "engine/render/ScreenCapture.h"
+#include "os/Seam.h"
 #include "player/ChangeSkinManager.h"
 #include "player/GameData.h"
 #include "player/UserManager.h"
@@ -45,8 +45,8 @@ int usage() {
                  "  K DIR: write a picture of the board every K frames as DIR/frame-NNNNNN.png\n"
                  "  --form: play inside the level screen, from the goal intro to the form that ends the level;\n"
                  "          K DIR then draws the whole screen\n"
-                 "  --tutorial: as --form, for a player who reaches N for the first time; the tutorials of the\n"
-                 "          opening are played through, each step and the end printed before the moves\n"
+                 "  --tutorial: as --form, for a player who reaches N for the first time; the level's guide and\n"
+                 "          the tutorials of the opening are answered, each printed before the moves\n"
                  "  WORD: a swap r,c-r2,c2 or a booster ID, ID@r,c or ID@r,c-r2,c2 (rows and columns from 0)\n");
     return PlayCommand::REFUSED;
 }
@@ -167,6 +167,8 @@ void PlayCommand::returningPlayer(int level) {
 }
 
 void PlayCommand::firstTimeAt(int level) {
+    // The skins as start-up loads them, from the run's own folder: the skill the skin tutorial teaches.
+    ChangeSkinManager::getInstance()->loadAllData();
     UserRef* user = UserManager::getInstance()->getUserRef();
     user->isFirstTimeEnterGame = false;
     user->setTopLevelId(level);
@@ -270,7 +272,7 @@ int PlayCommand::play(Level* level, const Options& options) {
         eng::FileUtils::getInstance()->setWritablePath(scratch->path());
     }
     HeadlessPlay game;
-    std::unique_ptr<HeadlessTutorial> tutorial;
+    std::unique_ptr<FirstVisit> visit;
     if (inScreen) {
         loadTutorials();
         if (options.tutorial)
@@ -280,19 +282,21 @@ int PlayCommand::play(Level* level, const Options& options) {
         game.setForm(true);
     }
     if (options.tutorial) {
+        // Without a seed the level keeps its own board, which the bundled tutorials teach on, and
+        // the clock that hints and landing order read stands still, so a run repeats exactly.
+        if (options.seed <= 0) sys::Seam::freezeClock(sys::Seam::frozenMicrosFor(0));
         // The host's view: the steps' automatic taps come in through its touch entry.
         eng::Director::getInstance()->setOpenGLView(eng::GLView::create("match3"));
-        tutorial = std::make_unique<HeadlessTutorial>();
+        visit = std::make_unique<FirstVisit>(options.level);
     }
     if (pictures) {
         game.setDrawing(true);
         GameBoardView::loadSheets();
     }
     const bool screen = inScreen;
-    game.setFrameObserver([&game, &pictures, &error, &tutorial, &options, screen](int frame) {
-        if (tutorial) {
-            tutorial->afterFrame();
-            for (const std::string& line : tutorial->takeLines())
+    game.setFrameObserver([&game, &pictures, &error, &visit, &options, screen](int frame) {
+        if (visit) {
+            for (const std::string& line : visit->takeLines())
                 if (!options.quiet) std::printf("%s\n", line.c_str());
         }
         if (!pictures || !error.empty()) return;
@@ -300,14 +304,30 @@ int PlayCommand::play(Level* level, const Options& options) {
                                     : pictures->frame(game.view(), frame, error);
         if (!written) std::fprintf(stderr, "%s\n", error.c_str());
     });
-    const int status = playGame(game, level, options, tutorial.get());
+    const int status = playGame(game, level, options, visit.get());
     if (pictures) std::fprintf(stderr, "pictures=%d %s\n", pictures->written(), options.pngFolder.c_str());
     return status;
 }
 
-int PlayCommand::playTutorial(HeadlessPlay& game, HeadlessTutorial& tutorial, int level) {
-    const auto reached = [&] { return tutorial.started() || game.isSettled(); };
+std::vector<std::string> PlayCommand::FirstVisit::takeLines() {
+    guide.afterFrame();
+    tutorial.afterFrame();
+    std::vector<std::string> lines = guide.takeLines();
+    for (std::string& line : tutorial.takeLines()) lines.push_back(std::move(line));
+    return lines;
+}
+
+int PlayCommand::playOpening(HeadlessPlay& game, FirstVisit& visit, int level) {
+    const HeadlessGuide& guide = visit.guide;
+    const HeadlessTutorial& tutorial = visit.tutorial;
+    const auto reached = [&] { return guide.shown() || tutorial.started() || game.isSettled(); };
     if (!game.runFramesUntil(reached, HeadlessPlay::SETTLE_FRAMES)) return stuckAt(game, level, "the opening");
+    if (guide.shown() && !game.runFramesUntil([&guide] { return guide.closed(); }, HeadlessGuide::CLOSE_FRAMES)) {
+        std::printf("level %d: guide %d is not closed within %d frames\n", level, level, HeadlessGuide::CLOSE_FRAMES);
+        return STUCK;
+    }
+    const auto taught = [&] { return tutorial.started() || game.isSettled(); };
+    if (!game.runFramesUntil(taught, HeadlessPlay::SETTLE_FRAMES)) return stuckAt(game, level, "the opening");
     if (!tutorial.started() ||
         game.runFramesUntil([&tutorial] { return tutorial.ended(); }, HeadlessTutorial::END_FRAMES))
         return ENDED;
@@ -316,18 +336,29 @@ int PlayCommand::playTutorial(HeadlessPlay& game, HeadlessTutorial& tutorial, in
     return STUCK;
 }
 
-int PlayCommand::playGame(HeadlessPlay& game, Level* level, const Options& options,
-                          HeadlessTutorial* tutorial) {
+void PlayCommand::printTaughtMove(HeadlessPlay& game, const FirstVisit& visit, int movesBefore,
+                                  const Options& options) {
+    HeadlessPlay::Swap swap;
+    if (!visit.tutorial.taughtSwap(swap) || !game.logic() || game.logic()->movesLeft >= movesBefore) return;
+    game.countMove();
+    if (options.quiet) return;
+    std::printf("%s\n", game.moveLine(swap).c_str());
+    printBoard(game, options);
+}
+
+int PlayCommand::playGame(HeadlessPlay& game, Level* level, const Options& options, FirstVisit* visit) {
     if (!game.start(level, static_cast<unsigned>(options.seed))) {
         std::printf("cannot set up level %d\n", level->totalLevel);
         return REFUSED;
     }
     if (options.capture > 0) captureEvery(options.capture);
-    if (tutorial) {
-        const int status = playTutorial(game, *tutorial, level->totalLevel);
+    const int movesBefore = game.logic()->movesLeft;
+    if (visit) {
+        const int status = playOpening(game, *visit, level->totalLevel);
         if (status != ENDED) return status;
     }
     if (!game.settle()) return stuck(game, level->totalLevel);
+    if (visit) printTaughtMove(game, *visit, movesBefore, options);
     int status = options.prev.empty() || !game.playing() ? ENDED : placePrev(game, options);
     size_t step = 0;
     int boosters = 0;
@@ -364,6 +395,6 @@ std::string PlayCommand::formsLine(const HeadlessPlay& game) {
 int PlayCommand::noLevelEndForm(const HeadlessPlay& game, int level) {
     const std::string open = HeadlessPlay::openForms();
     std::printf("level %d: no form ends the level within %d frames; %s; open now: %s\n", level,
-                HeadlessPlay::SETTLE_FRAMES, formsLine(game).c_str(), open.empty() ? "none" : open.c_str());
+                HeadlessPlay::FORM_FRAMES, formsLine(game).c_str(), open.empty() ? "none" : open.c_str());
     return STUCK;
 }

@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "BoosterWords.h"
+#include "app/HeadlessGuide.h"
 #include "app/HeadlessPlay.h"
+#include "app/HeadlessTutorial.h"
 #include "board/IntCoord.h"
 
 class Arguments;
-class HeadlessTutorial;
 class Level;
 
 // `match3 play N [--seed S] [--moves K] [--board] [--quiet] [--form] [--tutorial] [--prev ID:C ...] [--swap WORD ...]`:
@@ -66,6 +67,15 @@ private:
         bool tutorial = false;
     };
 
+    // What a first-time player answers in the opening: the level's guide, then its tutorials.
+    struct FirstVisit {
+        explicit FirstVisit(int level) : guide(level) {}
+        // Their lines, the guide's first, as they come.
+        std::vector<std::string> takeLines();
+        HeadlessGuide guide;
+        HeadlessTutorial tutorial;
+    };
+
     static bool parse(Arguments& arguments, Options& options);
     static bool parseSteps(Arguments& arguments, const std::string& firstSwap, const std::string& firstBooster,
                            Options& options);
@@ -79,10 +89,13 @@ private:
     // The tutorials and their step types, as start-up loads them.
     static void loadTutorials();
     // The play itself, on a game set up for pictures or not.
-    static int playGame(HeadlessPlay& game, Level* level, const Options& options, HeadlessTutorial* tutorial);
-    // The opening up to its tutorial and through it; ENDED, or STUCK when either never comes to
-    // an end.
-    static int playTutorial(HeadlessPlay& game, HeadlessTutorial& tutorial, int level);
+    static int playGame(HeadlessPlay& game, Level* level, const Options& options, FirstVisit* visit);
+    // The opening up to its guide and its tutorial and through them; ENDED, or STUCK when one
+    // never comes to an end.
+    static int playOpening(HeadlessPlay& game, FirstVisit& visit, int level);
+    // The move a tutorial's swap made, once the board is still, as every move is printed; none
+    // when its swap spent no move.
+    static void printTaughtMove(HeadlessPlay& game, const FirstVisit& visit, int movesBefore, const Options& options);
     static bool nextMove(HeadlessPlay& game, const Options& options, size_t& step, HeadlessPlay::Swap& swap,
                          int& status);
     // The boosters due before the next swap; ENDED, or STUCK when one does not settle.

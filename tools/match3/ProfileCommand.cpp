@@ -1,6 +1,8 @@
 #include "ProfileCommand.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 #include "engine/files/AtomicFile.h"
 #include "engine/files/FileUtils.h"
@@ -16,6 +18,11 @@ int ProfileCommand::run(Arguments& arguments) {
     }
     eng::FileUtils* files = eng::FileUtils::getInstance();
     const std::string path = files->getWritablePath() + eng::SettingsStore::kFileName;
+    // Something that is no file stands where the settings go: no profile can be read or kept there.
+    if (const char* what = notAFile(path)) {
+        std::printf("settings: %s is %s, not a settings file\n", path.c_str(), what);
+        return REFUSED;
+    }
     const bool exists = files->isFileExist(path);
     if (resetFirst) {
         std::printf("settings: %s%s\n", path.c_str(), exists ? "" : " (not written yet)");
@@ -36,6 +43,13 @@ int ProfileCommand::run(Arguments& arguments) {
     }
     printProfile();
     return aside.empty() ? SHOWN : REFUSED;
+}
+
+const char* ProfileCommand::notAFile(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (!std::filesystem::exists(status) || std::filesystem::is_regular_file(status)) return nullptr;
+    return std::filesystem::is_directory(status) ? "a folder" : "no regular file";
 }
 
 bool ProfileCommand::reset(const std::string& path) {

@@ -16,6 +16,8 @@ public:
     static int run(Arguments& arguments);
 
 private:
+    // What stands at the path when it is something other than a regular file; null otherwise.
+    static const char* notAFile(const std::string& path);
     static bool reset(const std::string& path);
     static bool resetTagFile(const std::string& path);
     static void printProfile();

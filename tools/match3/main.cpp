@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "AppCommand.h"
 #include "Arguments.h"
 #include "EngineCommand.h"
 #include "LevelsCommand.h"
@@ -42,6 +43,12 @@ const Command COMMANDS[] = {
      "map [--top N] [--unlock [--stars S]] [--jump L] [--png FILE]   walk the world map of a fresh profile at "
      "top level N (with the unlock show of N - 1 passed with S stars), tap level N, and print what stands where",
      &MapCommand::run},
+    {"app",
+     "app [--frames N] [--screen WxH] [--level N] [--file PATH] [--seed S] [--date Y-M-D] [--touch X,Y@F | "
+     "--touch FORM/ELEMENT@F ...] [--key back@F ...] [--switch map|level@F ...] [--java FILE] [--png-every K DIR]   "
+     "run the app "
+     "without a window",
+     &AppCommand::run},
 };
 
 int usage(FILE* out) {

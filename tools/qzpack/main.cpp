@@ -7,12 +7,14 @@
 //   qzpack actor    <source.json> <name.actor>
 //   qzpack gameaction <source.json> <gameaction.bin>
 //   qzpack teach    <source.json> <teachData.bin>
+//   qzpack flyer    <source.json> <flyer.bin>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "ByteWriter.h"
 #include "ActionTablePacker.h"
+#include "FlyerPacker.h"
 #include "ActorPacker.h"
 #include "GameActionPacker.h"
 #include "GameDataPacker.h"
@@ -34,7 +36,8 @@ bool packKind(const std::string& kind, const rapidjson::Value& root, qzpack::Byt
     if (kind == "actor") return qzpack::ActorPacker().pack(root, out, error);
     if (kind == "gameaction") return qzpack::GameActionPacker().pack(root, out, error);
     if (kind == "teach") return qzpack::TeachPacker().pack(root, out, error);
-    error = "unknown kind \"" + kind + "\" (gamedata, questvar, music, particles, sp, actor, gameaction or teach)";
+    if (kind == "flyer") return qzpack::FlyerPacker().pack(root, out, error);
+    error = "unknown kind \"" + kind + "\" (gamedata, questvar, music, particles, sp, actor, gameaction, teach or flyer)";
     return false;
 }
 
@@ -42,7 +45,7 @@ bool packKind(const std::string& kind, const rapidjson::Value& root, qzpack::Byt
 
 int main(int argc, char** argv) {
     if (argc != 4) {
-        std::fprintf(stderr, "usage: %s gamedata|questvar|music|particles|sp|actor|gameaction|teach <source.json> <output.bin>\n", argv[0]);
+        std::fprintf(stderr, "usage: %s gamedata|questvar|music|particles|sp|actor|gameaction|teach|flyer <source.json> <output.bin>\n", argv[0]);
         return 2;
     }
     std::string error;

@@ -224,10 +224,23 @@ std::string CurlTransport::refusal(const std::string& url, const Policy& policy)
     return reason;
 }
 
+const char* CurlTransport::hostClass(const std::string& url) {
+    CURLU* parsed = curl_url();
+    char* host = nullptr;
+    const char* kind = "unreadable";
+    if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+        curl_url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK)
+        kind = isLoopbackHost(host) ? "loopback" : "outside";
+    curl_free(host);
+    curl_url_cleanup(parsed);
+    return kind;
+}
+
 void CurlTransport::start(const HttpRequest& request, Done done) {
     const std::string refused = refusal(request.getUrl(), _policy);
     if (!refused.empty()) {
-        logWarn("http: %s: %s", refused.c_str(), request.getUrl().c_str());
+        // Addresses come from replies too (other players' pictures): the log keeps none of them.
+        logWarn("http: %s (%s host)", refused.c_str(), hostClass(request.getUrl()));
         HttpReply reply;
         reply.error = refused;
         done(std::move(reply));

@@ -42,6 +42,8 @@ public:
     static std::string refusal(const std::string& url, const Policy& policy);
     // 127.0.0.0/8, ::1 or "localhost".
     static bool isLoopbackHost(const std::string& host);
+    // "loopback", "outside" or "unreadable": all a log line tells of a refused address.
+    static const char* hostClass(const std::string& url);
 
     size_t pending() const;
 

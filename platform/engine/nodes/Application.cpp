@@ -27,9 +27,11 @@ int Application::run() {
     }
     if (!applicationDidFinishLaunching()) return 1;
     for (int frame = 0; !director->hasEnded(); ++frame) {
+        if (_frameHook && !_frameHook()) break;
         if (_frameLimit > 0 && frame >= _frameLimit) break;
         director->mainLoop();
     }
+    if (_frameHook && director->hasEnded()) _frameHook();
     return 0;
 }
 

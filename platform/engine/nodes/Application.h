@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,9 @@ public:
     void setHostFrameSize(const Size& frameSize) { _hostFrameSize = frameSize; }
     // Stops the run loop after this many frames even if the director has not ended; 0 runs on.
     void setFrameLimit(int frames) { _frameLimit = frames; }
+    // Called after the launch and after each frame, before the next one; answering false ends
+    // the run. The host's way to hand in input and to watch.
+    void setFrameHook(std::function<bool()> hook) { _frameHook = std::move(hook); }
 
     // Context attributes, the host's view, launch, then frames until the director ends.
     // Answers 0, or 1 when the launch failed.
@@ -45,6 +49,7 @@ public:
 private:
     Size _hostFrameSize{720.0f, 1280.0f};
     int _frameLimit = 0;
+    std::function<bool()> _frameHook;
     std::vector<std::string> _openedUrls;
 };
 

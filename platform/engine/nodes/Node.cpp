@@ -23,7 +23,13 @@ uint64_t nextOrderOfArrival() {
 constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
 }  // namespace
 
-Node::Node() = default;
+namespace {
+size_t liveNodes = 0;
+}  // namespace
+
+Node::Node() { ++liveNodes; }
+
+size_t Node::getLiveCount() { return liveNodes; }
 
 Node* Node::create() {
     return createWithInit<Node>();
@@ -34,6 +40,7 @@ bool Node::init() {
 }
 
 Node::~Node() {
+    --liveNodes;
     Director* director = Director::getInstance();
     director->getScheduler()->unscheduleAllForTarget(this);
     director->getActionManager()->removeAllActionsFromTarget(this);

@@ -34,6 +34,8 @@ public:
 
     Node();
     static Node* create();
+    // Nodes constructed and not yet destroyed, in the whole process (leak checks, benchmarks).
+    static size_t getLiveCount();
     virtual bool init();
     ~Node() override;
 

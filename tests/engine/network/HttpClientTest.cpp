@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/network/CurlTransport.h"
 #include "engine/network/HttpClient.h"
 #include "engine/network/HttpRequest.h"
@@ -302,6 +303,29 @@ TEST_F(HttpClientTest, ThePolicyRefusesBeforeAnyConnection) {
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_FALSE(answers[0].succeed);
     EXPECT_EQ(answers[0].error, CurlTransport::kRefusedHost);
+}
+
+// Refused addresses may be other players' picture addresses: the log tells the reason and the kind of host.
+TEST_F(HttpClientTest, ARefusedAddressIsLoggedByItsReasonAndHostClassOnly) {
+    const struct {
+        const char* url;
+        const char* line;
+    } cases[] = {
+        {"https://pics.example.com/players/4711.png?sig=abc", "http: refused: host outside loopback (outside host)"},
+        {"ftp://127.0.0.1/players/4711.png", "http: refused: only http and https (loopback host)"},
+        {"players/4711.png", "http: refused: only http and https (unreadable host)"},
+    };
+    installCurl();
+    for (const auto& c : cases) {
+        eng::Log::clear();
+        send(c.url);
+        Director::getInstance()->runFrames(1);
+        EXPECT_TRUE(eng::Log::contains(c.line)) << c.url;
+        for (const eng::LogLine& line : eng::Log::lines()) {
+            for (const char* part : {"pics.example.com", "4711", "sig=abc"})
+                EXPECT_EQ(line.text.find(part), std::string::npos) << line.text;
+        }
+    }
 }
 
 }  // namespace

@@ -155,6 +155,12 @@ std::string ServerFunction::address(const std::string& path) const {
     return _serverBase + path + "?appid=" + eng::network::Url::percentEncode(_appId);
 }
 
+bool ServerFunction::cutOff(const char* request, const HttpResponse* response) {
+    if (response->isSucceed() || response->getResponseCode() != 200) return false;
+    eng::logWarn("ServerFunction %s failed: %s", request, response->getErrorBuffer().c_str());
+    return true;
+}
+
 ServerFunction::ReplyHandler ServerFunction::guarded(ReplyHandler handler) const {
     std::weak_ptr<char> alive = _alive;
     return [alive, handler](HttpClient* client, HttpResponse* response) {
@@ -199,6 +205,7 @@ void ServerFunction::getCountryCode(bool registerAfter) {
     auto* request = new HttpRequest();
     request->setRequestType(HttpRequest::Type::GET);
     request->setUrl(_geolocation);
+    request->setMaxResponseSize(COUNTRY_REPLY_CAP);
     request->setResponseCallback(guarded([this, registerAfter](HttpClient*, HttpResponse* response) {
         if (!response->isSucceed()) {
             eng::logWarn("getCountryCode failed : %s", response->getErrorBuffer().c_str());
@@ -227,13 +234,14 @@ void ServerFunction::registerSelf() {
 }
 
 bool ServerFunction::sendPostRequest(const std::string& url, const std::string& body, size_t limit,
-                                     const std::string& tag, ReplyHandler handler) {
+                                     const std::string& tag, ReplyHandler handler, size_t replyCap) {
     if (body.size() + 1 > limit) return false;
     auto* request = new HttpRequest();
     request->setRequestType(HttpRequest::Type::POST);
     request->setUrl(url);
     request->setRequestData(body.data(), body.size());
     request->setTag(tag);
+    request->setMaxResponseSize(replyCap);
     request->setResponseCallback(guarded(std::move(handler)));
     HttpClient::getInstance()->setTimeoutForConnect(CONNECT_TIMEOUT);
     HttpClient::getInstance()->send(request);
@@ -248,7 +256,8 @@ void ServerFunction::registerUserInfo(ResultCallback callback) {
         eng::logInfo("ServerFunction registerUserInfo %ld  e: %s d: (%zu bytes)", response->getResponseCode(),
                      response->getErrorBuffer().c_str(), body.size());
         if (!callback) return;
-        if (response->getResponseCode() != 200) return callback(false, CONNECT_FAILED);
+        if (response->getResponseCode() != 200 || cutOff("registerUserInfo", response))
+            return callback(false, CONNECT_FAILED);
         rapidjson::Document document;
         document.Parse(body.c_str(), body.size());
         if (document.HasParseError() || !document.IsObject()) return callback(false, SERVER_ERROR);
@@ -258,7 +267,7 @@ void ServerFunction::registerUserInfo(ResultCallback callback) {
         eng::logInfo("status %d  error: %s", status, message.c_str());
         callback(status == 1 || status == -1003, message);
     };
-    if (!sendPostRequest(address("/rank/setUserInfo"), body, REGISTER_LIMIT, "", handler))
+    if (!sendPostRequest(address("/rank/setUserInfo"), body, REGISTER_LIMIT, "", handler, REGISTER_REPLY_CAP))
         refuse("registerUserInfo", "body over its limit", [callback] {
             if (callback) callback(false, CONNECT_FAILED);
         });
@@ -313,7 +322,8 @@ void ServerFunction::postRankScore(uint64_t score, const std::string& tag, Leade
         eng::logInfo("ServerFunction     postRankScore %ld  e: %s", response->getResponseCode(),
                      response->getErrorBuffer().c_str());
         if (!callback) return;
-        if (response->getResponseCode() != 200) return callback(false, CONNECT_FAILED);
+        if (response->getResponseCode() != 200 || cutOff("postRankScore", response))
+            return callback(false, CONNECT_FAILED);
         const std::string body = text(response);
         rapidjson::Document document;
         document.Parse(body.c_str(), body.size());
@@ -324,8 +334,9 @@ void ServerFunction::postRankScore(uint64_t score, const std::string& tag, Leade
         callback(status == 1, message);
     };
     const std::string url = address("/rank/setRaktype");
-    if (sendPostRequest(url, bodyWith(_extraData), RANK_LIMIT, "", handler)) return;
-    if (!_shorterExtraData.empty() && sendPostRequest(url, bodyWith(_shorterExtraData), RANK_LIMIT, "", handler))
+    if (sendPostRequest(url, bodyWith(_extraData), RANK_LIMIT, "", handler, SCORE_REPLY_CAP)) return;
+    if (!_shorterExtraData.empty() &&
+        sendPostRequest(url, bodyWith(_shorterExtraData), RANK_LIMIT, "", handler, SCORE_REPLY_CAP))
         return;
     refuse("postRankScore", "body over its limit", fail);
 }
@@ -354,7 +365,7 @@ void ServerFunction::sendRankPull(const char* name, const std::string& path, con
         eng::logInfo("ServerFunction %s %ld  e: %s", logName.c_str(), response->getResponseCode(),
                      response->getErrorBuffer().c_str());
         if (!callback) return;
-        if (!usable(response)) return callback(false, CONNECT_FAILED, {});
+        if (!usable(response) || cutOff(logName.c_str(), response)) return callback(false, CONNECT_FAILED, {});
         bool parsed = false;
         bool hasStatus = false;
         int status = 0;
@@ -367,7 +378,8 @@ void ServerFunction::sendRankPull(const char* name, const std::string& path, con
         if (callback) callback(false, CONNECT_FAILED, {});
     };
     if (!_configured) return refuse(name, "not configured", fail);
-    if (!sendPostRequest(address(path), body, RANK_LIMIT, "", handler)) refuse(name, "body over its limit", fail);
+    if (!sendPostRequest(address(path), body, RANK_LIMIT, "", handler, RANK_REPLY_CAP))
+        refuse(name, "body over its limit", fail);
 }
 
 void ServerFunction::pullRankData(const std::string& tag, LeaderBoradType type, int start, int end,
@@ -393,7 +405,7 @@ void ServerFunction::pullUserDefaultData(DataCallback callback) {
         eng::logInfo("ServerFunction pullUserDefaultData %ld  isSucceed: %d", response->getResponseCode(),
                      response->isSucceed() ? 1 : 0);
         if (!callback) return;
-        if (!usable(response)) return callback(false, CONNECT_FAILED, "");
+        if (!usable(response) || cutOff("pullUserDefaultData", response)) return callback(false, CONNECT_FAILED, "");
         eng::logInfo("ServerFunction pullUserDefaultData %ld  e: %d", response->getResponseCode(),
                      static_cast<int>(response->getErrorBuffer().size()));
         const std::string body = text(response);
@@ -404,11 +416,13 @@ void ServerFunction::pullUserDefaultData(DataCallback callback) {
         std::string message;
         // A body without both members is no answer; it still ends the request.
         if (!statusAndMessage(document, status, message)) return callback(false, SERVER_ERROR, "");
+        // Only statuses 0 and 1 are answers: a refusal without a record is no empty record.
+        const bool ok = status == 0 || status == 1;
         const rapidjson::Value* data = member(document, "data");
-        if (data && data->IsObject()) return callback(status == 0 || status == 1, message, compact(*data));
-        callback(true, message, "");
+        callback(ok, message, data && data->IsObject() ? compact(*data) : std::string());
     };
-    if (!sendPostRequest(address("/cloud/getUserData"), "uid=" + enc(_userId), CLOUD_LIMIT, "", handler))
+    if (!sendPostRequest(address("/cloud/getUserData"), "uid=" + enc(_userId), CLOUD_LIMIT, "", handler,
+                         CLOUD_REPLY_CAP))
         refuse("pullUserDefaultData", "body over its limit", fail);
 }
 

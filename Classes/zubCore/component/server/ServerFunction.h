@@ -33,6 +33,16 @@ public:
     static constexpr size_t REGISTER_LIMIT = 512;
     static constexpr size_t RANK_LIMIT = 3072;
     static constexpr size_t CLOUD_LIMIT = 512;
+    // Reply caps in bytes, one per endpoint: a reply over its cap fails whole, as no reply.
+    // The rank pulls answer windows of about 20 rows, each with its player's user info; a cloud
+    // record holds a score per level and a count per booster.
+    static constexpr size_t COUNTRY_REPLY_CAP = 16 * 1024;
+    static constexpr size_t REGISTER_REPLY_CAP = 16 * 1024;
+    static constexpr size_t SCORE_REPLY_CAP = 16 * 1024;
+    static constexpr size_t RANK_REPLY_CAP = 256 * 1024;
+    static constexpr size_t CLOUD_REPLY_CAP = 512 * 1024;
+    // The cap of a request that names none.
+    static constexpr size_t DEFAULT_REPLY_CAP = 64 * 1024;
     static constexpr int CONNECT_TIMEOUT = 5;
     static constexpr const char* SERVER_ERROR = "server error";
     static constexpr const char* CONNECT_FAILED = "connect timeout";
@@ -56,10 +66,10 @@ public:
     void pullUserDefaultData(DataCallback callback);
     // The board kind as the compact JSON text the server keys boards by.
     std::string getExData(LeaderBoradType type) const;
-    // POSTs the body with a 5 s connect time-out; false, sending nothing, when the body does not
-    // fit the limit.
+    // POSTs the body with a 5 s connect time-out and the reply cap; false, sending nothing, when
+    // the body does not fit the limit.
     bool sendPostRequest(const std::string& address, const std::string& body, size_t limit, const std::string& tag,
-                         ReplyHandler handler);
+                         ReplyHandler handler, size_t replyCap = DEFAULT_REPLY_CAP);
 
     // The JSON value posted as "extraData" with scores, inserted unchanged; the shorter text
     // serves when the first would push the post past its limit.
@@ -86,6 +96,9 @@ private:
     void registerSelf();
     void sendRankPull(const char* name, const std::string& path, const std::string& body, RankCallback callback);
     ReplyHandler guarded(ReplyHandler handler) const;
+    // A transfer that stopped midway (its reply over the cap) has no usable body, whatever its
+    // code: logged with the client's error, true.
+    static bool cutOff(const char* request, const eng::network::HttpResponse* response);
 
     std::string _serverBase;
     std::string _appId;

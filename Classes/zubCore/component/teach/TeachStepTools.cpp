@@ -69,17 +69,51 @@ void postRemoval(eng::Node* node) {
     });
 }
 
-// The frame pixel whose touch the dispatch reads back at the point: the view's scale and viewport
-// undone, then nudged (by the float steps the conversion may lose) so it never lands before it.
-eng::Vec2 framePixelOf(const eng::GLView* view, const eng::Vec2& point) {
+// The frame pixel whose touch the dispatch reads back at the view point: the view's scale and
+// viewport undone.
+eng::Vec2 framePixelOf(const eng::GLView* view, const eng::Vec2& viewPoint) {
     const eng::Rect port = view->getViewPortRect();
-    float x = point.x * view->getScaleX() + port.origin.x;
-    float y = point.y * view->getScaleY() + port.origin.y;
-    for (int i = 0; i < 8 && eng::Touch::toView(view->frameToWorld(x, y)).x < point.x; ++i)
-        x = std::nextafter(x, INFINITY);
-    for (int i = 0; i < 8 && eng::Touch::toView(view->frameToWorld(x, y)).y < point.y; ++i)
-        y = std::nextafter(y, INFINITY);
-    return {x, y};
+    return {viewPoint.x * view->getScaleX() + port.origin.x, viewPoint.y * view->getScaleY() + port.origin.y};
+}
+
+// The pixel nudged by the float steps the conversion may lose, so the touch is never read back
+// before the point in the callbacks' space: no smaller x, and no smaller y in view space (y down)
+// or in world space (y up), as the space asks. A tap on a taught area's corner stays on it.
+eng::Vec2 nudged(const eng::GLView* view, eng::Vec2 pixel, const eng::Vec2& point, bool world) {
+    const auto readBack = [view, world](const eng::Vec2& p) {
+        const eng::Vec2 at = view->frameToWorld(p.x, p.y);
+        return world ? at : eng::Touch::toView(at);
+    };
+    for (int i = 0; i < 8 && readBack(pixel).x < point.x; ++i) pixel.x = std::nextafter(pixel.x, INFINITY);
+    // Frame pixels run down the screen: world y grows as the pixel's y shrinks.
+    const float towards = world ? -INFINITY : INFINITY;
+    for (int i = 0; i < 8 && readBack(pixel).y < point.y; ++i) pixel.y = std::nextafter(pixel.y, towards);
+    return pixel;
+}
+
+// Presses touch 0 at the pixel through the view's touch entry and posts its release there.
+void tapAtPixel(eng::GLView* view, const eng::Vec2& pixel) {
+    const unsigned run = TeachManager::getInstance()->getRunNumber();
+    const float xs[] = {pixel.x}, ys[] = {pixel.y};
+    view->handleTouchesBegin(1, TAP_ID, xs, ys);
+    post([run, pixel] {
+        eng::GLView* now = eng::Director::getInstance()->getOpenGLView();
+        if (!stillRuns(run) || now == nullptr) return;
+        const float x[] = {pixel.x}, y[] = {pixel.y};
+        now->handleTouchesEnd(1, TAP_ID, x, y);
+    });
+}
+
+// Without a view, the dispatcher's own entry at the world point.
+void tapAtWorld(const eng::Vec2& world) {
+    const unsigned run = TeachManager::getInstance()->getRunNumber();
+    eng::Director::getInstance()->getEventDispatcher()->getInputInjector()->touchBegan(static_cast<int>(TAP_ID[0]),
+                                                                                       world);
+    post([run, world] {
+        if (!stillRuns(run)) return;
+        eng::Director::getInstance()->getEventDispatcher()->getInputInjector()->touchEnded(
+            static_cast<int>(TAP_ID[0]), world);
+    });
 }
 
 }  // namespace
@@ -203,31 +237,22 @@ void TeachStepTools::clearAndAdvance(const std::vector<Owned>& nodes) {
 }
 
 void TeachStepTools::autoTapInView(const eng::Vec2& viewPoint) {
-    const unsigned run = TeachManager::getInstance()->getRunNumber();
-    eng::Director* director = eng::Director::getInstance();
-    if (eng::GLView* view = director->getOpenGLView()) {
-        const eng::Vec2 pixel = framePixelOf(view, viewPoint);
-        const float xs[] = {pixel.x}, ys[] = {pixel.y};
-        view->handleTouchesBegin(1, TAP_ID, xs, ys);
-        post([run, pixel] {
-            eng::GLView* now = eng::Director::getInstance()->getOpenGLView();
-            if (!stillRuns(run) || now == nullptr) return;
-            const float x[] = {pixel.x}, y[] = {pixel.y};
-            now->handleTouchesEnd(1, TAP_ID, x, y);
-        });
+    eng::GLView* view = eng::Director::getInstance()->getOpenGLView();
+    if (view == nullptr) {
+        tapAtWorld(eng::Touch::fromView(viewPoint));
         return;
     }
-    const eng::Vec2 world = eng::Touch::fromView(viewPoint);
-    director->getEventDispatcher()->getInputInjector()->touchBegan(static_cast<int>(TAP_ID[0]), world);
-    post([run, world] {
-        if (!stillRuns(run)) return;
-        eng::Director::getInstance()->getEventDispatcher()->getInputInjector()->touchEnded(
-            static_cast<int>(TAP_ID[0]), world);
-    });
+    tapAtPixel(view, nudged(view, framePixelOf(view, viewPoint), viewPoint, false));
 }
 
 void TeachStepTools::autoTapInWorld(const eng::Vec2& worldPoint) {
-    autoTapInView(eng::Touch::toView(worldPoint));
+    eng::GLView* view = eng::Director::getInstance()->getOpenGLView();
+    if (view == nullptr) {
+        tapAtWorld(worldPoint);
+        return;
+    }
+    const eng::Vec2 viewPoint = eng::Touch::toView(worldPoint);
+    tapAtPixel(view, nudged(view, framePixelOf(view, viewPoint), worldPoint, true));
 }
 
 }  // namespace qz
