@@ -93,6 +93,8 @@ TEST_F(TouchEffectScenes, EverySceneButTheLoadingSceneHasIt) {
 
 TEST_F(TouchEffectScenes, ATapOnTheTitlesPlayButtonShowsTheEffectAndStillPlays) {
     enter(RuntimeConfigManager::TITLE);
+    // The resource lists load, then the title binds its buttons at 2.5 s.
+    frames(170);
     RuntimeConfigManager::clearRequests();
     tap(ui()->getFormByName("cover", 0), "bt4");
     EXPECT_EQ(RuntimeConfigManager::requests().size(), 1u);
