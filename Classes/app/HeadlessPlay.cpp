@@ -24,6 +24,7 @@
 #include "zubCore/UIManager.h"
 #include "zubCore/component/action/QuarvActionCreater.h"
 #include "zubCore/component/action/QuarvActionDataManager.h"
+#include "zubCore/component/particle/ExtendParticleDataManager.h"
 #include "zubCore/ui/UIDefaultCreaters.h"
 
 namespace {
@@ -32,6 +33,13 @@ const char* const LIST_NAMES[] = {"main", "special", "destroy", "swap", "booster
 // What a level played in its screen ends with.
 const char* const LEVEL_END_FORMS[] = {"win", "retry", "more_5", "map"};
 constexpr GamePropsType FORCED_SWAP = 10002;
+
+// The particle library as the app's loader loads it. A second load would merge the file again, so
+// a library already there (the app's) is kept.
+void loadParticleLibrary() {
+    qz::ExtendParticleDataManager* particles = qz::ExtendParticleDataManager::getInstance();
+    if (!particles->isLoaded()) particles->initWithFile("ParticleEx/particle.bin");
+}
 
 std::string cellText(const IntCoord& c) {
     return c.isnpos() ? "-" : std::string(c);
@@ -78,6 +86,7 @@ bool HeadlessPlay::start(Level* level, unsigned seed) {
         sys::Seam::seedAll(seed);
         GameBoardView::seedLooks(seed);
     }
+    if (_drawing) loadParticleLibrary();
     if (_inForm) return startInForm(level);
     // Before the view is made: starting a scene ends a frame, which would free it.
     eng::Scene* scene = runningScene();

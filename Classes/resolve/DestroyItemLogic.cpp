@@ -235,8 +235,13 @@ void DestroyItemLogic::runGameItemActionBombSpecialColor_ItemDeleted(GameBoardVi
                                                                      GameBoardActionDataSet* record) {
     start(record);
     TileSprite* sprite = view ? view->eraseTileSprite(record->from, TileLayer::Main) : nullptr;
-    // The broken animation is not built yet; the sprite goes at once either way.
-    if (sprite && sprite->getParent()) sprite->removeFromParent();
+    if (!sprite) return;
+    // A piece counted toward a goal flies to the goal panel from the form; its cell shows nothing.
+    if (record->keepBoard) {
+        if (sprite->getParent()) sprite->removeFromParent();
+        return;
+    }
+    sprite->broken(TileSprite::Animation().setCleanup(true).setType(Tile::Bird));
 }
 
 void DestroyItemLogic::runGameItemActionCollectIngredient(GameBoardView* view,

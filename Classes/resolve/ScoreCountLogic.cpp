@@ -6,7 +6,11 @@
 
 #include "board/GameBoardLogic.h"
 #include "board/GameItemData.h"
-#include "engine/base/Log.h"
+#include "engine/nodes/Director.h"
+#include "screens/UIFormGame.h"
+#include "zubCore/component/animation/Spine.h"
+#include "zubCore/component/particle/ExtendParticleDataManager.h"
+#include "zubCore/component/particle/ParticleGroup.h"
 #include "zubCore/component/sound/SoundManager.h"
 
 namespace {
@@ -16,11 +20,32 @@ constexpr int HIT_SOUND_MAX = 7;
 constexpr int SPECIAL_POINTS[8] = {200, 200, 200, 300, 20, 20, 30, 60};
 constexpr int SPECIAL_FIRST = 7;
 constexpr int SPECIAL_COUNT = 4;
+constexpr int PRAISE_TAG = 15;
+constexpr int PRAISE_Z = 10000;
+constexpr int PRAISE_PARTICLE_Z = -1;
 
 void playNumbered(const char* pattern, int number) {
     char name[64];
     std::snprintf(name, sizeof name, pattern, number);
     qz::SoundManager::getInstance()->playSound(name, false, 1.0f, nullptr);
+}
+
+// The praise's skeleton over the middle of the screen on the in-level form, leaving when its
+// animation ends. Without a form (a level played alone) nothing shows.
+void showPraise(GameBoardLogic* logic, const ScoreCountLogic::Praise& praise) {
+    zub::UIFormGame* form = logic->form;
+    qz::Spine* skeleton = form ? qz::Spine::create("combo") : nullptr;
+    skel::TrackEntry* entry = skeleton ? skeleton->setAnimation(0, praise.animation, false) : nullptr;
+    if (!entry) return;
+    skeleton->setTag(PRAISE_TAG);
+    skeleton->setTrackCompleteListener(entry, [skeleton](skel::TrackEntry*) { skeleton->removeFromParent(); });
+    if (qz::ParticleGroup* group = qz::ExtendParticleDataManager::getInstance()->createParticleGroupByName(praise.particle)) {
+        group->setPosition(0.0f, 0.0f);
+        skeleton->addChild(group, PRAISE_PARTICLE_Z);
+    }
+    const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
+    skeleton->setPosition(visible.width / 2.0f, visible.height / 2.0f);
+    form->addChild(skeleton, PRAISE_Z);
 }
 
 }  // namespace
@@ -62,8 +87,7 @@ void ScoreCountLogic::endCombo(GameBoardLogic* logic) {
     if (!logic || logic->playStatus != GamePlayStatusPlaying) return;
     Praise praise = praiseFor(logic->comboCount);
     if (praise.animation) {
-        // The skeleton node and the particle groups are not built yet: the praise is told, not shown.
-        eng::logInfo("combo praise %s with %s", praise.animation, praise.particle);
+        showPraise(logic, praise);
         playNumbered("music/combo_%d.mp3", praise.level);
     }
     logic->comboCount = 0;

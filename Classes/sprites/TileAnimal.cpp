@@ -1,6 +1,7 @@
 #include "sprites/TileAnimal.h"
 
 #include "engine/actions/Actions.h"
+#include "zubCore/component/animation/Spine.h"
 
 namespace {
 
@@ -43,7 +44,18 @@ void TileAnimal::playAnimation() {
     }
 }
 
+void TileAnimal::standAnimation() {
+    loopAnimation("stand");
+}
+
 void TileAnimal::playShow() {
+    if (spine) {
+        const int turn = ++showTurn;
+        if (playOnce(0, "special", [this, turn] {
+                if (turn == showTurn) playAnimation();
+            }))
+            return;
+    }
     float s = getScale();
     setScale(s * 0.8f);
     eng::Action* pop = eng::Sequence::create({eng::ScaleTo::create(0.2f, s), eng::CallFunc::create([this] {
@@ -64,7 +76,10 @@ void TileAnimal::playBrokenByColorBomb() {
 void TileAnimal::playColor(const Animation& request) {
     property.color = request.color;
     skinName = skinOf(property.color);
-    if (!spine) initSprite();
+    if (spine)
+        spine->setSkin(skinName);
+    else
+        initSprite();
     delayPlayAnimation(0.2f);
 }
 
@@ -78,6 +93,11 @@ void TileAnimal::playTransform() {
 
 bool TileAnimal::mergeAnimation(const Animation& request) {
     return cutShortShow(request, [this] {
+        ++showTurn;
+        if (spine) {
+            spine->clearTrack(0);
+            return;
+        }
         stopActionByTag(SHOW_ACTION_TAG);
         setScale(1.0f);
     });

@@ -37,6 +37,7 @@ void TileFence::updateSkin() {
 }
 
 bool TileFence::initSprite() {
+    if (spine) return false;
     if (getLevel() > 0) {
         if (eng::Sprite* made = createSprite()) image = made;
         return image != nullptr;

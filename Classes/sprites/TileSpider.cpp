@@ -62,7 +62,10 @@ bool TileSpider::playJump(const Animation& request) {
 void TileSpider::eat(GameBoardLogic* logic, const IntCoord& c) {
     GameBoardView* view = logic ? logic->view : nullptr;
     TileSprite* piece = view ? view->getTileSprite(c, TileLayer::Main) : nullptr;
-    if (!piece) return;
+    // The board view may already have put the spider itself into the cell it jumps to.
+    if (!piece || piece == this) return;
+    // The eaten piece leaves its cell before it fades, so that no cell points to it once it is gone.
+    view->eraseTileSprite(c, TileLayer::Main);
     // The ease of rate 0 holds the move until the very end: the piece fades where it is.
     piece->runAction(eng::Sequence::create(
         {eng::Spawn::create({eng::EaseOut::create(eng::MoveBy::create(1.0f, eng::Vec2(0, -490)), 0.0f),

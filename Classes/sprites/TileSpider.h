@@ -7,8 +7,9 @@
 class TileSpider : public TileSprite {
 public:
     int getLevel() const override { return property.params.empty() ? 0 : property.params[0]; }
-    // The piece of the cell fades out in place and leaves the board.
-    static void eat(GameBoardLogic* logic, const IntCoord& c);
+    // The piece of the cell leaves it, fades out in place and leaves the board; nothing when the
+    // cell holds the spider itself (the board view moves it there as it jumps).
+    void eat(GameBoardLogic* logic, const IntCoord& c);
 
 protected:
     void initialize() override { spineNames.emplace(Animation::State::stand, "impede_02"); }

@@ -166,18 +166,23 @@ void TileSprite::initAnimation() {
         addChild(spine);
         spine->setPosition(centre);
     } else if (initSprite()) {
-        if (!image->getParent()) addChild(image);
-        float width = image->getContentSize().width;
-        if (fitToCell)
-            image->setScale(width > 1.0f ? SIZE / width : 1.0f);
-        else
-            setContentSize(image->getContentSize());
-        image->setPosition(getContentSize().width / 2.0f, getContentSize().height / 2.0f);
+        placeImage();
     }
     initParticle();
     initLabel();
     if (image || spine || standParticle) standAnimation();
     layout();
+}
+
+void TileSprite::placeImage() {
+    if (!image) return;
+    if (!image->getParent()) addChild(image);
+    float width = image->getContentSize().width;
+    if (fitToCell)
+        image->setScale(width > 1.0f ? SIZE / width : 1.0f);
+    else
+        setContentSize(image->getContentSize());
+    image->setPosition(getContentSize().width / 2.0f, getContentSize().height / 2.0f);
 }
 
 bool TileSprite::initSpine() {
@@ -542,7 +547,10 @@ bool TileSprite::groupEnds(const qz::ParticleGroup& group) {
 }
 
 bool TileSprite::hasParticle(const std::string& name) {
-    return qz::ExtendParticleDataManager::getInstance()->isParticleGroup(name);
+    qz::ExtendParticleDataManager* particles = qz::ExtendParticleDataManager::getInstance();
+    if (particles->isParticleGroup(name)) return true;
+    if (particles->isLoaded()) eng::Log::missing("particle group", name);
+    return false;
 }
 
 qz::Spine* TileSprite::addSpineEffect(const std::string& skeleton, const std::string& animation,
@@ -577,6 +585,7 @@ qz::AniPlayer* TileSprite::addAniPlayerEffect(const std::string& effect, qz::Ani
     auto* table = zub::RunDataManager::getInstance()->find<zub::RDEffectData>();
     const zub::Effect* record = table ? table->getEffectByName(effect) : nullptr;
     if (!record) {
+        eng::Log::missing("effect", effect);
         // No such effect: nothing shows, and the caller's chain still goes on.
         if (done) scheduleOnce(done, MISSING_EFFECT_DELAY, parent);
         return nullptr;

@@ -297,6 +297,8 @@ protected:
     virtual bool initSpine();
     virtual bool initParticle();
     virtual bool initSprite();
+    // Puts the plain image on the sprite, fitted to the cell (or the sprite to it).
+    void placeImage();
     virtual bool initLabel() { return false; }
     virtual void layout() {}
     virtual void updateSkin() {}

@@ -114,6 +114,8 @@ eng::Sprite* TileSprite::createSprite(const std::string& frameName, eng::Sprite*
 }
 
 bool TileSprite::initSprite() {
+    // A skeleton shows the sprite's state itself; an image made beside it would belong to nobody.
+    if (spine) return false;
     if (!frameFolder.empty()) {
         std::string sheet = "plist/" + frameFolder + ".plist";
         eng::SpriteFrameCache* cache = eng::SpriteFrameCache::getInstance();
@@ -122,7 +124,10 @@ bool TileSprite::initSprite() {
         eng::MessageBox::show(sheet, "File Not Find!");
         frameFolder.clear();
     }
+    const bool made = !image;
     image = createSprite();
+    // An image made after the sprite was set up (a new grade's) is held and placed as the first one.
+    if (made && image) placeImage();
     return image != nullptr;
 }
 

@@ -8,6 +8,7 @@
 #include "board/GameItemData.h"
 #include "board/TileConst.h"
 #include "board/TileZOrder.h"
+#include "resolve/DestroyItemLogic.h"
 #include "sprites/TileBird.h"
 #include "sprites/TileSprite.h"
 #include "view/BoardViewSpecial.h"
@@ -150,6 +151,16 @@ void specialsCollide(GameBoardView* view, GameBoardActionDataSet* record) {
     }));
 }
 
+// A matched piece plays its destroy look; one counted toward a goal goes at once.
+void matchedPieceGoes(GameBoardView* view, GameBoardActionDataSet* record) {
+    if (drawing(view)) DestroyItemLogic::runGameItemDeletedByMatchAction(view, record);
+}
+
+// A colour bomb's target breaks as the bomb's strike reaches it.
+void colorBombTargetGoes(GameBoardView* view, GameBoardActionDataSet* record) {
+    if (drawing(view)) DestroyItemLogic::runGameItemActionBombSpecialColor_ItemDeleted(view, record);
+}
+
 const RecordSteps::Table& specialEntries() {
     static const RecordSteps::Table ENTRIES = [] {
         RecordSteps::Table table;
@@ -198,12 +209,13 @@ const RecordSteps::Entry* BoardViewSpecial::mainEntry(GameItemActionType type) {
     return ENTRIES.find(type);
 }
 
-// Pieces a match or a colour bomb clears are only started: their countdown ends them.
+// Pieces a match or a colour bomb clears play their end beside the record; their countdown ends them.
 const RecordSteps::Entry* BoardViewSpecial::destroyEntry(GameItemActionType type) {
     static const RecordSteps::Table ENTRIES = [] {
         RecordSteps::Table table;
-        for (T type : {T::DeletedByMatch, T::BombSpecialColor_ItemDeleted, T::BombSpecialColorColorDelay,
-                       T::BombSpecialColorColor_ItemDeleted})
+        table.put(T::DeletedByMatch, E{S::New, {H::look(&matchedPieceGoes)}});
+        table.put(T::BombSpecialColor_ItemDeleted, E{S::New, {H::look(&colorBombTargetGoes)}});
+        for (T type : {T::BombSpecialColorColorDelay, T::BombSpecialColorColor_ItemDeleted})
             table.put(type, E{S::New, {}});
         return table;
     }();

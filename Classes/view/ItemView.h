@@ -130,6 +130,9 @@ public:
     void playAnimalScaleEffect();
     // Scales the touched piece; lifted above its neighbours while larger than normal.
     void playAnimalTouchEffect(float scale, bool immediately);
+    // A floating "+score" in the kind's and colour's outline over the cell, its number shown
+    // after the delay; it leaves when it has floated.
+    void playGetScoreAction(GameBoardView* board, int score, float delay, TileConst kind, AnimalTypeConfig color);
 
     const IntCoord& getCoord() const { return _coord; }
     const eng::Vec2& getPosition() const { return _position; }

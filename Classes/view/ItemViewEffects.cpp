@@ -1,8 +1,12 @@
-// The small effects other parts of the game call on a cell: bounce, destroy, grow-in, hint, touch.
+// The small effects other parts of the game call on a cell: bounce, destroy, grow-in, hint, touch,
+// floating score.
+#include <string>
+
 #include "board/TileConst.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/Node.h"
 #include "engine/sprites/Sprite.h"
+#include "screens/ScoreLabel.h"
 #include "sprites/TileSprite.h"
 #include "view/GameBoardView.h"
 #include "view/ItemView.h"
@@ -18,6 +22,7 @@ constexpr float TOUCH_SCALE_TIME = 0.15f;
 constexpr int ADVISE_REPEATS = 5;
 constexpr float ADVISE_FADE = 0.3f;
 constexpr TileZOrder ARROW_Z = 41;
+constexpr TileZOrder SCORE_Z = 38;
 
 struct AdviseWay {
     eng::Vec2 v;
@@ -139,4 +144,15 @@ void ItemView::playAnimalTouchEffect(float scale, bool immediately) {
     grow->setTag(TOUCH_SCALE_TAG);
     piece->runAction(grow);
     piece->setLocalZOrder(scale - 1.0f < 0.00001f ? TileLayer::Main : TileLayer::Flying);
+}
+
+void ItemView::playGetScoreAction(GameBoardView* board, int score, float delay, TileConst kind,
+                                  AnimalTypeConfig color) {
+    if (!board) return;
+    ScoreLabel* label = ScoreLabel::create(kind, color);
+    if (!label) return;
+    const std::string text = "+" + std::to_string(score);
+    label->show(delay, [label, text] { label->setString(text); });
+    label->setPosition(_position);
+    board->addChild(label, SCORE_Z);
 }

@@ -18,10 +18,12 @@ RandState& randState() {
     return generator;
 }
 
-}  // namespace
+RandState& looksState() {
+    static RandState generator;
+    return generator;
+}
 
-int rand() {
-    RandState& generator = randState();
+int next(RandState& generator) {
     std::lock_guard<std::mutex> lock(generator.mutex);
     uint64_t z = (generator.state += 0x9E3779B97F4A7C15ull);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
@@ -30,10 +32,32 @@ int rand() {
     return static_cast<int>(z >> 33);
 }
 
-void srand(unsigned seed) {
-    RandState& generator = randState();
+void seed(RandState& generator, unsigned value) {
     std::lock_guard<std::mutex> lock(generator.mutex);
-    generator.state = seed;
+    generator.state = value;
+}
+
+}  // namespace
+
+int rand() {
+    return next(randState());
+}
+
+void srand(unsigned value) {
+    seed(randState(), value);
+}
+
+int looksRand() {
+    return next(looksState());
+}
+
+void looksSrand(unsigned value) {
+    seed(looksState(), value);
+}
+
+std::mt19937& looksEngine() {
+    static std::mt19937 engine;
+    return engine;
 }
 
 std::mt19937& sharedEngine() {

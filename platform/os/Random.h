@@ -17,6 +17,13 @@ constexpr int RAND_MAX_VALUE = 2147483647;
 int rand();
 void srand(unsigned seed);
 
+// The same generator, and a Mersenne twister, of the looks alone (the particle library's draws):
+// what is drawn never moves the rules' own sources, so a level plays alike drawn or not. Seeded
+// with the others (Seam::seedAll).
+int looksRand();
+void looksSrand(unsigned seed);
+std::mt19937& looksEngine();
+
 // The process-wide 32-bit Mersenne twister. It starts from the engine's default seed (5489); the host
 // or a test seeds it (Seam::seedAll).
 std::mt19937& sharedEngine();

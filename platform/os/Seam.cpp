@@ -32,6 +32,8 @@ int64_t Seam::frozenMicrosFor(unsigned seed) {
 void Seam::seedAll(unsigned seed) {
     srand(seed);
     sharedEngine().seed(seed);
+    looksSrand(seed);
+    looksEngine().seed(seed);
     freezeClock(frozenMicrosFor(seed));
     fixTimeZone(0);
 }
@@ -70,6 +72,8 @@ void Seam::reset() {
     gZoneOffset = 0;
     srand(1);
     sharedEngine().seed(std::mt19937::default_seed);
+    looksSrand(1);
+    looksEngine().seed(std::mt19937::default_seed);
 }
 
 bool Seam::frozenMicros(int64_t& micros) {

@@ -11,8 +11,17 @@ Skeleton::Skeleton(const SkeletonData& data) : _data(data) {
         _drawOrder.push_back(_slots.back().get());
     }
     updateActiveBones();
+    findSetupAttachments();
     setToSetupPose();
     updateWorldTransform();
+}
+
+void Skeleton::findSetupAttachments() {
+    _setupAttachments.assign(_slots.size(), nullptr);
+    for (size_t i = 0; i < _slots.size(); ++i) {
+        const SlotData& data = _slots[i]->data;
+        if (!data.attachment.empty()) _setupAttachments[i] = getAttachment(data.index, data.attachment);
+    }
 }
 
 void Skeleton::setToSetupPose() {
@@ -30,8 +39,7 @@ void Skeleton::setSlotsToSetupPose() {
         _drawOrder[i] = &slot;
         slot.color = slot.data.color;
         slot.dark = slot.data.dark;
-        slot.attachment = slot.data.attachment.empty() ? nullptr
-                                                        : getAttachment(slot.data.index, slot.data.attachment);
+        slot.attachment = _setupAttachments[i];
     }
 }
 
@@ -56,6 +64,7 @@ bool Skeleton::setSkin(const std::string& name) {
 void Skeleton::setSkin(Skin* skin) {
     _skin = skin;
     updateActiveBones();
+    findSetupAttachments();
     setSlotsToSetupPose();
 }
 

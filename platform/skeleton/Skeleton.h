@@ -39,12 +39,16 @@ public:
 
 private:
     void updateActiveBones();
+    // Each slot's setup attachment under the current skin, found once per skin: the attachments
+    // of the data's skins are fixed once the data is read.
+    void findSetupAttachments();
 
     const SkeletonData& _data;
     std::vector<std::unique_ptr<Bone>> _bones;
     std::vector<std::unique_ptr<Slot>> _slots;
     std::vector<Slot*> _drawOrder;
     Skin* _skin = nullptr;
+    std::vector<Attachment*> _setupAttachments;
 };
 
 }  // namespace skel

@@ -25,7 +25,7 @@ void Skin::setAttachment(int slot, const std::string& name, std::unique_ptr<Atta
 }
 
 Attachment* Skin::getAttachment(int slot, const std::string& name) const {
-    const auto it = _attachments.find({slot, name});
+    const auto it = _attachments.find(ByKey::Probe(slot, &name));
     return it == _attachments.end() ? nullptr : it->second.get();
 }
 

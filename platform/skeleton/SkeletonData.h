@@ -55,8 +55,23 @@ public:
     const std::vector<int>& bones() const { return _bones; }
 
 private:
+    // Ordered by slot, then name; a look-up by slot and a name it does not copy (every frame sets
+    // every slot's setup attachment).
+    struct ByKey {
+        using is_transparent = void;
+        using Key = std::pair<int, std::string>;
+        using Probe = std::pair<int, const std::string*>;
+        bool operator()(const Key& a, const Key& b) const { return a < b; }
+        bool operator()(const Key& a, const Probe& b) const {
+            return a.first < b.first || (a.first == b.first && a.second < *b.second);
+        }
+        bool operator()(const Probe& a, const Key& b) const {
+            return a.first < b.first || (a.first == b.first && *a.second < b.second);
+        }
+    };
+
     std::string _name;
-    std::map<std::pair<int, std::string>, std::unique_ptr<Attachment>> _attachments;
+    std::map<std::pair<int, std::string>, std::unique_ptr<Attachment>, ByKey> _attachments;
     std::vector<int> _bones;
 };
 

@@ -42,4 +42,23 @@ TEST_F(LogTest, KeepsOnlyTheMostRecentLines) {
     EXPECT_TRUE(eng::Log::lines().empty());
 }
 
+// Content asked for by name and not there is said once per kind and name, so that a look asked
+// for every frame fills no log; a clear lets it be said again.
+TEST_F(LogTest, MissingContentIsSaidOncePerKindAndName) {
+    for (int i = 0; i < 3; ++i) {
+        eng::Log::missing("skeleton", "gem");
+        eng::Log::missing("frame", "gem");
+        eng::Log::missing("skeleton", "boom");
+    }
+    auto lines = eng::Log::lines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].text, "missing skeleton gem");
+    EXPECT_EQ(lines[0].level, eng::LogLevel::Warn);
+    EXPECT_EQ(lines[1].text, "missing frame gem");
+    EXPECT_EQ(lines[2].text, "missing skeleton boom");
+    eng::Log::clear();
+    eng::Log::missing("skeleton", "gem");
+    EXPECT_EQ(eng::Log::lines().size(), 1u);
+}
+
 }  // namespace

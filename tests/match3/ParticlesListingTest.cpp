@@ -1,27 +1,42 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/match3/RunMatch3.h"
 
 namespace {
 
+// The library grows with the placeholder content of each screen: the listing is checked for its
+// form, its order and the sample groups, not for a count.
 TEST(ParticlesListing, TheBundledLibraryListsItsGroupsInNameOrder) {
     m3test::ProgramRun run = m3test::runMatch3({"particles"});
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out,
-              "library ParticleEx/particle.bin version 106 groups 8 emitters 10 paths 1\n"
-              "group holm_dianji layers 1 emitters 1 unbound 0\n"
-              "group holm_star2 layers 1 emitters 1 unbound 0\n"
-              "group holm_tuiche layers 1 emitters 1 unbound 0\n"
-              "group holm_tuiche2 layers 1 emitters 1 unbound 0\n"
-              "group sample_glow layers 1 emitters 2 unbound 0\n"
-              "group sample_pop layers 1 emitters 1 unbound 0\n"
-              "group sample_pop_dust layers 1 emitters 1 unbound 0\n"
-              "group sample_trail layers 1 emitters 2 unbound 0\n");
+    std::istringstream lines(run.out);
+    std::string head;
+    ASSERT_TRUE(std::getline(lines, head));
+    int groups = -1;
+    ASSERT_EQ(std::sscanf(head.c_str(), "library ParticleEx/particle.bin version 106 groups %d emitters", &groups), 1)
+        << head;
+    std::vector<std::string> names;
+    for (std::string line; std::getline(lines, line);) {
+        ASSERT_EQ(line.rfind("group ", 0), 0u) << line;
+        names.push_back(line.substr(6, line.find(' ', 6) - 6));
+    }
+    EXPECT_EQ(static_cast<int>(names.size()), groups);
+    EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+    EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end()) << "each name once";
+    for (const char* sample : {"group sample_glow layers 1 emitters 2 unbound 0\n",
+                               "group sample_pop layers 1 emitters 1 unbound 0\n",
+                               "group sample_pop_dust layers 1 emitters 1 unbound 0\n",
+                               "group sample_trail layers 1 emitters 2 unbound 0\n"})
+        EXPECT_NE(run.out.find(sample), std::string::npos) << sample;
 }
 
 TEST(ParticlesListing, ATruncatedCopyIsRefusedWithItsReason) {

@@ -32,6 +32,21 @@ bool startsWith(const std::string& line, const std::string& head) {
 
 using m3test::filesIn;
 
+// A fresh folder of the test's scratch space for the pictures of one run.
+std::string pictureFolder(const std::string& name) {
+    const char* base = std::getenv("M3_TEST_TMP");
+    const std::string root = std::string(base && *base ? base : "/tmp") + "/pictures";
+    mkdir(root.c_str(), 0755);
+    const std::string folder = root + "/" + name;
+    mkdir(folder.c_str(), 0755);
+    for (const std::string& file : filesIn(folder)) std::remove((folder + "/" + file).c_str());
+    return folder;
+}
+
+// Drawn, the sprites and screens play every look; pictures are taken seldom (every 1,000
+// frames), for the looks run whether or not a picture is taken.
+constexpr const char* SELDOM = "1000";
+
 class PlayInForm : public ::testing::TestWithParam<int> {};
 
 // Inside the level screen a level plays as it does alone: the same lines, the same exit, and
@@ -52,7 +67,30 @@ TEST_P(PlayInForm, PrintsWhatThePlayWithoutTheScreenPrintsAndTheFormsOnTheWay) {
             << which << ": " << forms;
         lines.erase(lines.end() - 2);
         EXPECT_EQ(expected, lines) << which;
+        // Drawn, alone and inside the screen, the looks change nothing of the play.
+        const std::string folder = pictureFolder("play-" + level + "-" + seed);
+        const m3test::ProgramRun drawn = m3test::runMatch3({"play", level, "--seed", seed, "--png-every", SELDOM, folder});
+        EXPECT_EQ(plain.out, drawn.out) << which << " drawn: " << drawn.err;
+        const m3test::ProgramRun drawnInForm =
+            m3test::runMatch3({"play", level, "--seed", seed, "--form", "--png-every", SELDOM, folder});
+        EXPECT_EQ(inForm.out, drawnInForm.out) << which << " drawn in its screen: " << drawnInForm.err;
     }
+}
+
+// Content asked for by name and missing says so in the log, once per name: a level drawn inside
+// its screen names none.
+bool namesMissingContent(const std::string& line) {
+    for (const char* said : {"] missing ", "cannot load the texture", "cannot load the particle list", "] clip "})
+        if (line.find(said) != std::string::npos) return true;
+    return false;
+}
+
+TEST_P(PlayInForm, DrawnInItsScreenEveryNameItAsksForIsThere) {
+    const std::string level = std::to_string(GetParam());
+    const std::string folder = pictureFolder("content-" + level);
+    const m3test::ProgramRun run = m3test::runMatch3({"play", level, "--seed", "1", "--form", "--png-every", SELDOM, folder});
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const std::string& line : linesOf(run.err)) EXPECT_FALSE(namesMissingContent(line)) << line;
 }
 
 TEST(PlayInFormLines, AQuietRunPrintsNoFormsLineAndAStoppedOneOnlyTheIntro) {

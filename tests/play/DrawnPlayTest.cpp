@@ -23,8 +23,11 @@
 #include "sprites/TileSprite.h"
 #include "view/GameBoardView.h"
 #include "view/ItemView.h"
+#include "tests/sprites/SpriteLooks.h"
 #include "tests/support/BundledLevels.h"
 #include "tests/support/ProcessState.h"
+#include "tests/zubCore/ParticleFixtures.h"
+#include "zubCore/component/particle/ExtendParticleDataManager.h"
 #include "tests/support/SkeletonFixture.h"
 
 namespace {
@@ -498,5 +501,35 @@ INSTANTIATE_TEST_SUITE_P(Levels, DrawnPlay,
                                                      : std::to_string(info.param.level);
                              return "Level" + level + "Seed" + std::to_string(info.param.seed);
                          });
+
+}  // namespace
+
+namespace {
+
+// Drawn play loads the particle library as the app's loader does, once: a library already loaded
+// (the app's) is kept, and a level played without drawing loads none.
+TEST(DrawnPlayLibrary, OnlyADrawnLevelLoadsTheLibraryAndOnlyWhenNoneIsLoaded) {
+    struct Case {
+        const char* name;
+        bool drawing;
+        bool loadedBefore;
+        bool playsCombo;
+    };
+    for (const Case& c : {Case{"headless", false, false, false}, Case{"drawn", true, false, true},
+                          Case{"drawn after the app's load", true, true, false}}) {
+        m3test::resetProcessState();
+        m3test::startFreshScene();
+        qz::ExtendParticleDataManager* particles = qz::ExtendParticleDataManager::getInstance();
+        fwtest::ParticleFiles files;
+        if (c.loadedBefore) ASSERT_TRUE(files.load(files.packed(looks::particleSource({"the_apps_own"})))) << c.name;
+        Level level(*m3test::bundledLevels().get(1));
+        HeadlessPlay game;
+        game.setDrawing(c.drawing);
+        ASSERT_TRUE(game.start(&level, 1)) << c.name;
+        EXPECT_EQ(c.drawing || c.loadedBefore, particles->isLoaded()) << c.name;
+        EXPECT_EQ(c.playsCombo, particles->isParticleGroup("combo")) << c.name;
+        EXPECT_EQ(c.loadedBefore, particles->isParticleGroup("the_apps_own")) << c.name;
+    }
+}
 
 }  // namespace

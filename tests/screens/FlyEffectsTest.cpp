@@ -46,6 +46,7 @@ TEST_F(FlyEffectsTest, RowItemsStandAHundredApartCentredAboveTheMiddle) {
 
 // Every flight's done runs exactly once, also when nothing can fly.
 TEST_F(FlyEffectsTest, DoneRunsOnceWhenNothingFlies) {
+    ASSERT_TRUE(m3test::hideSkeletons({LevelFlyEffects::COMBO}));
     struct Row {
         const char* what;
         std::function<void(LevelFlyEffects&, const LevelFlyEffects::Done&)> play;

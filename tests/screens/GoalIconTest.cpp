@@ -95,6 +95,7 @@ TEST_F(GoalIconTest, GoalsThatDoNotFlyCountAtOnce) {
 }
 
 TEST_F(GoalIconTest, WithoutTheSkeletonTheCountLandsAtOnce) {
+    ASSERT_TRUE(m3test::hideSkeletons({"goal"}));
     OrderTarget* node = icon("1_2", 2);
     report(node, 1);
     EXPECT_EQ(node->getShownCount(), 1);

@@ -21,6 +21,8 @@ class LevelEndBonusTest : public m3test::LevelEndStage {
 protected:
     void SetUp() override {
         LevelEndStage::SetUp();
+        // A case that wants the banner writes its own.
+        ASSERT_TRUE(m3test::hideSkeletons({UIFormGame::VICTORY}));
         form = openLevel(12);
         ASSERT_NE(form, nullptr);
     }

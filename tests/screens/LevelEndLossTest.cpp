@@ -18,6 +18,11 @@ using zub::UIFormGame;
 
 class LevelEndLossTest : public m3test::LevelEndStage {
 protected:
+    void SetUp() override {
+        LevelEndStage::SetUp();
+        // Collected pieces land at once; a case that wants them to fly writes its own skeleton.
+        ASSERT_TRUE(m3test::hideSkeletons({"goal"}));
+    }
     static jvm::ScriptedQuarv::Settings videoReady(bool success = true) {
         jvm::ScriptedQuarv::Settings java;
         java.rewardAd = true;

@@ -233,6 +233,8 @@ TEST_F(LevelEndPassTest, TheBonusPassesTheFullScoreWithOrWithoutTheBanner) {
         fresh();
         if (banner)
             ASSERT_TRUE(m3test::useSkeletons(m3test::skeletonSource(UIFormGame::VICTORY, {{UIFormGame::VICTORY, 0.5f}})));
+        else
+            ASSERT_TRUE(m3test::hideSkeletons({UIFormGame::VICTORY}));
         GameData::getInstance()->levelId = 1;
         setTopLevel(1);
         HeadlessPlay game;

@@ -4,6 +4,9 @@
 #include "engine/labels/Label.h"
 #include "screens/ScoreLabel.h"
 #include "tests/screens/HudStage.h"
+#include "tests/support/BoardStage.h"
+#include "view/GameBoardView.h"
+#include "view/ItemView.h"
 #include "zubCore/ui/controls/UILabelTTF.h"
 
 namespace {
@@ -70,6 +73,43 @@ TEST_F(ScoreLabelTest, WithoutAFloatActionTheLabelGoesATenthOfASecondAfterDone) 
     EXPECT_EQ(label->getParent(), scene);
     frames(6);
     EXPECT_EQ(label->getParent(), nullptr);
+    label->release();
+}
+
+}  // namespace
+
+namespace {
+
+ScoreLabel* scoreLabelOn(GameBoardView* view) {
+    for (eng::Node* child : view->getContainer()->getChildren())
+        if (auto* label = dynamic_cast<ScoreLabel*>(child)) return label;
+    return nullptr;
+}
+
+// A cell's floating score: the label of the piece's kind and colour stands over the cell on the
+// board at once, shows its "+N" after the delay, floats and goes.
+TEST_F(ScoreLabelTest, ACellsFloatingScoreShowsItsNumberAfterTheDelayOverTheCell) {
+    m3test::BoardStage::Options options = m3test::BoardStage::onStage(false);
+    options.drawing = true;
+    m3test::BoardStage stage("3 1\n", options);
+    const IntCoord cell{0, 1, 0};
+    ItemView* item = stage.view->getItemView(cell);
+    ASSERT_NE(item, nullptr);
+    item->playGetScoreAction(stage.view, 60, 0.5f, Tile::Animal, 2);
+    ScoreLabel* label = scoreLabelOn(stage.view);
+    ASSERT_NE(label, nullptr);
+    label->retain();
+    EXPECT_EQ(label->getLocalZOrder(), 38);
+    EXPECT_EQ(label->getPosition(), item->getPosition());
+    EXPECT_EQ(label->getPosition(), stage.view->getGameItemPosInView(cell));
+    const eng::Color4B outline = label->getLabel()->getLabel()->getOutlineColor();
+    EXPECT_EQ(outline.g, 232) << "the green piece's outline";
+    frames(20);
+    EXPECT_NE(label->getLabel()->getString(), "+60") << "not before the delay";
+    frames(12);
+    EXPECT_EQ(label->getLabel()->getString(), "+60");
+    frames(60);
+    EXPECT_EQ(label->getParent(), nullptr) << "it takes its node with it";
     label->release();
 }
 

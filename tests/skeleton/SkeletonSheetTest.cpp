@@ -84,4 +84,55 @@ TEST(SkeletonSheet, ASourceThatCannotMakeALoadableSkeletonFails) {
     }
 }
 
+// The short form of placeholder content: a body of the look's colour, a region and a skin per
+// skin colour, empty slots, and animations of their durations with their events.
+TEST(SkeletonSheet, ALookBecomesABodyWithItsSkinsSlotsAnimationsAndEvents) {
+    const std::string dir = freshFolder();
+    ASSERT_EQ(runTool(R"({"skeletons": {"piece": {"look": {"size": [20, 10], "color": "ff0000ff",
+        "skins": {"skin_1": "00ff00ff"}, "slots": ["yuansu"],
+        "animations": {"stand": 0.5, "bomb": {"time": 0.3, "events": {"boom": 0.1}}}}}}})", dir), 0);
+    auto atlas = skel::Atlas::createFromFile(dir + "/EFFECT/piece.atlas");
+    ASSERT_NE(atlas, nullptr);
+    skel::SkeletonJson reader(atlas.get());
+    auto data = reader.readSkeletonDataFile(dir + "/EFFECT/piece.json");
+    ASSERT_NE(data, nullptr) << reader.getError();
+    ASSERT_NE(data->findAnimation("stand"), nullptr);
+    EXPECT_FLOAT_EQ(data->findAnimation("stand")->getDuration(), 0.5f);
+    ASSERT_NE(data->findAnimation("bomb"), nullptr);
+    EXPECT_FLOAT_EQ(data->findAnimation("bomb")->getDuration(), 0.3f);
+    EXPECT_NE(data->findEvent("boom"), nullptr);
+    EXPECT_NE(data->findSkin("skin_1"), nullptr);
+    EXPECT_GE(data->findSlot("yuansu"), 0);
+    EXPECT_GE(data->findSlot("body"), 0);
+    const skel::AtlasRegion* body = atlas->findRegion("body");
+    const skel::AtlasRegion* skin = atlas->findRegion("body_skin_1");
+    ASSERT_TRUE(body && skin);
+    EXPECT_EQ(body->width, 20);
+    EXPECT_EQ(body->height, 10);
+    eng::Image page;
+    ASSERT_TRUE(page.initWithImageFile(dir + "/EFFECT/piece.png"));
+    auto pixel = [&](const skel::AtlasRegion* r) {
+        return page.getData() + (static_cast<size_t>(r->y + 1) * page.getWidth() + r->x + 1) * 4;
+    };
+    EXPECT_EQ(pixel(body)[0], 255);
+    EXPECT_EQ(pixel(skin)[1], 255);
+    EXPECT_EQ(pixel(skin)[0], 0);
+}
+
+TEST(SkeletonSheet, ALookThatCannotBeMadeFails) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"not an object", R"({"skeletons": {"x": {"look": 3}}})"},
+        {"a bad size", R"({"skeletons": {"x": {"look": {"size": [1]}}}})"},
+        {"a skin without a colour", R"({"skeletons": {"x": {"look": {"skins": {"a": 1}}}}})"},
+        {"a bad skin colour", R"({"skeletons": {"x": {"look": {"skins": {"a": "green"}}}}})"},
+        {"an endless animation", R"({"skeletons": {"x": {"look": {"animations": {"a": 0}}}}})"},
+        {"an event without a time", R"({"skeletons": {"x": {"look": {"animations": {"a": {"time": 1, "events": {"e": "x"}}}}}}})"},
+        {"slots not a list", R"({"skeletons": {"x": {"look": {"slots": "yuansu"}}}})"},
+    };
+    for (const auto& [name, source] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(runTool(source, freshFolder()), 1);
+    }
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/nodes/Scene.h"
 #include "sprites/TileChest.h"
 #include "sprites/TileSprite.h"
+#include "tests/sprites/SpriteLooks.h"
 #include "tests/support/BoardStage.h"
 #include "tests/support/ProcessState.h"
 #include "tests/support/SkeletonFixture.h"
@@ -274,5 +275,25 @@ INSTANTIATE_TEST_SUITE_P(GoEvent, JarOnBoard, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return info.param ? std::string("AtItsGoEvent") : std::string("AtTheStartWithoutOne");
                          });
+
+}  // namespace
+
+namespace {
+
+// A skeleton without the look of a grade's break: the grade changes on the skeleton, which is all
+// the chest shows; no plain image is made beside it (one would belong to nobody and be freed while
+// the chest still pointed to it).
+TEST_F(ChestOnBoard, AHitWithoutItsGradesLookKeepsTheSkeletonAndMakesNoImage) {
+    for (const char* frame : {"bubbles/283.png", "bubbles/282.png", "bubbles/281.png"}) spritetest::addFrame(frame);
+    open("3[chest3] 1\n", m3test::skeletonSource("box", {{"box_03_stand", 0.5f, {}}, {"box_02_stand", 0.5f, {}}}));
+    ASSERT_NE(nullptr, chest->getSpine());
+    for (int hits = 1; hits <= 2; ++hits) {
+        chest->broken(hit(false));
+        m3test::BoardStage::frames(15);
+        EXPECT_EQ(hits, calls);
+        EXPECT_EQ(nullptr, chest->getImage()) << hits;
+    }
+    EXPECT_EQ(281, chest->getKind());
+}
 
 }  // namespace

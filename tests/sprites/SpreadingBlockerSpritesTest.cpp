@@ -240,13 +240,37 @@ TEST_F(SpreadingBlockers, ASpiderLandsOnTheTargetAndEatsItsPiece) {
         m3test::BoardStage::frames(LOOK_FRAMES);
         EXPECT_EQ(1, calls);
     }
-    // The eaten piece fades for a second where it stood, then leaves the board.
+    // The eaten piece left its cell at once; it fades for a second where it stood, then leaves the board.
+    EXPECT_NE(piece, stage.view->getTileSprite(full, TileLayer::Main));
     EXPECT_EQ(stage.view->getContainer(), piece->getParent());
     EXPECT_LT(piece->getOpacity(), 255);
     EXPECT_EQ(stage.view->getGameItemPosInView(full), piece->getPosition());
     m3test::BoardStage::frames(60);
     EXPECT_EQ(nullptr, piece->getParent());
     piece->release();
+}
+
+// The board view puts the spider into the cell it jumps to as the jump starts: landing, it finds
+// itself there and eats nothing, so the cell still holds a live spider.
+TEST_F(SpreadingBlockers, ASpiderLandingInTheCellThatHoldsItEatsNothing) {
+    ASSERT_TRUE(m3test::useSkeletons(m3test::skeletonSource(
+        "impede_02", {{"stand_01", 0.5f, {}}, {"jump_01", 0.25f, {}}, {"jump_02", 0.25f, {}}})));
+    m3test::BoardStage::Options options = m3test::BoardStage::onStage(false);
+    options.drawing = true;
+    m3test::BoardStage stage("3 1\n", options);
+    const IntCoord from{0, 0, 0}, target{0, 1, 0};
+    TileSprite* spider = TileSprite::create(33, std::vector<int>{2});
+    stage.view->setTileSprite(target, TileLayer::Main, spider, eng::Vec2());
+    spider->retain();
+    TileSprite::Animation r = request(from, target);
+    r.setLogic(stage.logic);
+    spider->active(r);
+    m3test::BoardStage::frames(2 * LOOK_FRAMES + 60);
+    EXPECT_EQ(1, calls);
+    EXPECT_EQ(spider, stage.view->getTileSprite(target, TileLayer::Main));
+    EXPECT_EQ(stage.view->getContainer(), spider->getParent());
+    EXPECT_EQ(255, spider->getOpacity());
+    spider->release();
 }
 
 }  // namespace

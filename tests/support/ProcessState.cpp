@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
+#include <string>
 
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
@@ -38,11 +40,22 @@ void removeSettingsFiles(const std::string& folder) {
 
 }  // namespace
 
+std::vector<std::string>& keptSearchPaths() {
+    static std::vector<std::string> paths;
+    return paths;
+}
+
 void resetProcessState() {
     // Asked first: the reset drops the file utilities too.
     const std::string folder = eng::FileUtils::getInstance()->getWritablePath();
     sys::ProcessRegistry::resetAll();
     removeSettingsFiles(folder);
+    for (const std::string& path : keptSearchPaths()) eng::FileUtils::getInstance()->addSearchPath(path, true);
+}
+
+void keepSearchPath(const std::string& path) {
+    keptSearchPaths().push_back(path);
+    eng::FileUtils::getInstance()->addSearchPath(path, true);
 }
 
 void emptySettingsStore() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace eng {
 class Scene;
 }
@@ -13,6 +15,9 @@ eng::Scene* startFreshScene();
 // sys::ProcessRegistry is destroyed or reset, newest first (the profile, game data, records and
 // skins among them), and the settings store is emptied. The test main runs it after each test.
 void resetProcessState();
+// A search path (in front of the others) that every reset puts back, for the rest of the program:
+// for a test program whose tests all run with some of the build's content hidden.
+void keepSearchPath(const std::string& path);
 
 // Drops the settings store and removes its file, its kept-aside copies and its temporaries from
 // the writable folder: the next use starts as a fresh install.

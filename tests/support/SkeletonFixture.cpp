@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include <sstream>
 
 #include "engine/files/FileUtils.h"
+#include "tests/support/ProcessState.h"
 #include "tests/support/ProgramRun.h"
 
 namespace m3test {
@@ -55,6 +57,33 @@ bool useSkeletons(const std::string& source) {
     }
     eng::FileUtils::getInstance()->addSearchPath(dir + "/", true);
     return true;
+}
+
+// A fresh folder whose unreadable files stand in front of the named skeletons.
+std::string hidingFolder(const std::vector<std::string>& names) {
+    const std::string dir = freshFolder();
+    std::filesystem::create_directories(dir + "/EFFECT");
+    for (const std::string& name : names) {
+        std::ofstream(dir + "/EFFECT/" + name + ".json") << "{}";
+        std::ofstream(dir + "/EFFECT/" + name + ".atlas") << "";
+    }
+    return dir + "/";
+}
+
+bool hideSkeletons(const std::vector<std::string>& names) {
+    eng::FileUtils::getInstance()->addSearchPath(hidingFolder(names), true);
+    return true;
+}
+
+void hideBuiltSkeletonsFromEveryTest(const std::vector<std::string>& keep) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(M3_GENERATED_ASSETS) + "/EFFECT", error)) {
+        if (entry.path().extension() != ".json") continue;
+        const std::string name = entry.path().stem().string();
+        if (std::find(keep.begin(), keep.end(), name) == keep.end()) names.push_back(name);
+    }
+    keepSearchPath(hidingFolder(names));
 }
 
 std::string skeletonSource(const std::string& name, const std::vector<FixtureAnimation>& animations) {

@@ -11,6 +11,14 @@ namespace m3test {
 // the build's assets leave without one. False, with a test failure, when the tool fails. The
 // process reset drops the search path again.
 bool useSkeletons(const std::string& source);
+// The build's content holds a skeleton for most real look names: a test of a look without its
+// skeleton hides those it names, for the rest of the test, behind files that do not read (each
+// says so in the log once). The process reset drops them again.
+bool hideSkeletons(const std::vector<std::string>& names);
+// For a whole test program: every skeleton of the build's content but the kept ones is hidden
+// from each of its tests, also across the process resets a test makes (a test that wants a
+// skeleton writes its own).
+void hideBuiltSkeletonsFromEveryTest(const std::vector<std::string>& keep);
 
 // One animation of a fixture skeleton: it lasts the duration and keys the events (time, name).
 struct FixtureAnimation {

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "board/GameTarget.h"
+#include "board/TileZOrder.h"
 #include "engine/base/Log.h"
+#include "sprites/TileSprite.h"
 #include "tests/turn/GrowthFixture.h"
 #include "turn/BatteryState.h"
 #include "turn/CollectFloorState.h"
@@ -14,6 +16,7 @@
 #include "turn/MagicLampState.h"
 #include "turn/RabbitState.h"
 #include "turn/TarotState.h"
+#include "view/GameBoardView.h"
 
 namespace {
 
@@ -77,6 +80,34 @@ TEST_F(OnMatchStateTest, FiredBatteryChargesAndFallsAfterItsRecord) {
     finish(records(T::BatteryBomb).front());
     EXPECT_TRUE(logic->needCheckFalling);
     EXPECT_EQ(battery->pendingCount, 0);
+}
+
+// On a drawn board the battery that fired shows its charge coming back, once, when the settled
+// turn ends.
+TEST(BatteryOnBoard, AFiredBatteryPlaysItsRecoverOnceWhenTheTurnEnds) {
+    m3test::BoardStage::Options options = m3test::BoardStage::onStage(false);
+    options.drawing = true;
+    options.mode = "Order";
+    options.turnMachine = true;
+    m3test::BoardStage stage("bat(0) 1 2\n2 bat(3) 1\n", options);
+    StableStateMachine* stable = stage.machine->fallingMatchState->stableMachine;
+    BatteryState* battery = findState<BatteryState>(stable->onMatchStates);
+    ASSERT_NE(battery, nullptr);
+    TileSprite* fired = stage.view->getTileSprite(IntCoord{0, 0}, TileLayer::Main);
+    TileSprite* waiting = stage.view->getTileSprite(IntCoord{1, 1}, TileLayer::Main);
+    ASSERT_TRUE(fired && waiting);
+    ASSERT_TRUE(battery->isMatched());
+    battery->onEnter();
+    EXPECT_TRUE(fired->getAnimations().empty()) << "firing is the record's look, not the reset's";
+    stable->onExit();
+    ASSERT_EQ(fired->getAnimations().size(), 1u);
+    EXPECT_EQ(fired->getAnimations().front().state, TileSprite::Animation::State::recover);
+    EXPECT_EQ(fired->getAnimations().front().logic, stage.logic);
+    EXPECT_TRUE(waiting->getAnimations().empty()) << "a battery that did not fire is left alone";
+    stable->onExit();
+    EXPECT_LE(fired->getAnimations().size(), 1u) << "a second end of the turn recovers nothing";
+    m3test::BoardStage::frames(60);
+    EXPECT_TRUE(fired->getAnimations().empty());
 }
 
 // ---- gun bomb and lamp ----

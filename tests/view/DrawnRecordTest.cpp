@@ -8,6 +8,7 @@
 #include "sprites/TileSprite.h"
 #include "sprites/TileWormHole.h"
 #include "tests/support/BoardStage.h"
+#include "tests/support/SkeletonFixture.h"
 #include "view/GameBoardView.h"
 #include "view/ItemView.h"
 
@@ -79,6 +80,8 @@ TEST(DrawnReshuffle, ZeroLengthAndBlinkingFlights) {
 }
 
 TEST(DrawnWormHole, EachCellEndsWithTheOtherCellsSprites) {
+    // The holes' timing without their skeleton.
+    ASSERT_TRUE(m3test::hideSkeletons({"black_hole"}));
     DrawnStage stage("1[whin] 2 3\n2 3 4[whout]\n");
     const IntCoord in{0, 0, 0}, out{1, 2, 0};
     ASSERT_NE(nullptr, dynamic_cast<TileWormHole*>(stage.view->getTileSprite(in, TileLayer::Wormhole)));
@@ -99,6 +102,8 @@ TEST(DrawnWormHole, EachCellEndsWithTheOtherCellsSprites) {
 }
 
 TEST(DrawnWormHole, AnEmptyCellStillWaitsItsHalf) {
+    // The holes' timing without their skeleton.
+    ASSERT_TRUE(m3test::hideSkeletons({"black_hole"}));
     DrawnStage stage("1[whin] 2\n");
     auto* hole = dynamic_cast<TileWormHole*>(stage.view->getTileSprite(A, TileLayer::Wormhole));
     ASSERT_NE(nullptr, hole);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/images/Image.h"
 #include "engine/nodes/Director.h"
 #include "engine/nodes/Scene.h"
@@ -90,6 +91,34 @@ TEST_F(Players, SpineIsNullForASkeletonThatDoesNotLoad) {
     EXPECT_EQ(spine->getChildrenCount(), 1u);
     EXPECT_EQ(spine->getChildren().front(), spine->getSkeletonAnimation());
     EXPECT_TRUE(spine->isCascadeOpacityEnabled());
+}
+
+// What a skeleton lacks is said once by name when it is asked for: the skeleton itself, an
+// animation, a skin, a slot, an event; a name that is there is said nothing of.
+TEST_F(Players, AskingForWhatASkeletonLacksSaysItOnceByName) {
+    eng::Log::clear();
+    EXPECT_EQ(Spine::create("nobody"), nullptr);
+    EXPECT_EQ(Spine::create("nobody"), nullptr);
+    Spine* spine = Spine::create("hero");
+    ASSERT_NE(spine, nullptr);
+    EXPECT_EQ(spine->getSkeletonName(), "hero");
+    EXPECT_NE(spine->setAnimation(0, "swing", false), nullptr);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(spine->setAnimation(0, "fly", true), nullptr);
+        EXPECT_FALSE(spine->setSkin("velvet"));
+        EXPECT_FALSE(spine->setSkin(""));
+        EXPECT_EQ(spine->findSlot("hat"), nullptr);
+        EXPECT_EQ(spine->findEventData("roar"), nullptr);
+    }
+    std::vector<std::string> said;
+    for (const eng::LogLine& line : eng::Log::lines())
+        if (line.text.rfind(eng::Log::MISSING, 0) == 0) said.push_back(line.text);
+    EXPECT_EQ(said, (std::vector<std::string>{"missing skeleton nobody", "missing animation hero/fly",
+                                              "missing skin hero/velvet", "missing slot hero/hat",
+                                              "missing event hero/roar"}));
+    Spine* copy = spine->clone();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->getSkeletonName(), "hero");
 }
 
 TEST_F(Players, SpineByAnimationIdPlaysTheActionLoopingOnlyWhenThePlayStateIsPlay) {

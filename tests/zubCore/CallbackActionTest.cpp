@@ -80,7 +80,8 @@ const std::vector<CallbackRow>& callbackRows() {
         {"z-order", 59, "7", plainNode, [](N n) { EXPECT_EQ(n->getLocalZOrder(), 7); }},
         {"an animation file that does not exist", 60, "\"no_such_animation\", 0", plainNode,
          [](N n) { EXPECT_TRUE(n->getChildren().empty()); }},
-        {"an effect the library lacks", 61, "\"combo\"", plainNode, [](N n) { EXPECT_TRUE(n->getChildren().empty()); }},
+        {"an effect the library lacks", 61, "\"no_such_effect\"", plainNode,
+         [](N n) { EXPECT_TRUE(n->getChildren().empty()); }},
         {"an effect of the sample library", 61, "\"sample_pop\"", plainNode, [](N n) {
              ASSERT_EQ(n->getChildren().size(), 1u);
              auto* group = dynamic_cast<qz::ParticleGroup*>(n->getChildren().front());

@@ -91,11 +91,17 @@ TEST(ParticleRandom16, EveryDrawLiesInMinusOneToOne) {
     }
 }
 
-TEST(ParticleRandom16, IsSeededFromTheLowBitsOfRand) {
-    sys::srand(99);
-    const int drawn = sys::rand();
-    sys::srand(99);
+// Particles draw from the looks' own generator: a drawn level's effects leave the rules' rand()
+// where it was, so the level plays alike drawn or not.
+TEST(ParticleRandom16, IsSeededFromTheLowBitsOfTheLooksRandAndLeavesTheRulesRandAlone) {
+    sys::looksSrand(99);
+    const int drawn = sys::looksRand();
+    sys::looksSrand(99);
+    sys::srand(5);
+    const int rulesNext = sys::rand();
+    sys::srand(5);
     EXPECT_EQ(qz::ParticleRandom16::fromRand().state(), drawn & 0xFFFF);
+    EXPECT_EQ(sys::rand(), rulesNext);
 }
 
 // Emission over frames. Each particle dying leaves a group of no layers, which stays: births are

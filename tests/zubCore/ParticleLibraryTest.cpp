@@ -330,11 +330,18 @@ TEST_F(ParticleLibrary, DamagedCopiesAreRefusedOrLoadedNeverMore) {
 
 namespace {
 
-TEST(BundledParticles, TheSampleLibraryHoldsOneEffectOfEachKindUnderNamesOfItsOwn) {
+// The samples beside play's placeholder groups (named as play asks for them, short and ending).
+TEST(BundledParticles, TheSampleLibraryHoldsOneEffectOfEachKindBesidePlaysPlaceholders) {
     ExtendParticleDataManager* samples = ExtendParticleDataManager::getInstance();
     ASSERT_TRUE(samples->initWithFile("ParticleEx/particle.bin")) << samples->getRefusal();
     EXPECT_EQ(samples->getVersion(), 106);
-    for (const char* asked : {"combo", "combo_02", "element_move"}) EXPECT_FALSE(samples->isParticleGroup(asked));
+    for (const char* asked : {"combo", "combo_02", "element_move"}) {
+        ASSERT_TRUE(samples->isParticleGroup(asked)) << asked;
+        const qz::ExtendParticleData* look = samples->getParticleDataByNamePath(std::string(asked) + "\\main\\look");
+        ASSERT_NE(look, nullptr) << asked;
+        EXPECT_TRUE(!look->loop && look->autoRemoveOnFinish) << asked;
+        EXPECT_LE(look->duration, 0.5f) << asked;
+    }
 
     EXPECT_TRUE(samples->getParticleDataByNamePath("sample_glow\\main\\halo")->loop);
     const qz::ExtendParticleData* pop = samples->getParticleDataByNamePath("sample_pop\\main\\burst");

@@ -4,6 +4,9 @@
 #include <string>
 
 #include "tests/zubCore/ParticleFixtures.h"
+#include "zubCore/component/particle/ExtendParticleData.h"
+#include "zubCore/component/particle/ExtendParticleDataManager.h"
+#include "zubCore/component/particle/ParticleSystemExtend.h"
 
 namespace {
 
@@ -92,6 +95,62 @@ TEST(ParticlePacker, DecimalsKeepTheirDigits) {
         const fwtest::Bytes x = fwtest::ByteBuilder().u8(c.exponent).u32(c.mantissa).bytes;
         ASSERT_GE(bytes.size(), 15u);
         EXPECT_EQ(fwtest::Bytes(bytes.begin() + 10, bytes.begin() + 15), x) << c.number;
+    }
+}
+
+// The short form of placeholder groups: each look becomes a group of one layer and one emitter of
+// its colour, a burst that ends (or a stream when it loops), beside the groups written in full.
+TEST(ParticlePacker, ALookBecomesAGroupOfOneEmitterOfItsColour) {
+    fwtest::ParticleFiles files;
+    const std::string source = R"({"version": 106, "groups": [{"name": "full", "layers": []}],
+        "looks": [{"name": "burst", "color": [10, 20, 30], "time": 0.25, "count": 8},
+                  {"name": "stream", "color": [255, 0, 0], "loop": true}]})";
+    ASSERT_TRUE(files.load(files.packed(source)));
+    qz::ExtendParticleDataManager* library = qz::ExtendParticleDataManager::getInstance();
+    for (const char* group : {"full", "burst", "stream"}) EXPECT_TRUE(library->isParticleGroup(group)) << group;
+    const qz::ExtendParticleData* burst = library->getParticleDataByNamePath("burst\\main\\look");
+    ASSERT_NE(burst, nullptr);
+    EXPECT_FALSE(burst->loop);
+    EXPECT_TRUE(burst->autoRemoveOnFinish);
+    EXPECT_FLOAT_EQ(burst->duration, 0.25f);
+    EXPECT_EQ(burst->totalParticles, 8);
+    using Kind = qz::ParticleSystemExtend;
+    const std::pair<int, float> keyed[] = {{Kind::START_RED, 10}, {Kind::START_RED + 1, 20}, {Kind::START_RED + 2, 30},
+                                           {Kind::START_RED + 3, 255}, {Kind::END_RED + 3, 0}, {Kind::LIFE, 0.25f}};
+    for (const auto& k : keyed) {
+        const qz::ExtendParticleData::TimeLine* line = burst->getTimeLineByType(k.first);
+        ASSERT_NE(line, nullptr) << k.first;
+        EXPECT_FLOAT_EQ(line->keys.front().second, k.second) << k.first;
+    }
+    const qz::ExtendParticleData* stream = library->getParticleDataByNamePath("stream\\main\\look");
+    ASSERT_NE(stream, nullptr);
+    EXPECT_TRUE(stream->loop);
+    EXPECT_FALSE(stream->autoRemoveOnFinish);
+}
+
+TEST(ParticlePacker, ALookThatCannotBeMadeIsRefusedWithItsPlace) {
+    struct Case {
+        const char* what;
+        const char* looks;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"not a list", R"({})", "\"looks\" must be a list"},
+        {"no name", R"([{"color": [1, 2, 3]}])", "library.looks[0]: a look needs a \"name\""},
+        {"a colour of two", R"([{"name": "a", "color": [1, 2]}])", "library.looks[0]: \"color\" must be"},
+        {"a colour beyond a byte", R"([{"name": "a", "color": [1, 2, 256]}])", "\"color\" must be"},
+        {"an endless burst", R"([{"name": "a", "time": 0}])", "\"time\" must be a number from"},
+        {"too many dots", R"([{"name": "a", "count": 5000}])", "\"count\" must be a number from"},
+        {"an unknown field", R"([{"name": "a", "colour": [1, 2, 3]}])", "unknown field \"colour\""},
+        {"the second one", R"([{"name": "a"}, {"name": "b", "loop": 1}])", "library.looks[1]: \"loop\" must be"},
+    };
+    fwtest::ParticleFiles files;
+    for (const Case& c : cases) {
+        const std::string output = files.dir() + "refused.bin";
+        std::string said;
+        EXPECT_EQ(files.pack(std::string(R"({"version": 106, "looks": )") + c.looks + "}", output, &said), 1) << c.what;
+        EXPECT_NE(said.find(c.said), std::string::npos) << c.what << ": " << said;
+        EXPECT_FALSE(std::filesystem::exists(output)) << c.what;
     }
 }
 

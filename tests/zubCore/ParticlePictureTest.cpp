@@ -35,7 +35,7 @@ protected:
         texture("test/white.png", 4, 4);
         eng::Node* root = eng::Node::create();
         root->addChild(eng::LayerColor::create(eng::Color4B(20, 30, 60, 255), 64, 64), -1);
-        sys::srand(seed);
+        sys::looksSrand(seed);
         ParticleGroup* group = ExtendParticleDataManager::getInstance()->createParticleGroupByName("fx", eng::Vec2(32, 32));
         root->addChild(group);
         scene->addChild(root);

@@ -28,8 +28,8 @@ public:
         eng::Director::getInstance()->reset();
         scene = eng::Scene::create();
         eng::Director::getInstance()->runWithScene(scene);
-        sys::srand(7);
-        sys::sharedEngine().seed(7);
+        sys::looksSrand(7);
+        sys::looksEngine().seed(7);
     }
     void TearDown() override { eng::Director::getInstance()->reset(); }
 

@@ -1,6 +1,7 @@
 #include "ParticlePacker.h"
 
 #include "JsonSource.h"
+#include "ParticleLooks.h"
 #include "ParticleSource.h"
 
 namespace qzpack {
@@ -31,6 +32,10 @@ bool pairBits(const rapidjson::Value& first, const rapidjson::Value& second, Par
 }  // namespace
 
 bool ParticlePacker::pack(const rapidjson::Value& root, ByteWriter& out, std::string& error) {
+    if (root.IsObject() && root.HasMember("looks")) {
+        rapidjson::Document expanded;
+        return ParticleLooks::expand(root, expanded, error) && pack(expanded, out, error);
+    }
     _out = &out;
     _error = &error;
     const rapidjson::Value* version = JsonSource::member(root, "version");

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <deque>
 #include <mutex>
+#include <set>
+#include <utility>
 
 #include "os/ProcessRegistry.h"
 
@@ -16,6 +18,12 @@ namespace {
 std::mutex& logMutex() {
     static std::mutex* mutex = new std::mutex();
     return *mutex;
+}
+
+// The kinds and names said missing since the last clear; guarded by the log's mutex.
+std::set<std::pair<std::string, std::string>>& missingSaid() {
+    static auto* said = new std::set<std::pair<std::string, std::string>>();
+    return *said;
 }
 
 std::deque<LogLine>& keptLines() {
@@ -99,9 +107,18 @@ bool Log::contains(const std::string& text) {
     return false;
 }
 
+void Log::missing(const std::string& kind, const std::string& name) {
+    {
+        std::lock_guard<std::mutex> lock(logMutex());
+        if (!missingSaid().emplace(kind, name).second) return;
+    }
+    write(LogLevel::Warn, MISSING + kind + " " + name);
+}
+
 void Log::clear() {
     std::lock_guard<std::mutex> lock(logMutex());
     keptLines().clear();
+    missingSaid().clear();
 }
 
 const char* Log::levelName(LogLevel level) {

@@ -34,6 +34,11 @@ public:
     static std::vector<LogLine> lines();
     // Whether a kept line contains the text.
     static bool contains(const std::string& text);
+    // Content asked for by name that is not there (a skeleton, an animation, a particle group, a
+    // frame ...): one warning "missing KIND NAME" per kind and name until the log is cleared, so
+    // a look asked for every frame says it once.
+    static void missing(const std::string& kind, const std::string& name);
+    static constexpr const char* MISSING = "missing ";
     static void clear();
 
     static const char* levelName(LogLevel level);

@@ -42,12 +42,9 @@ Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
 }
 
 Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
+    // A missing frame is said by the cache.
     SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
-    if (frame == nullptr) {
-        logWarn("no sprite frame %s in the frame cache", name.c_str());
-        return nullptr;
-    }
-    return createWithSpriteFrame(frame);
+    return frame ? createWithSpriteFrame(frame) : nullptr;
 }
 
 Sprite* Sprite::create(const PolygonInfo& polygon) {

@@ -119,7 +119,9 @@ void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& nam
 }
 
 SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const {
-    return _frames.at(name);
+    SpriteFrame* frame = _frames.at(name);
+    if (!frame && !name.empty()) Log::missing("frame", name);
+    return frame;
 }
 
 void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {

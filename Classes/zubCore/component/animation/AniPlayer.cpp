@@ -1,6 +1,7 @@
 #include "zubCore/component/animation/AniPlayer.h"
 
 #include "engine/base/FinishCreate.h"
+#include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 #include "zubCore/EditorDataManager.h"
 #include "zubCore/GlobleConfig.h"
@@ -38,7 +39,13 @@ bool AniPlayer::kindOfFile(const std::string& file, BaseAniPlayer::Kind& kind) {
 
 BaseAniPlayer* AniPlayer::makePlayer(const std::string& file, const AnimationID& id) {
     BaseAniPlayer::Kind kind;
-    if (!kindOfFile(file, kind)) return nullptr;
+    if (!kindOfFile(file, kind)) {
+        if (file.empty())
+            eng::Log::missing("animation number", std::to_string(id.animationId));
+        else
+            eng::Log::missing("clip", file);
+        return nullptr;
+    }
     if (kind == BaseAniPlayer::Kind::Clip) return ClipAniPlayer::create(file, id);
     return SpineAniPlayer::create(file, id);
 }

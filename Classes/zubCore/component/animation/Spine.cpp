@@ -1,6 +1,7 @@
 #include "zubCore/component/animation/Spine.h"
 
 #include "engine/base/FinishCreate.h"
+#include "engine/base/Log.h"
 #include "zubCore/EditorDataManager.h"
 #include "zubCore/component/cache/SpineAnimationData.h"
 
@@ -10,6 +11,7 @@ Spine* Spine::create(const std::string& name) {
     SkeletonAnimation* skeleton = SkeletonAnimation::createWithFile(name);
     if (!skeleton) return nullptr;
     auto* node = new Spine();
+    node->_name = name;
     return eng::finishCreate(node, node->initWithSkeleton(skeleton));
 }
 
@@ -34,15 +36,28 @@ Spine* Spine::clone() const {
     SkeletonAnimation* copy = _skeleton->clone();
     if (!copy) return nullptr;
     auto* node = new Spine();
+    node->_name = _name;
     return eng::finishCreate(node, node->initWithSkeleton(copy));
 }
 
+void Spine::sayMissing(const char* kind, const std::string& part) const {
+    eng::Log::missing(kind, _name + "/" + part);
+}
+
 skel::TrackEntry* Spine::setAnimation(int track, const std::string& name, bool loop) {
+    if (!findAnimation(name)) return nullptr;
     return _skeleton->setAnimation(track, name, loop);
 }
 
 skel::TrackEntry* Spine::addAnimation(int track, const std::string& name, bool loop, float delay) {
+    if (!findAnimation(name)) return nullptr;
     return _skeleton->addAnimation(track, name, loop, delay);
+}
+
+bool Spine::setSkin(const std::string& name) {
+    if (_skeleton->setSkin(name)) return true;
+    if (!name.empty()) sayMissing("skin", name);
+    return false;
 }
 
 std::string Spine::getCurrentAnimationName() const {
@@ -85,11 +100,21 @@ void Spine::setEventNameListener(EventNameFunc f) {
 }
 
 skel::Animation* Spine::findAnimation(const std::string& name) const {
-    return _skeleton->getSkeletonData()->findAnimation(name);
+    skel::Animation* found = _skeleton->getSkeletonData()->findAnimation(name);
+    if (!found) sayMissing("animation", name);
+    return found;
 }
 
 skel::Slot* Spine::findSlot(const std::string& name) const {
-    return _skeleton->getSkeleton()->findSlot(name);
+    skel::Slot* found = _skeleton->getSkeleton()->findSlot(name);
+    if (!found) sayMissing("slot", name);
+    return found;
+}
+
+skel::EventData* Spine::findEventData(const std::string& name) const {
+    skel::EventData* found = _skeleton->findEventData(name);
+    if (!found) sayMissing("event", name);
+    return found;
 }
 
 const skel::Event* Spine::findEvent(skel::TrackEntry* entry, const std::string& name) const {

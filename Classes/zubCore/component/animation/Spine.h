@@ -39,7 +39,9 @@ public:
     void setTimeScale(float scale) { _skeleton->setTimeScale(scale); }
     void setSkeletonFlipX(bool flip) { _skeleton->setFlippedX(flip); }
     void setSkeletonFlipY(bool flip) { _skeleton->setFlippedY(flip); }
-    bool setSkin(const std::string& name) { return _skeleton->setSkin(name); }
+    // False, said in the log, for a skin the skeleton lacks.
+    bool setSkin(const std::string& name);
+    const std::string& getSkeletonName() const { return _name; }
 
     // On each completion: now runs at once with the entry, posted on the game thread's next turn.
     // An empty now clears both.
@@ -50,9 +52,10 @@ public:
     // Keyed events by name; sound events play and never reach it. Empty clears.
     void setEventNameListener(EventNameFunc f);
 
+    // Asking for an animation, slot or event the skeleton lacks says so in the log (once).
     skel::Animation* findAnimation(const std::string& name) const;
     skel::Slot* findSlot(const std::string& name) const;
-    skel::EventData* findEventData(const std::string& name) const { return _skeleton->findEventData(name); }
+    skel::EventData* findEventData(const std::string& name) const;
     const skel::Event* findEvent(skel::TrackEntry* entry, const std::string& name) const;
     const skel::Event* findSoundEvent(skel::TrackEntry* entry) const { return _skeleton->findSoundEvent(entry); }
     // Seconds from the animation's start to the event; 0 when either is unknown.
@@ -93,6 +96,10 @@ public:
 private:
     bool initWithSkeleton(SkeletonAnimation* skeleton);
 
+    // Says the missing part of the skeleton once, by the skeleton's name.
+    void sayMissing(const char* kind, const std::string& part) const;
+
+    std::string _name;
     SkeletonAnimation* _skeleton = nullptr;  // a child
     bool _hasCompleteListener = false;
     LifeToken _life = makeLifeToken();

@@ -66,9 +66,11 @@ std::string SpineAnimationData::findAtlasPath(const std::string& name) {
 std::shared_ptr<SpineAnimationData> SpineAnimationData::build(const std::string& name) {
     const GlobleConfig* config = GlobleConfig::getInstance();
     auto record = std::make_shared<SpineAnimationData>();
-    if (!existingPath(config->skeletonPathPattern, name, record->jsonPath)) return nullptr;
     const std::string atlasPath = findAtlasPath(name);
-    if (atlasPath.empty()) return nullptr;
+    if (!existingPath(config->skeletonPathPattern, name, record->jsonPath) || atlasPath.empty()) {
+        eng::Log::missing("skeleton", name);
+        return nullptr;
+    }
     record->atlas = skel::Atlas::createFromFile(atlasPath, skel::Atlas::loadThroughTextureCache);
     if (!record->atlas) return nullptr;
     skel::SkeletonJson reader(record->atlas.get());

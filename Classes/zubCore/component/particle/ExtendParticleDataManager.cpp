@@ -27,6 +27,7 @@ bool ExtendParticleDataManager::initWithFile(const std::string& path) {
         return false;
     }
     _refusal.clear();
+    _loaded = true;
     _library.merge(std::move(read));
     installBuiltInHandlers();
     return true;
@@ -44,14 +45,22 @@ std::shared_ptr<const ExtendParticleData> ExtendParticleDataManager::sharePartic
 }
 
 ParticleGroup* ExtendParticleDataManager::createParticleGroupByName(const std::string& name) {
-    const auto found = _library.groups.find(name);
-    return found == _library.groups.end() ? nullptr : found->second->createParticleGroup();
+    ParticleGroupEditorData* record = groupAskedFor(name);
+    return record ? record->createParticleGroup() : nullptr;
 }
 
 ParticleGroup* ExtendParticleDataManager::createParticleGroupByName(const std::string& name,
                                                                     const eng::Vec2& position) {
+    ParticleGroupEditorData* record = groupAskedFor(name);
+    return record ? record->createParticleGroup(position) : nullptr;
+}
+
+ParticleGroupEditorData* ExtendParticleDataManager::groupAskedFor(const std::string& name) const {
     const auto found = _library.groups.find(name);
-    return found == _library.groups.end() ? nullptr : found->second->createParticleGroup(position);
+    if (found != _library.groups.end()) return found->second.get();
+    // Without a library (a level played without drawing) no name is missing.
+    if (_loaded && !name.empty()) eng::Log::missing("particle group", name);
+    return nullptr;
 }
 
 const PackedInfo& ExtendParticleDataManager::getPackedData(const std::string& name) const {

@@ -39,6 +39,8 @@ public:
     bool initWithFile(const std::string& path);
     // Why the last refused file was refused; empty after a file that loaded.
     const std::string& getRefusal() const { return _refusal; }
+    // Whether a file has loaded since the manager was made.
+    bool isLoaded() const { return _loaded; }
 
     int getVersion() const { return _library.version; }
     const std::string& getLibraryName() const { return _library.libraryName; }
@@ -93,11 +95,14 @@ private:
     ExtendParticleDataManager() = default;
 
     void installBuiltInHandlers();
+    // The group's record; a name asked for that the library lacks is said in the log.
+    ParticleGroupEditorData* groupAskedFor(const std::string& name) const;
     void showGroupAt(const std::string& groupName, int eventType, ParticleGroup* owner, float x, float y);
 
     ParticleLibrary _library;
     std::map<int, EventHandler> _eventHandlers;
     std::string _refusal;
+    bool _loaded = false;
 };
 
 }  // namespace qz

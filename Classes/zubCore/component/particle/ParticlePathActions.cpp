@@ -35,7 +35,7 @@ static_assert(sizeof(CURVES) / sizeof(CURVES[0]) == EaseTypeCount - 1, "one curv
 
 float unitDraw() {
     std::uniform_real_distribution<double> unit(0.0, 1.0);
-    const double u = unit(sys::sharedEngine());
+    const double u = unit(sys::looksEngine());
     return static_cast<float>(std::min(u, std::nextafter(1.0, 0.0)));
 }
 

@@ -7,7 +7,7 @@
 namespace qz {
 
 ParticleRandom16 ParticleRandom16::fromRand() {
-    return ParticleRandom16(static_cast<uint16_t>(sys::rand() & 0xFFFF));
+    return ParticleRandom16(static_cast<uint16_t>(sys::looksRand() & 0xFFFF));
 }
 
 float ParticleRandom16::next() {

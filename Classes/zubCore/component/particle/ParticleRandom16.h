@@ -9,7 +9,8 @@ namespace qz {
 class ParticleRandom16 {
 public:
     explicit ParticleRandom16(uint16_t seed = 0) : _state(seed) {}
-    // Seeded from the low 16 bits of the C library's rand().
+    // Seeded from the low 16 bits of the looks' rand() (sys::looksRand), so that particles never move
+    // the rules' draws.
     static ParticleRandom16 fromRand();
 
     float next();

@@ -22,8 +22,8 @@ float sign(float v) { return v >= 0.0f ? 1.0f : -1.0f; }
 // A change per second that reaches `to` at the end of a life; none for a life already over.
 float perSecond(float to, float from, float timeToLive) { return timeToLive > 0.0f ? (to - from) / timeToLive : 0.0f; }
 
-// A uniform pick in [0, count - 1] from the engine's shared generator.
-int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(sys::sharedEngine()); }
+// A uniform pick in [0, count - 1] from the looks' generator, never the rules'.
+int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(sys::looksEngine()); }
 
 // Where on the outline of an ellipse (or of its axes when one half extent is 0) three draws land;
 // `xFirst` tells which coordinate was found first.

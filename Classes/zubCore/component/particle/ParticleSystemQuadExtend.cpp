@@ -206,20 +206,23 @@ void ParticleSystemQuadExtend::updateParticleQuads() {
     if (quads == nullptr) return;
     const eng::Vec2 current = currentEmitterPosition();
     const bool batched = _batchNode != nullptr;
+    // One transform for every particle of the step: the node does not move while its quads are written.
+    const eng::AffineTransform worldToNode =
+        _positionType == 0 ? getWorldToNodeTransform() : eng::AffineTransform();
     for (int i = 0; i < _particleCount; ++i) {
         eng::V3F_C4B_T2F_Quad& quad = batched ? quads[_particleData->atlasIndex[i]] : quads[i];
-        writeQuad(i, quad, current);
+        writeQuad(i, quad, current, worldToNode);
     }
     animateFrames(quads);
 }
 
-void ParticleSystemQuadExtend::writeQuad(int i, eng::V3F_C4B_T2F_Quad& quad, const eng::Vec2& current) {
+void ParticleSystemQuadExtend::writeQuad(int i, eng::V3F_C4B_T2F_Quad& quad, const eng::Vec2& current,
+                                         const eng::AffineTransform& worldToNode) {
     const ParticleDataExtend& d = *_particleData;
     eng::Vec2 centre(d.posx[i], d.posy[i]);
     const eng::Vec2 start(d.startPosX[i], d.startPosY[i]);
     if (_positionType == 0) {
-        const eng::AffineTransform toNode = getWorldToNodeTransform();
-        centre = centre - (toNode.apply(current) - toNode.apply(start));
+        centre = centre - (worldToNode.apply(current) - worldToNode.apply(start));
     } else if (_positionType == 1) {
         centre = centre - (current - start);
     }

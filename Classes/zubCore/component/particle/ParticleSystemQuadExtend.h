@@ -61,7 +61,10 @@ private:
     void setupBuffers();
     void initTexCoordsWithRect(const eng::Rect& pixels);
     void setTexCoords(eng::V3F_C4B_T2F_Quad& quad, float left, float top, float right, float bottom) const;
-    void writeQuad(int slot, eng::V3F_C4B_T2F_Quad& quad, const eng::Vec2& currentPosition);
+    // The emitter's movement since the particle's birth, in the system's space, is taken off
+    // free particles: what the world-to-node transform makes of the current and the birth points.
+    void writeQuad(int slot, eng::V3F_C4B_T2F_Quad& quad, const eng::Vec2& currentPosition,
+                   const eng::AffineTransform& worldToNode);
     void animateFrames(eng::V3F_C4B_T2F_Quad* quads);
     void showCell(eng::V3F_C4B_T2F_Quad& quad, int cell, const ParticleClipTextureData& clip);
     void logClampOnce(int asked);
