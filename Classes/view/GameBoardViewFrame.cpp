@@ -76,7 +76,7 @@ void GameBoardView::updateItemViewByLogic() {
                  hasMoved, hasMoved, follow);
 }
 
-void GameBoardView::holdCells(const GameBoardActionDataSet* record, const std::vector<IntCoord>& cells) {
+void GameBoardView::holdCells(const GameBoardActionDataSet* record, std::initializer_list<IntCoord> cells) {
     for (const IntCoord& c : cells) _held.emplace_back(record, c);
 }
 
@@ -116,11 +116,12 @@ void GameBoardView::followModelPieces() {
     for (GameItemData* cell : logic->book.view.items) {
         if (!cell || !cell->exists || isBeingDestroyed(cell)) continue;
         ItemView* item = getItemView(cell->coord);
-        if (!item || item->isFallingIn() || isHeld(cell->coord)) continue;
+        if (!item) continue;
+        // Most pieces show what they are; sameness is cheaper than the hold lists.
         TileSprite::Property wanted = TileSprite::propertyFor(cell, TileLayer::Main, false);
         TileSprite* shown = item->getTileSprite(TileLayer::Main);
         bool same = shown ? shown->getKind() == wanted.kind && shown->getColor() == wanted.color : wanted.kind == 0;
-        if (same) continue;
+        if (same || item->isFallingIn() || isHeld(cell->coord)) continue;
         ++_followedPieces;
         TileSprite* sprite = updateTileSprite(cell->coord, TileLayer::Main, false);
         if (sprite) item->upDatePosBoardDataPos(cell);
