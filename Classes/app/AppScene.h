@@ -7,8 +7,8 @@
 
 namespace zub {
 
-// What every scene of the game does when it is built: the form system on the scene and the
-// scene's main form in layer 0.
+// What every scene of the game does when it is built: the touch effect (when asked for), the form
+// system on the scene and the scene's main form in layer 0.
 class AppScene : public qz::BaseScene {
 protected:
     // False when the base scene cannot be initialised. A main form that cannot be built is

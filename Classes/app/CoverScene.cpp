@@ -1,9 +1,9 @@
 #include "app/CoverScene.h"
 
 #include "app/BackKey.h"
+#include "app/CinderpodBible.h"
 #include "app/RuntimeConfigManager.h"
 #include "engine/base/FinishCreate.h"
-#include "engine/base/Log.h"
 #include "engine/nodes/Director.h"
 #include "engine/nodes/Scheduler.h"
 #include "online/QuarvSDK.h"
@@ -19,14 +19,15 @@ CoverScene* CoverScene::create() {
 bool CoverScene::init() {
     if (!initWithMainForm("cover", true)) return false;
     BackKey::listen(this, &CoverScene::onKey);
-    // onJumpLevel listens once the developer events exist (CinderpodBible::registJumpLevel).
-    eng::logDebug("title scene: no developer events to listen to yet");
+    CinderpodBible::attachJumpLevel(this, &CoverScene::onJumpLevel);
     return true;
 }
 
 void CoverScene::onKey(eng::KeyCode code) {
-    // Other keys go to the developer panel (CinderpodBible::use), which does nothing here.
-    if (code == eng::KeyCode::KEY_BACK) QuarvSDK::onQuit();
+    if (code == eng::KeyCode::KEY_BACK)
+        QuarvSDK::onQuit();
+    else
+        CinderpodBible::use(code, nullptr);
 }
 
 void CoverScene::onJumpLevel(int level) {

@@ -1,6 +1,7 @@
 #include "app/GameScene.h"
 
 #include "app/BackKey.h"
+#include "app/CinderpodBible.h"
 #include "app/RuntimeConfigManager.h"
 #include "engine/base/FinishCreate.h"
 #include "online/QuarvSDK.h"
@@ -31,7 +32,10 @@ void GameScene::onExit() {
 }
 
 void GameScene::onKey(eng::KeyCode code) {
-    if (code != eng::KeyCode::KEY_BACK) return;
+    if (code != eng::KeyCode::KEY_BACK) {
+        CinderpodBible::use(code, nullptr);
+        return;
+    }
     const BackKey::Decision decision = BackKey::decide(BackKey::levelRules());
     switch (decision.step) {
         case BackKey::Step::Close: BackKey::closeByName(decision.popUp); break;

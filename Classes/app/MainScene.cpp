@@ -1,6 +1,7 @@
 #include "app/MainScene.h"
 
 #include "app/BackKey.h"
+#include "app/CinderpodBible.h"
 #include "app/RuntimeConfigManager.h"
 #include "engine/base/FinishCreate.h"
 #include "engine/nodes/Director.h"
@@ -32,7 +33,10 @@ void MainScene::onEnter() {
 }
 
 void MainScene::onKey(eng::KeyCode code) {
-    if (code != eng::KeyCode::KEY_BACK) return;
+    if (code != eng::KeyCode::KEY_BACK) {
+        CinderpodBible::use(code, nullptr);
+        return;
+    }
     const BackKey::Decision decision = BackKey::decide(BackKey::mapRules());
     switch (decision.step) {
         case BackKey::Step::Close: BackKey::closeByName(decision.popUp); break;

@@ -1,5 +1,7 @@
 #include "app/ResourceManager.h"
 
+#include "app/FrameLoader.h"
+
 #include <rapidjson/document.h>
 
 #include "engine/base/Log.h"
@@ -47,4 +49,9 @@ bool ResourceManager::loadResourceConfig(const char* path) {
             if (file.IsString()) _lists[static_cast<size_t>(kind)].emplace_back(file.GetString(), file.GetStringLength());
     }
     return true;
+}
+
+void ResourceManager::initFrameLoader(FrameLoader& loader) const {
+    for (size_t kind = 0; kind < KIND_COUNT; ++kind)
+        for (const std::string& name : getList(static_cast<int>(kind))) loader.add(name, static_cast<int>(kind));
 }

@@ -7,6 +7,8 @@
 
 #include "zubCore/SingletonT.h"
 
+class FrameLoader;
+
 // The kinds of resource the title form's per-frame loader takes.
 enum kFrameLoaderType {
     kFrameLoaderJson = 0,
@@ -37,6 +39,8 @@ public:
     // root is not an object adds nothing and answers false.
     bool loadResourceConfig(const char* path);
     const std::vector<std::string>& getList(int kind) const;
+    // Every listed file into the loader, kind by kind from 0 to 11, each list in its order.
+    void initFrameLoader(FrameLoader& loader) const;
     size_t getListCount() const { return _lists.size(); }
 
 private:

@@ -7,12 +7,24 @@
 #include <vector>
 
 namespace eng {
+class EventDispatcher;
 class Node;
-}
+class RefArray;
+class RefString;
+}  // namespace eng
 
 // Static helpers shared by the game's forms, managers and records.
 class Tools {
 public:
+    // Where a shake draws its values from: a source of non-negative integers.
+    using Draw = std::function<unsigned()>;
+
+    // The group a touch anywhere on a scene shows at the finger.
+    static constexpr const char* TOUCH_PARTICLE = "holm_dianji";
+    static constexpr int TOUCH_PARTICLE_Z = 5000000;
+    // The key of a shake's repeating step on its node.
+    static constexpr const char* SHAKE_KEY = "updateShake";
+
     // The pieces between occurrences of any character of `separators`, empty
     // pieces dropped (strtok rules). Not qz::Tools::split, which keeps them.
     static std::vector<std::string> split(const std::string& text, const std::string& separators);
@@ -44,13 +56,41 @@ public:
 
     // A name cut for display: unchanged when its bytes fit the width; otherwise its characters up
     // to the one that brings the display width (1 for a one-byte character, 2 for any other) to the
-    // width or past it, followed by "..." only when characters were dropped. Every nickname on
-    // screen is cut this way, each place with its own width.
+    // width or past it, followed by "..." only when characters were dropped. Text that is not
+    // valid UTF-8 comes back unchanged. Every nickname on screen is cut this way, each place with
+    // its own width.
     static std::string shortenNickname(const std::string& text, size_t width);
 
     // A countdown: "mm:ss" below an hour; from an hour "hh:mm:ss" with showHours, else "%d h"
     // rounded up; from a day with showDays, "%d days" rounded up. Below 0 reads as 0.
     static std::string convertSecondToMinuteFormat(int seconds, bool showHours, bool showDays);
+
+    // Whether `newer` names a later version than `older`: both dot-separated numbers ("1.10.0"),
+    // compared number by number, a missing number counting 0 ("1.2" equals "1.2.0"). False when
+    // either text is not a version (empty, or anything but digits and single dots between them),
+    // so an unknown answer never looks newer. The map's new-version check and the update form use it.
+    static bool isNewerVersion(const std::string& newer, const std::string& older);
+
+    // A new array (held by the release pool) of the non-empty pieces between occurrences of the
+    // whole separator; empty for a null text. An empty or null separator leaves the text one piece.
+    static eng::RefArray* componentsSeparatedByString(eng::RefString* text, const char* separator);
+
+    // A layer above everything the scene holds whose listener shows TOUCH_PARTICLE at every touch
+    // that begins. It never swallows, so what lies beneath still gets the touch; a library without
+    // the group shows nothing. Nothing for a null node or dispatcher.
+    static void addScreenTouchParticle(eng::Node* node, eng::EventDispatcher* dispatcher);
+
+    // Puts the node at small random positions (x 1..3, y 1..4, each sign drawn) every interval,
+    // after the delay, until duration + delay have passed, then back at its position and scale of
+    // the call. Draws from the C library's generator, or from `draw`. A shake already running on
+    // the node goes on alone: a second would take the shaken position for the one to restore.
+    // A node cleaned up mid-shake keeps where the shake left it.
+    static void shakeNode(eng::Node* node, float duration, float delay, float interval);
+    static void shakeNode(eng::Node* node, float duration, float delay, float interval, Draw draw);
+
+    // The text when it has at most `maximum` bytes; otherwise its first three bytes, "***" and its
+    // last three (of a text under six bytes, the bytes from the fourth on).
+    static std::string simplifyString(const std::string& text, int maximum);
 
     // Runs on the node: wait firstDelay, call first; then, when secondDelay is not 0 and second is
     // given, wait secondDelay and call second. The calls are the node's actions, so stopping them

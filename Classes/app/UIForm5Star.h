@@ -4,7 +4,8 @@
 
 namespace zub {
 
-// The rating prompt "rate_us": for now it builds its layout and binds nothing.
+// The rating prompt "rate_us": "bt2" asks the Java side to rate and marks the player as having
+// rated, and the form stays open; "bt1" closes it.
 class UIForm5Star : public qz::UICustomBase {
 public:
     static constexpr const char* FORM_NAME = "rate_us";

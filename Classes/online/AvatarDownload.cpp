@@ -9,6 +9,7 @@
 #include "online/HttpSend.h"
 
 std::string AvatarDownload::path(const std::string& id) {
+    if (!isPlainFileName(id)) return std::string();
     return eng::FileUtils::getInstance()->getWritablePath() + id + ".png";
 }
 

@@ -17,6 +17,7 @@ public:
     static constexpr size_t MAX_BYTES = 1024 * 1024;
     static constexpr int CONNECT_TIMEOUT = 10;
 
+    // Empty for an id that is not a plain file name: no picture is read or written for it.
     static std::string path(const std::string& id);
     // Neither empty, nor "." or "..", nor holding "/", "\" or a NUL byte.
     static bool isPlainFileName(const std::string& id);

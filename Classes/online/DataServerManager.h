@@ -94,6 +94,7 @@ public:
     const std::string& getFBId() const { return _fbId; }
     const StorageDataKit& getCloudData() const { return _cloudData; }
     void setRankRefreshEnabled(bool on) { _rankRefreshEnabled = on; }
+    bool isRankRefreshEnabled() const { return _rankRefreshEnabled; }
     bool isPullInFlight() const { return _pullInFlight; }
     int getLastRank() const { return _lastRank; }
     int getHowManyRankUP() const { return _howManyRankUP; }

@@ -1,10 +1,12 @@
 #include "screens/UIFormGame.h"
 
+#include "app/CinderpodBible.h"
 #include "board/GameBoardLogic.h"
 #include "board/Level.h"
 #include "board/LevelManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
+#include "engine/labels/Label.h"
 #include "online/DcUtil.h"
 #include "online/QuarvSDK.h"
 #include "player/ChangeSkinManager.h"
@@ -175,7 +177,10 @@ void UIFormGame::registerUI() {
 }
 
 void UIFormGame::updateLevel() {
-    if (auto* label = findChildByName<qz::UILabelFNT>(FORM_NAME, "tb2")) label->setString("~" + std::to_string(_level) + "~");
+    auto* label = findChildByName<qz::UILabelFNT>(FORM_NAME, "tb2");
+    if (!label) return;
+    label->setString("~" + std::to_string(_level) + "~");
+    CinderpodBible::registTouchListenerForUse(label->getLabel());
 }
 
 

@@ -5,11 +5,13 @@
 #include <set>
 #include <utility>
 
+#include "app/Tools.h"
 #include "board/GameBoardLogic.h"
 #include "board/GamePlayConfig.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/Director.h"
+#include "engine/nodes/Scene.h"
 #include "engine/nodes/Scheduler.h"
 #include "engine/render/LayerColor.h"
 #include "engine/sprites/Sprite.h"
@@ -645,8 +647,10 @@ void TileSprite::shake() {
     if (shakeEnabled) shake(shakeParams[0], shakeParams[1], shakeParams[2]);
 }
 
-void TileSprite::shake(float, float, float) {
-    // The scene shake belongs to the app shell's helpers, which have not landed.
+// The looks' generator: drawn play makes the rules' draws that undrawn play makes.
+void TileSprite::shake(float duration, float delay, float interval) {
+    Tools::shakeNode(eng::Director::getInstance()->getRunningScene(), duration, delay, interval,
+                     [] { return static_cast<unsigned>(looksRandom()()); });
 }
 
 // ---- node ----

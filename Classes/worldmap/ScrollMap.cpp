@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "app/CinderpodBible.h"
 #include "board/LevelManager.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/Director.h"
@@ -103,6 +104,7 @@ bool ScrollMap::build() {
         }
     }
     _firstMap->addTeachingAnimationInFirstMap();
+    CinderpodBible::attachJumpLevel(this, [this](int level) { jumpToLevelId(level); });
     return true;
 }
 

@@ -67,6 +67,8 @@ public:
     // The shared skeleton of a name, built on first use; null (nothing cached, so a later call
     // tries again) when it does not load.
     std::shared_ptr<SpineAnimationData> getSpineAnimationDataBy(const std::string& name);
+    // Whether the skeleton of that name has been built and is kept.
+    bool hasSpineAnimationData(const std::string& name) const { return _spineData.count(name) > 0; }
     std::shared_ptr<SpineAnimationData> getSpineAnimationDataByIndex(int animationNumber);
     // Seconds of the skeleton animation named by the action; -1 when there is none.
     float getSpineAnimationDurationBy(int animationDataIndex, int actionIndex);

@@ -85,6 +85,8 @@ protected:
         AppStage::SetUp();
         ASSERT_TRUE(load(10));
         GameData::getInstance()->levelId = 1;
+        // The offline notice was shown before: the map form's own queue opens nothing.
+        UserManager::getInstance()->setHasNetWorkPop(true);
     }
     static bool adCheckRan() { return eng::Log::contains("AD_FULL"); }
 };

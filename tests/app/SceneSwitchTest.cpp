@@ -28,6 +28,8 @@ protected:
         RuntimeConfigManager::setEnterHook([this](int state, bool withLoading) { heard.push_back({state, withLoading}); });
         RuntimeConfigManager::setSwitchObserver([this](int state, Switch how) { taken.push_back({state, how}); });
     }
+    // The bundled resource lists load, then the title's buttons are bound at 2.5 s.
+    static constexpr int TITLE_FRAMES = 170;
     // The skeletons cannot be found any more (none has been read yet).
     static void hideSkeletons() { eng::FileUtils::getInstance()->setSearchPaths({}); }
 
@@ -128,7 +130,7 @@ TEST_F(SceneSwitch, ARequestWhileTheLeavesFallIsIgnoredButHeard) {
 
 TEST_F(SceneSwitch, LeavingALevelClosesTheBanner) {
     enter(RuntimeConfigManager::LEVEL);
-    EXPECT_EQ(javaCalls("closeBanner"), 0);
+    jvm::JavaSide::get()->clearCalls();  // the title closed it too
     RuntimeConfigManager::enterToNextScene(RuntimeConfigManager::WORLD_MAP, false);
     frames(1);
     EXPECT_EQ(javaCalls("closeBanner"), 1);
@@ -156,6 +158,7 @@ TEST_F(SceneSwitch, ThePlayButtonsOfTheTitleLeaveOnceForTheMapOrForTheFirstLevel
     } cases[] = {{true, RuntimeConfigManager::LEVEL}, {false, RuntimeConfigManager::WORLD_MAP}};
     for (const auto& c : cases) {
         enter(RuntimeConfigManager::TITLE);
+        frames(TITLE_FRAMES);
         taken.clear();
         UserManager::getInstance()->getUserRef()->isFirstTimeEnterGame = c.firstTime;
         GameData::getInstance()->levelId = 9;

@@ -5,6 +5,9 @@
 
 #include "app/StartupConfig.h"
 #include "app/Tools.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/RefArray.h"
+#include "engine/base/RefString.h"
 
 namespace {
 
@@ -77,11 +80,97 @@ TEST(Tools, CountdownTextOnItsBoundaries) {
         {86459, true, true, "1 days"},
         {86460, true, true, "2 days"},
         {86400, false, true, "1 days"},
+        {86399, false, true, "24 h"},
+        {90061, true, false, "25:01:01"},
         {864000, true, true, "10 days"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Tools::convertSecondToMinuteFormat(c.seconds, c.showHours, c.showDays), c.text)
             << c.seconds << " " << c.showHours << c.showDays;
+    }
+}
+
+// Versions compare by their numbers; what is not a version is never newer, either way round.
+TEST(Tools, AVersionIsNewerOnlyByItsNumbers) {
+    const struct {
+        const char* newer;
+        const char* older;
+        bool answer;
+    } cases[] = {
+        {"1.0.0", "1.0.0", false},
+        {"1.10.0", "1.9.0", true},
+        {"1.9.0", "1.10.0", false},
+        {"2", "1.99.99", true},
+        {"1.2", "1.2.0", false},
+        {"1.2.1", "1.2", true},
+        {"01.02", "1.2", false},
+        {"1.100000000000000000000", "1.99999999999999999999", true},
+        {"{}", "1.0.0", false},
+        {"1.0.0", "{}", false},
+        {"", "1.0.0", false},
+        {"1.0.0", "", false},
+        {"1..0", "1.0", false},
+        {"1.0.", "0.9", false},
+        {"v2.0", "1.0", false},
+        {"2.0 beta", "1.0", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.newer) + " over " + c.older);
+        EXPECT_EQ(Tools::isNewerVersion(c.newer, c.older), c.answer);
+    }
+}
+
+// Unlike split, the separator counts as a whole and only once at each place.
+TEST(Tools, ComponentsDropEmptyPieces) {
+    using Pieces = std::vector<std::string>;
+    const struct {
+        const char* text;
+        const char* separator;
+        Pieces pieces;
+    } cases[] = {
+        {"a,,b", ",", {"a", "b"}},
+        {"", ",", {}},
+        {",x,", ",", {"x"}},
+        {",,,", ",", {}},
+        {"10-20", "-", {"10", "20"}},
+        {"1 2  3", " ", {"1", "2", "3"}},
+        {"a,b", "-", {"a,b"}},
+        {"a<>b<><>c", "<>", {"a", "b", "c"}},
+        {"a,b", "", {"a,b"}},
+        {"a,b", nullptr, {"a,b"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " at " + (c.separator ? c.separator : "null"));
+        eng::RefArray* array = Tools::componentsSeparatedByString(eng::RefString::create(c.text), c.separator);
+        ASSERT_NE(array, nullptr);
+        Pieces pieces;
+        for (eng::Ref* piece : *array) pieces.push_back(dynamic_cast<eng::RefString*>(piece)->getString());
+        EXPECT_EQ(pieces, c.pieces);
+    }
+    eng::RefArray* none = Tools::componentsSeparatedByString(nullptr, ",");
+    ASSERT_NE(none, nullptr);
+    EXPECT_EQ(none->count(), 0u);
+    eng::AutoreleasePool::current().clear();
+}
+
+TEST(Tools, ALongTextKeepsItsFirstAndLastThreeBytes) {
+    const struct {
+        std::string text;
+        int maximum;
+        std::string shown;
+    } cases[] = {
+        {"0123456789", 10, "0123456789"},
+        {"0123456789A", 10, "012***89A"},
+        {"0123456789AB", 10, "012***9AB"},
+        {"", 10, ""},
+        {"", 0, ""},
+        {"", -1, "***"},
+        {"ab", 1, "ab***"},
+        {"abcd", 3, "abc***d"},
+        {"abcdef", 5, "abc***def"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Tools::simplifyString(c.text, c.maximum), c.shown) << c.text << " at " << c.maximum;
     }
 }
 

@@ -2,6 +2,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ std::vector<std::string> events(const std::string& text) {
     }
     return out;
 }
+
+void writeText(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
 
 bool has(const std::vector<std::string>& list, const std::string& item) {
     for (const std::string& entry : list)
@@ -55,13 +58,16 @@ protected:
     std::string folder;
 };
 
+// The first tap comes before the buttons are bound (2.5 s after the title has loaded) and does
+// nothing; the second leaves.
 TEST_F(AppCommand, FromTheTitleAPlayTapReachesTheFirstLevelBehindTheLeaves) {
-    const m3test::ProgramRun run = app({"--frames", "240", "--seed", "3", "--touch", "cover/bt4@60"});
+    const m3test::ProgramRun run =
+        app({"--frames", "480", "--seed", "3", "--touch", "cover/bt4@60", "--touch", "cover/bt4@400"});
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<std::string> lines = linesOf(run.out);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front(), "screen 480x854 type 0 fixed-width");
-    EXPECT_EQ(lines.back(), "frames 240 scene level");
+    EXPECT_EQ(lines.back(), "frames 480 scene level");
     const std::vector<std::string> seen = events(run.out);
     std::vector<std::string> expected = {"scene preload"};
     for (int step = 1; step <= 10; ++step) expected.push_back("load " + std::to_string(step));
@@ -72,22 +78,52 @@ TEST_F(AppCommand, FromTheTitleAPlayTapReachesTheFirstLevelBehindTheLeaves) {
               (std::vector<std::string>{"load 11", "load 12", "scene title"}));
     const std::vector<std::string> after(seen.begin() + 15, seen.end());
     ASSERT_GE(after.size(), 3u) << run.out;
-    EXPECT_EQ(std::vector<std::string>(after.begin(), after.begin() + 2),
-              (std::vector<std::string>{"touch cover/bt4 360,260", "switch level leaves"}))
+    EXPECT_EQ(std::vector<std::string>(after.begin(), after.begin() + 4),
+              (std::vector<std::string>{"touch cover/bt4 360,260", "touch cover/bt4 360,260", "switch level leaves",
+                                        "scene level"}))
         << run.out;
-    EXPECT_TRUE(has(after, "scene level")) << "a first-time player goes straight into level 1: " << run.out;
+    EXPECT_TRUE(has(lines, "frame 400 switch level leaves")) << run.out;
     EXPECT_FALSE(has(after, "scene map")) << run.out;
 }
 
-TEST_F(AppCommand, TheBackKeyOnTheMapOpensTheQuitDialog) {
-    const m3test::ProgramRun run = app({"--frames", "200", "--switch", "map@50", "--key", "back@150"});
+// The start interstitial waits for a later day than the first, and the remote switch.
+TEST_F(AppCommand, TheStartInterstitialShowsFromTheSecondDayWhenTheScriptSwitchesItOn) {
+    const std::string script = folder + "show.json";
+    writeText(script, R"({"remote": {"show_openinter": "{\"show\": true, \"times\": 3}"}})");
+    const m3test::ProgramRun first = app({"--frames", "260", "--date", "2026-01-01", "--java", script});
+    const m3test::ProgramRun next = app({"--frames", "260", "--date", "2026-01-02", "--java", script});
+    ASSERT_EQ(first.status, 0) << first.err;
+    ASSERT_EQ(next.status, 0) << next.err;
+    for (const char* call : {"sdk showFullAd(startad)", "sdk trackEvent(gameopen)"}) {
+        EXPECT_FALSE(has(events(first.out), call)) << "the first day: " << first.out;
+        EXPECT_TRUE(has(events(next.out), call)) << next.out;
+    }
+}
+
+TEST_F(AppCommand, ALoggedInPlayerPlaysWithTheOtherButton) {
+    const std::string script = folder + "in.json";
+    writeText(script, R"({"switches": {"login": true},
+        "me": "{\"id\": \"42\", \"name\": \"Ann\", \"picture\": \"https://example.com/42.png\"}"})");
+    const m3test::ProgramRun run = app({"--frames", "300", "--java", script, "--touch", "cover/bt5@250"});
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<std::string> seen = events(run.out);
-    const std::vector<std::string> tail(seen.end() - 5, seen.end());
-    EXPECT_EQ(tail, (std::vector<std::string>{"scene title", "switch map leaves", "scene map", "key back", "popup quit"}))
+    EXPECT_TRUE(has(seen, "switch level leaves")) << run.out;
+    EXPECT_FALSE(has(seen, "sdk login()")) << "already logged in";
+}
+
+// A fresh install is offline: the map form's queue shows the offline notice first, which the first
+// press closes; the second opens the quit dialog.
+TEST_F(AppCommand, TheBackKeyOnTheMapOpensTheQuitDialog) {
+    const m3test::ProgramRun run =
+        app({"--frames", "200", "--switch", "map@50", "--key", "back@150", "--key", "back@170"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> seen = events(run.out);
+    const std::vector<std::string> tail(seen.end() - 8, seen.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"scene title", "switch map leaves", "scene map", "popup tips_cover",
+                                              "key back", "closed tips_cover", "key back", "popup quit"}))
         << run.out;
     EXPECT_TRUE(has(linesOf(run.out), "frame 150 key back")) << run.out;
-    EXPECT_TRUE(has(linesOf(run.out), "frame 150 popup quit")) << run.out;
+    EXPECT_TRUE(has(linesOf(run.out), "frame 170 popup quit")) << run.out;
 }
 
 TEST_F(AppCommand, AJumpLevelGoesStraightIn) {
@@ -155,12 +191,14 @@ TEST_F(AppCommand, BadWordsAreRefusedWithTheUsage) {
         {{"--frames", "0"}, 1},
         {{"extra"}, 1},
         {{"--png-every", "5", "/no/such/folder"}, 3},
+        {{"--java", "/no/such/script.json"}, 1},
     };
     for (const auto& c : cases) {
         const m3test::ProgramRun run = app(c.words);
         EXPECT_EQ(run.status, c.status) << c.words[0] << " " << (c.words.size() > 1 ? c.words[1] : "");
         EXPECT_TRUE(run.out.empty()) << "nothing is run";
-        if (c.status == 1) EXPECT_NE(run.err.find("usage: match3 app"), std::string::npos) << run.err;
+        if (c.status == 1 && c.words[0] != "--java")
+            EXPECT_NE(run.err.find("usage: match3 app"), std::string::npos) << run.err;
     }
 }
 

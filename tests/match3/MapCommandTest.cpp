@@ -29,40 +29,40 @@ struct MapRun {
 // What a new user sees: the bundled map, a fresh profile, the command's lines.
 const MapRun RUNS[] = {
     {{"--top", "1"},
-     PAGES + "show: plain\ncallback: 0 false\ntap: level 1 standby 1\nplaced: first 1-9, 0 10-29, 1 30-49\n"
+     PAGES + "show: plain\ncallback: 0 false\npop-ups: none\ntap: level 1 standby 1\nplaced: first 1-9, 0 10-29, 1 30-49\n"
              "states: current 1 locked 2-49\nmarker: level 1\nview: levels 1\ntouch: on\n"},
     {{"--top", "12"},
-     PAGES + "show: plain\ncallback: 0 false\ntap: level 12 standby 12\nplaced: first 1-9, 0 10-29, 1 30-49\n"
+     PAGES + "show: plain\ncallback: 0 false\npop-ups: none\ntap: level 12 standby 12\nplaced: first 1-9, 0 10-29, 1 30-49\n"
              "states: passed 1-11 current 12 locked 13-49\nmarker: level 12\nview: levels 8-16\ntouch: on\n"},
     {{"--top", "70"},
-     PAGES + "show: plain\ncallback: 0 false\ntap: level 70 standby 70\nplaced: first 1-9, 2 50-69, 3 70-89, 4 90-109\n"
+     PAGES + "show: plain\ncallback: 0 false\npop-ups: none\ntap: level 70 standby 70\nplaced: first 1-9, 2 50-69, 3 70-89, 4 90-109\n"
              "states: passed 1-9,50-69 current 70 locked 71-109\nmarker: level 70\nview: levels 67-74\ntouch: on\n"},
     {{"--top", "2", "--unlock"},
-     PAGES + "show: first visit\nadvance: 1 -> 2\ncallback: 1 true\ntap: level 2 standby 2\n"
+     PAGES + "show: first visit\nadvance: 1 -> 2\ncallback: 1 true\npop-ups: standby\ntap: level 2 standby 2\n"
              "placed: first 1-9, 0 10-29, 1 30-49\nstates: passed 1 current 2 locked 3-49\nmarker: level 2\n"
              "view: levels 1-5\ntouch: on\n"},
     {{"--top", "6", "--unlock"},
-     PAGES + "show: teaching step\nshow: graduation\nadvance: 5 -> 6\ncallback: 1 false\ntap: level 6 standby 6\n"
+     PAGES + "show: teaching step\nshow: graduation\nadvance: 5 -> 6\ncallback: 1 false\npop-ups: none\ntap: level 6 standby 6\n"
              "placed: first 1-9, 0 10-29, 499 9990-10009\nstates: passed 1-5 current 6 locked 7-29,9990-10009\n"
              "marker: level 6\nview: levels 1-9\ntouch: on\n"},
     {{"--top", "12", "--unlock"},
-     PAGES + "show: ordinary\nstars: level 11 from 0 to 3\nadvance: 11 -> 12\ncallback: 1 true\n"
+     PAGES + "show: ordinary\nstars: level 11 from 0 to 3\nadvance: 11 -> 12\ncallback: 1 true\npop-ups: standby\n"
              "tap: level 12 standby 12\nplaced: first 1-9, 0 10-29, 1 30-49\n"
              "states: passed 1-11 current 12 locked 13-49\nmarker: level 12\nview: levels 8-16\ntouch: on\n"},
     {{"--top", "12", "--unlock", "--stars", "0"},
-     PAGES + "show: ordinary\nstars: level 11 from 0 to 0\nadvance: 11 -> 12\ncallback: 1 true\n"
+     PAGES + "show: ordinary\nstars: level 11 from 0 to 0\nadvance: 11 -> 12\ncallback: 1 true\npop-ups: standby\n"
              "tap: level 12 standby 12\nplaced: first 1-9, 0 10-29, 1 30-49\n"
              "states: passed 1-11 current 12 locked 13-49\nmarker: level 12\nview: levels 8-16\ntouch: on\n"},
     {{"--top", "10001", "--unlock"},
-     PAGES + "show: ordinary\nstars: level 10000 from 0 to 0\nshow: ceiling\ncallback: none\ntap: level 10001 nothing\n"
+     PAGES + "show: ordinary\nstars: level 10000 from 0 to 0\nshow: ceiling\ncallback: none\npop-ups: none\ntap: level 10001 nothing\n"
              "placed: first 1-9, 498 9970-9989, 499 9990-10009, 500 10010-10029\n"
              "states: passed 1-9,9970-10000 locked 10001-10029\nmarker: level 10000 hidden\nview: levels 9998-10000\n"
              "touch: on\n"},
     {{"--top", "12", "--jump", "70"},
-     PAGES + "show: plain\ncallback: 0 false\ntap: level 12 standby 12\nplaced: first 1-9, 2 50-69, 3 70-89, 4 90-109\n"
+     PAGES + "show: plain\ncallback: 0 false\npop-ups: none\ntap: level 12 standby 12\nplaced: first 1-9, 2 50-69, 3 70-89, 4 90-109\n"
              "states: passed 1-9 locked 50-109\nmarker: level 12\nview: levels 67-74\ntouch: on\n"},
     {{"--top", "12", "--jump", "0"},
-     PAGES + "show: plain\ncallback: 0 false\ntap: level 12 standby 12\nplaced: first 1-9, 0 10-29, 1 30-49\n"
+     PAGES + "show: plain\ncallback: 0 false\npop-ups: none\ntap: level 12 standby 12\nplaced: first 1-9, 0 10-29, 1 30-49\n"
              "states: passed 1-11 current 12 locked 13-49\nmarker: level 12\nview: levels 8-16\ntouch: on\n"},
 };
 

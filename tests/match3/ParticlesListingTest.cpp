@@ -13,7 +13,8 @@ TEST(ParticlesListing, TheBundledLibraryListsItsGroupsInNameOrder) {
     m3test::ProgramRun run = m3test::runMatch3({"particles"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out,
-              "library ParticleEx/particle.bin version 106 groups 7 emitters 9 paths 1\n"
+              "library ParticleEx/particle.bin version 106 groups 8 emitters 10 paths 1\n"
+              "group holm_dianji layers 1 emitters 1 unbound 0\n"
               "group holm_star2 layers 1 emitters 1 unbound 0\n"
               "group holm_tuiche layers 1 emitters 1 unbound 0\n"
               "group holm_tuiche2 layers 1 emitters 1 unbound 0\n"

@@ -11,6 +11,7 @@
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 #include "online/AvatarDownload.h"
+#include "online/FBLogic.h"
 #include "tests/online/DataServerFixture.h"
 
 namespace {
@@ -316,6 +317,12 @@ TEST_F(DataServerManagerTest, AvatarsAreTakenOnlyAsImagesForPlainIds) {
     EXPECT_FALSE(AvatarDownload::isAllowedAddress("http://127.0.0.1:1@pic.example/a.png"));
     EXPECT_TRUE(AvatarDownload::isAllowedAddress("https://pic.example/a.png"));
     EXPECT_EQ(DataServerManager::getFBImagePath("7"), eng::FileUtils::getInstance()->getWritablePath() + "7.png");
+    // Both namers of the cached file give nothing to read for an id that is not a plain name.
+    for (const char* id : {"", ".", "..", "a/b", "a\\b"}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(DataServerManager::getFBImagePath(id), "");
+        EXPECT_EQ(FBLogic::getFBImagePath(id), "");
+    }
 }
 
 // A write of the avatar that a kill cut short left its temporary; the next store takes it away.

@@ -268,9 +268,9 @@ TEST(RankNickname, IsShortenedByDisplayWidth) {
          "ab\xe4\xb8\x80\xe4\xb8\x80\xe4\xb8\x80"},
         {"five 3-byte characters", "\xe4\xb8\x80\xe4\xb8\x80\xe4\xb8\x80\xe4\xb8\x80\xe4\xb8\x80",
          "\xe4\xb8\x80\xe4\xb8\x80\xe4\xb8\x80\xe4\xb8\x80..."},
-        {"invalid bytes count 2 each", "ab\xff\xfe\xfd" "cdef", "ab\xff\xfe\xfd..."},
-        {"a broken last character still fits", "abcdefg\xe4\xb8", "abcdefg\xe4\xb8"},
-        {"lone lead byte at the end", "abcdefgh\xe4", "abcdefgh..."},
+        {"invalid bytes: shown as they came", "ab\xff\xfe\xfd" "cdef", "ab\xff\xfe\xfd" "cdef"},
+        {"a broken last character: shown as it came", "abcdefg\xe4\xb8", "abcdefg\xe4\xb8"},
+        {"lone lead byte at the end: shown as it came", "abcdefgh\xe4", "abcdefgh\xe4"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -9,12 +10,14 @@
 #include <vector>
 
 #include "app/HeadlessPlay.h"
+#include "app/Tools.h"
 #include "board/BoardNotation.h"
 #include "board/GameBoardLogic.h"
 #include "board/Level.h"
 #include "board/LevelManager.h"
 #include "board/TileZOrder.h"
 #include "engine/nodes/Director.h"
+#include "engine/nodes/Scene.h"
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/Renderer.h"
 #include "sprites/TileSprite.h"
@@ -22,6 +25,7 @@
 #include "view/ItemView.h"
 #include "tests/support/BundledLevels.h"
 #include "tests/support/ProcessState.h"
+#include "tests/support/SkeletonFixture.h"
 
 namespace {
 
@@ -35,6 +39,8 @@ struct Trace {
     // Each time the board waited: sprites on the board that no cell holds, and main layers
     // that show another piece than their cell.
     std::vector<std::string> strays;
+    // Frames during which the running scene shook.
+    int shakenFrames = 0;
 };
 
 int countSprites(GameBoardView* view, GameBoardLogic* logic) {
@@ -209,9 +215,11 @@ Level levelFor(int number) {
                                                  : specialPairsLevel(-number));
 }
 
-Trace trace(int number, unsigned seed, bool drawing, const std::vector<BoosterTurn>& boosters = {}) {
+Trace trace(int number, unsigned seed, bool drawing, const std::vector<BoosterTurn>& boosters = {},
+            const std::function<void()>& prepare = nullptr) {
     m3test::resetProcessState();
     m3test::startFreshScene();
+    if (prepare) prepare();
     Trace run;
     std::vector<std::string>& frames = run.frames;
     if (number > 0 && number < FIRST_FIXTURE && !m3test::bundledLevels().get(number)) return run;
@@ -220,7 +228,9 @@ Trace trace(int number, unsigned seed, bool drawing, const std::vector<BoosterTu
     game.setDrawing(drawing);
     // Drawn as the pictures draw it: the placeholder art, the renderer visiting the board.
     if (drawing) GameBoardView::loadSheets();
-    game.setFrameObserver([&game, &frames, drawing](int frame) {
+    game.setFrameObserver([&game, &frames, &run, drawing](int frame) {
+        eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+        run.shakenFrames += scene && scene->isScheduled(Tools::SHAKE_KEY);
         if (drawing && frame % 30 == 0)
             eng::Director::getInstance()->getRenderer()->drawPicture(game.view()->getContainer(), 642, 642);
         BoardNotation::PrintOptions options;
@@ -374,6 +384,22 @@ INSTANTIATE_TEST_SUITE_P(Levels, DrawnPlayWithBoosters, ::testing::Values(DrawnC
                          [](const ::testing::TestParamInfo<DrawnCase>& info) {
                              return "OpenLevelSeed" + std::to_string(info.param.seed);
                          });
+
+// With their skeletons the boosters shake the screen, which draws from the looks' generator.
+TEST(DrawnPlayShake, BoostersThatShakeTheScreenPlayAsTheUndrawnLevel) {
+    auto skeletons = [] {
+        EXPECT_TRUE(m3test::useSkeletons(m3test::skeletonSource(
+            "item_teach", {{"item_01_use", 0.5f, {}}, {"item_02_use", 0.5f, {}}, {"item_03_use", 0.5f, {}}})));
+    };
+    Trace off = trace(-9, 1, false, BOOSTER_TURNS, skeletons);
+    Trace on = trace(-9, 1, true, BOOSTER_TURNS, skeletons);
+    ASSERT_FALSE(off.frames.empty());
+    EXPECT_EQ(off.shakenFrames, 0);
+    EXPECT_GT(on.shakenFrames, 0);
+    for (size_t i = 0; i < off.frames.size() && i < on.frames.size(); ++i)
+        ASSERT_EQ(off.frames[i], on.frames[i]) << "frame " << i + 1;
+    EXPECT_EQ(off.frames.size(), on.frames.size());
+}
 
 TEST(DrawnPlayFixture, TheNarrowTallLevelScrollsAndShuffles) {
     Trace off = trace(0, 3, false);

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "app/Tools.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/nodes/Director.h"
+#include "engine/nodes/Scene.h"
+#include "os/Random.h"
 #include "sprites/TilePropsItemSwap.h"
 #include "sprites/TilePropsItemWrap.h"
 #include "sprites/TilePropsTip.h"
@@ -102,6 +107,29 @@ TEST_P(TilePropsUse, AShowRunsItsCallbacksOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, TilePropsUse, ::testing::ValuesIn(USE_CASES),
                          [](const ::testing::TestParamInfo<UseCase>& info) { return info.param.name; });
+
+// Drawn play must draw what undrawn play draws: the shake takes the looks' generator.
+TEST_F(TilePropsSprite, TheCrossShakesTheRunningSceneFromTheLooksGenerator) {
+    ASSERT_TRUE(m3test::useSkeletons(m3test::skeletonSource("item_teach", {{"item_02_use", 0.5f, {}}})));
+    eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+    ASSERT_NE(scene, nullptr);
+    TileSprite* cross = onBoard(10019);
+    sys::srand(21);
+    const int rulesNext = sys::rand();
+    sys::srand(21);
+    const std::mt19937 looksBefore = TileSprite::looksRandom();
+    cross->show(calls.request().setCleanup(true));
+    int shaken = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        calls.run(1);
+        shaken += scene->getPosition() != eng::Vec2::ZERO;
+    }
+    EXPECT_GT(shaken, 10);
+    EXPECT_EQ(scene->getPosition(), eng::Vec2::ZERO);
+    EXPECT_FALSE(scene->isScheduled(Tools::SHAKE_KEY));
+    EXPECT_NE(TileSprite::looksRandom(), looksBefore);
+    EXPECT_EQ(sys::rand(), rulesNext) << "the rules' generator was drawn";
+}
 
 TEST(TilePropsWrapSide, BlastsFromTheSideAwayFromTheCell) {
     EXPECT_EQ(1, TilePropsItemWrap::sideOf(100.0f, 360.0f));

@@ -154,7 +154,13 @@ void MapStage::usePages(const PageSet& pages) {
     }
 }
 
-void MapStage::dropSkeleton(const std::string& name) { writeAsset("EFFECT/" + name + ".json", "not a skeleton"); }
+// In a folder of its own in front of every other, so it also wins over skeletons a test added later.
+void MapStage::dropSkeleton(const std::string& name) {
+    const std::string dir = tempFolder();
+    std::filesystem::create_directories(dir + "EFFECT");
+    std::ofstream(dir + "EFFECT/" + name + ".json") << "not a skeleton";
+    eng::FileUtils::getInstance()->addSearchPath(dir, true);
+}
 
 void MapStage::removeArt() {
     const std::string dir = tempFolder();

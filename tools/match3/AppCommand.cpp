@@ -9,6 +9,7 @@
 #include "PictureSeries.h"
 #include "app/GameApplication.h"
 #include "app/StartupConfig.h"
+#include "java/QuarvScript.h"
 #include "os/Seam.h"
 #include "player/DayNumber.h"
 #include "screens/UIFormGame.h"
@@ -20,12 +21,13 @@ int usage() {
     std::fprintf(stderr,
                  "usage: match3 app [--frames N] [--screen WxH] [--level N] [--file PATH] [--seed S] [--date Y-M-D]\n"
                  "                  [--touch X,Y@F | --touch FORM/ELEMENT@F ...] [--key back@F ...]\n"
-                 "                  [--switch map|level@F ...] [--png-every K DIR]\n"
+                 "                  [--switch map|level@F ...] [--java FILE] [--png-every K DIR]\n"
                  "  runs the app without a window for N frames (600), with the writable folder's profile\n"
                  "  --screen: the host view's frame in pixels (without it the library makes its own view)\n"
                  "  --date: the clock frozen at noon UTC of that day, one frame at a time\n"
                  "  --touch: a tap at frame F at design coordinates, or on the element of the topmost open form\n"
                  "  --switch: a switch behind the leaves at frame F\n"
+                 "  --java: the Java side plays the script FILE (login state, \"me\", configuration, remote values)\n"
                  "  K DIR: a picture of the visible area every K frames as DIR/frame-NNNNNN.png\n");
     return AppCommand::USAGE;
 }
@@ -124,6 +126,7 @@ bool AppCommand::parse(Arguments& arguments, Options& options) {
     const std::string screen = arguments.takeOption("--screen");
     const std::string level = arguments.takeOption("--level");
     options.file = arguments.takeOption("--file");
+    options.javaScript = arguments.takeOption("--java");
     const std::string seed = arguments.takeOption("--seed");
     const std::string date = arguments.takeOption("--date");
     const std::vector<std::string> png = arguments.takeOption("--png-every", 2);
@@ -167,6 +170,15 @@ int AppCommand::run(Arguments& arguments) {
         }
         zub::UIFormGame::setDrawing(true);
         GameBoardView::loadSheets();
+    }
+    if (!options.javaScript.empty()) {
+        jvm::QuarvScript script;
+        std::string reason;
+        if (!script.load(options.javaScript, reason)) {
+            std::fprintf(stderr, "match3 app: %s: %s\n", options.javaScript.c_str(), reason.c_str());
+            return USAGE;
+        }
+        script.apply();
     }
     pinClocks(options);
     if (options.level > 0 || !options.file.empty())

@@ -10,8 +10,9 @@ class Arguments;
 
 // `match3 app [--frames N] [--screen WxH] [--level N] [--file PATH] [--seed S] [--date Y-M-D]
 // [--touch X,Y@F | --touch FORM/ELEMENT@F ...] [--key back@F ...] [--switch map|level@F ...]
-// [--png-every K DIR]`: runs the app without a window for N frames and prints what it does, frame
-// by frame: the screen, the loading steps, the scenes, the switches, the pop-ups and the input.
+// [--java FILE] [--png-every K DIR]`: runs the app without a window for N frames and prints what it
+// does, frame by frame: the screen, the loading steps, the scenes, the switches, the pop-ups, the
+// input and the shell's calls to the Java side, which the script FILE plays (docs/java-stand-in.md).
 class AppCommand {
 public:
     static constexpr int ENDED = 0;
@@ -39,6 +40,7 @@ public:
         int seed = 0;
         int64_t dateSeconds = -1;  // noon UTC of the day; -1: the clock runs
         std::vector<Input> inputs;
+        std::string javaScript;
         int pngEvery = 0;
         std::string pngFolder;
     };

@@ -55,7 +55,30 @@ qz::UIBase* openForm(const std::string& name) {
     return ui->getFormByName(name, -1);
 }
 
+// The Java calls the shell's forms make: the name the bridge gives each one and how many of its
+// arguments are shown.
+struct ShellCall {
+    const char* javaName;
+    const char* shown;
+    size_t arguments;
+};
+const ShellCall SHELL_CALLS[] = {
+    {"login", "login", 0},           {"logout", "logout", 0}, {"showFullAd", "showFullAd", 1},
+    {"trackEvent", "trackEvent", 1}, {"rate", "rateUs", 0},   {"pay", "pay", 1},
+};
+
 }  // namespace
+
+void AppRun::noteShellCall(const jvm::JavaSide::Call& call) {
+    for (const ShellCall& known : SHELL_CALLS) {
+        if (call.name != known.javaName) continue;
+        jvm::JavaSide::Call shown = call;
+        shown.name = known.shown;
+        if (shown.args.size() > known.arguments) shown.args.resize(known.arguments);
+        line(currentFrame(), "sdk " + shown.text());
+        return;
+    }
+}
 
 AppRun::AppRun(const AppCommand::Options& options, PictureSeries* pictures)
     : _options(options), _pictures(pictures) {}
@@ -96,6 +119,7 @@ void AppRun::listen() {
         line(currentFrame(), std::string("switch ") + zub::RuntimeConfigManager::stateName(state) + " " + switchWord(how));
     });
     jvm::JavaSide::get()->setCallListener([this](const jvm::JavaSide::Call& call) {
+        noteShellCall(call);
         if (call.name != "onQuit") return;
         line(currentFrame(), "quit java");
         _stop = true;

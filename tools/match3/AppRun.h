@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "AppCommand.h"
+#include "java/JavaSide.h"
 
 class PictureSeries;
 namespace qz {
@@ -34,6 +35,8 @@ private:
     void noteScene(int frame);
     void notePopUps(int frame);
     void listen();
+    // "sdk NAME(ARGS)" for a call the shell's forms make.
+    static void noteShellCall(const jvm::JavaSide::Call& call);
 
     static void line(int frame, const std::string& text);
     static std::string sceneName();

@@ -21,6 +21,7 @@
 #include "screens/UIFormStandby.h"
 #include "worldmap/LevelButton.h"
 #include "worldmap/ScrollMap.h"
+#include "worldmap/UIFormMainMenu.h"
 #include "worldmap/WorldMapForms.h"
 #include "zubCore/GlobleConfig.h"
 #include "zubCore/UIManager.h"
@@ -35,7 +36,6 @@ namespace {
 constexpr unsigned PICTURE_SEED = 1;
 constexpr int SCREEN_WIDTH = 720;
 constexpr int SCREEN_HEIGHT = 1280;
-constexpr int HOST_Z = -1;
 
 qz::UIManager* ui() { return qz::UIManager::getInstance(); }
 
@@ -50,6 +50,12 @@ int scoreFor(Level* level, int stars) {
     const GameScoreBook* scores = level ? level->getScores() : nullptr;
     if (!scores || stars <= 0 || scores->size() < static_cast<size_t>(stars)) return 0;
     return (*scores)[static_cast<size_t>(stars) - 1];
+}
+
+std::string join(const std::vector<std::string>& names) {
+    std::string out;
+    for (const std::string& name : names) out += (out.empty() ? "" : " ") + name;
+    return out;
 }
 
 void tapCentre(qz::UIBase* control) {
@@ -69,6 +75,7 @@ int MapWalk::run() {
         return MapCommand::NOT_WALKED;
     }
     if (!_calledBack) _lines.push_back("callback: none");
+    _lines.push_back("pop-ups: " + (_popUps.empty() ? std::string("none") : join(_popUps)));
     tapTopLevel();
     if (_options.jump) {
         _map->jumpToLevelId(_options.jumpLevel);
@@ -112,31 +119,16 @@ bool MapWalk::buildMap() {
     }
     eng::AutoreleasePool::current().clear();
     setUpProfile(static_cast<int>(zub::ScrollMap::_forTeachingLevelCount));
-    // Below the form system's layers, as the map form's holder is: pop-ups stand above it.
-    _host = eng::Node::create();
-    _scene->addChild(_host, HOST_Z);
-    GameData::getInstance()->mapForm = _host;
-    _map = zub::ScrollMap::create();
+    watchForm();
+    // The map form as the map scene opens it: its map, the show, the jump, its queue.
+    qz::UIBase* opened = ui()->runWithFormByName(zub::UIFormMainMenu::FORM_NAME, 0);
+    const auto& elements = opened ? opened->getElements() : std::vector<qz::UIBase*>();
+    _form = elements.empty() ? nullptr : dynamic_cast<zub::UIFormMainMenu*>(elements.front());
+    _map = _form ? _form->getScrollMap() : nullptr;
     if (!_map) {
         std::fprintf(stderr, "match3 map: the map refused to build: %s\n", firstError("no reason given").c_str());
         return false;
     }
-    _lines.push_back(MapReport::pages(*_map));
-    watchShow();
-    // As the map form does: set up, the show, the jump to the current level, then on stage.
-    _map->initScroll();
-    _map->unLockNewLevel([this](int kind, bool flag) {
-        _lines.push_back("callback: " + std::to_string(kind) + (flag ? " true" : " false"));
-        _calledBack = true;
-        _openStandby = flag;
-    });
-    const UserRef* user = UserManager::getInstance()->getUserRef();
-    _map->jumpToLevelId(GameData::getInstance()->levelId);
-    if (user->isFirstTimeEnterMapCover) _map->jumpToTop();
-    else if (!user->isFirstMapTeachingComplete) _map->scrollToTeachingAniCenter();
-    const eng::Size view = eng::Director::getInstance()->getVisibleSize();
-    _map->setPosition(eng::Vec2(view.width / 2, view.height / 2));
-    _host->addChild(_map);
     return true;
 }
 
@@ -161,9 +153,13 @@ void MapWalk::setUpProfile(int teaching) {
     data->starsImproved = _options.unlock && _options.stars > 0;
     ref->isFirstTimeEnterMapCover = top == 1 || (top == 2 && _options.unlock);
     ref->isFirstMapTeachingComplete = top > teaching + 1 || (top == teaching + 1 && !_options.unlock);
+    // The offline notice was shown and the rating prompt done: the queue shows what the map asks for.
+    user->getUserExtendRef()->hasNetWorkPop = true;
+    ref->isRateOver = true;
 }
 
-void MapWalk::watchShow() {
+void MapWalk::watchShow(zub::ScrollMap* map) {
+    _lines.push_back(MapReport::pages(*map));
     zub::ScrollMap::ShowWatch watch;
     watch.path = [this](zub::ScrollMap::ShowPath path) {
         _lines.push_back(std::string("show: ") + zub::ScrollMap::pathName(path));
@@ -176,7 +172,18 @@ void MapWalk::watchShow() {
     watch.advance = [this](int from, int to) {
         _lines.push_back("advance: " + std::to_string(from) + " -> " + std::to_string(to));
     };
-    _map->setShowWatch(watch);
+    map->setShowWatch(watch);
+}
+
+void MapWalk::watchForm() {
+    zub::UIFormMainMenu::Watch watch;
+    watch.map = [this](zub::ScrollMap* map) { watchShow(map); };
+    watch.unlock = [this](int kind, bool flag) {
+        _lines.push_back("callback: " + std::to_string(kind) + (flag ? " true" : " false"));
+        _calledBack = true;
+    };
+    watch.popUp = [this](const std::string& name) { _popUps.push_back(name); };
+    zub::UIFormMainMenu::setWatch(watch);
 }
 
 void MapWalk::frame() {
@@ -186,13 +193,13 @@ void MapWalk::frame() {
 
 bool MapWalk::showEnded() const {
     return (_calledBack || _ceiling) && _map->getScrollView()->isTouchEnable() && !ui()->isPopUpFormExit() &&
-           !_openStandby;
+           !_form->isPopQueueRunning();
 }
 
 std::string MapWalk::waitingFor() const {
     if (!_calledBack && !_ceiling) return "the unlock callback";
     if (ui()->isPopUpFormExit()) return "the pop-up \"" + ui()->getTopPopUpForm()->getUIFormName() + "\" to close";
-    if (_openStandby) return "no pop-up to open standby";
+    if (_form->isPopQueueRunning()) return "the map form's queue of pop-ups to end";
     return "the map to take touches";
 }
 
@@ -200,10 +207,6 @@ bool MapWalk::walkShow() {
     while (!showEnded()) {
         if (_frames >= MAX_FRAMES) return false;
         handlePopUps();
-        if (_openStandby && !ui()->isPopUpFormExit()) {
-            _openStandby = false;
-            if (zub::UIFormStandby* standby = zub::UIFormStandby::popUp()) standby->initWithLevelId(_options.top, nullptr);
-        }
         frame();
     }
     return true;

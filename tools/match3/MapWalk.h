@@ -7,21 +7,21 @@
 #include "MapCommand.h"
 
 namespace eng {
-class Node;
 class Scene;
-}  // namespace eng
+}
 namespace qz {
 class SelfWatcher;
 class UIBase;
 }  // namespace qz
 namespace zub {
 class ScrollMap;
-}
+class UIFormMainMenu;
+}  // namespace zub
 
-// One walk of `match3 map`: the map in a plain host node on a fresh scene, the unlock show run by
-// frames, its pop-ups closed (the tools form leaves by itself, the tips form's button is tapped),
-// standby opened when the callback asks for it, the top level's button tapped, the jump, and the
-// lines of MapReport.
+// One walk of `match3 map`: the map form "map" as a fresh scene's main form, the unlock show run by
+// frames, every pop-up closed (the tools form leaves by itself, the tips form's button is tapped)
+// until the form's queue of pop-ups has ended, the top level's button tapped, the jump, and the
+// lines of MapReport with the names the queue took.
 class MapWalk {
 public:
     static constexpr int MAX_FRAMES = 5000;
@@ -33,7 +33,8 @@ private:
     bool setUpStage();
     bool buildMap();
     void setUpProfile(int teaching);
-    void watchShow();
+    void watchShow(zub::ScrollMap* map);
+    void watchForm();
     bool walkShow();
     bool showEnded() const;
     std::string waitingFor() const;
@@ -45,11 +46,11 @@ private:
 
     MapCommand::Options _options;
     eng::Scene* _scene = nullptr;
-    eng::Node* _host = nullptr;
+    zub::UIFormMainMenu* _form = nullptr;
     zub::ScrollMap* _map = nullptr;
     std::vector<std::string> _lines;
     bool _calledBack = false;
-    bool _openStandby = false;
+    std::vector<std::string> _popUps;
     bool _ceiling = false;
     int _frames = 0;
     // Pop-ups seen, and the frame each was first seen on.

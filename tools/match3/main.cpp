@@ -45,7 +45,8 @@ const Command COMMANDS[] = {
      &MapCommand::run},
     {"app",
      "app [--frames N] [--screen WxH] [--level N] [--file PATH] [--seed S] [--date Y-M-D] [--touch X,Y@F | "
-     "--touch FORM/ELEMENT@F ...] [--key back@F ...] [--switch map|level@F ...] [--png-every K DIR]   run the app "
+     "--touch FORM/ELEMENT@F ...] [--key back@F ...] [--switch map|level@F ...] [--java FILE] [--png-every K DIR]   "
+     "run the app "
      "without a window",
      &AppCommand::run},
 };

@@ -41,6 +41,8 @@ public:
     void setPlayOverFunction(PlayOverFunc f) { _playOver = std::move(f); }
     void setEventNameListener(EventNameFunc f) { _eventName = std::move(f); }
     void setCheckI18nFunc(I18nFunc f, const std::string& language);
+    const I18nFunc& getCheckI18nFunc() const { return _i18n; }
+    const std::string& getLanguage() const { return _language; }
 
 protected:
     bool initPlayer(const std::string& file, const AnimationID& id);
