@@ -80,6 +80,9 @@ public:
     eng::Vec2 point;
     TileSprite* sprite = nullptr;
     bool timed = false;
+    // Where in the book the cell a falling record fills stands, found once by
+    // its maker; -1 when it was not given.
+    int32_t targetIndex = -1;
 
 private:
     GameBoardActionDataSet() = default;

@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "board/AnimalTypeConfig.h"
+#include "board/BoardChanges.h"
 #include "board/BlockRule.h"
 #include "board/FallingColumn.h"
+#include "board/FallingLink.h"
 #include "board/GameBoardActionArray.h"
 #include "board/ExploreWalk.h"
 #include "board/GameBoardSnapshot.h"
@@ -70,6 +72,9 @@ public:
     std::map<int, int> matchGroups;
     std::map<int, IntCoord> mergePositions;
     std::map<IntCoord, FallingColumn> fallingColumns;
+    // Per cell of the book, in book order, made with the falling help map.
+    std::vector<FallingLink> fallingLinks;
+    uint64_t fallingLinksBook = 0;
     std::vector<int> starScores;
     std::vector<BlockRule> blockRules;
     std::vector<AnimalTypeConfig> levelColors;
@@ -167,6 +172,12 @@ public:
 
     // --- board queries and bookkeeping ---
 
+    // The changed cells of the board, linked to the book's cells as they are now.
+    BoardChanges& cellChanges() {
+        if (!_cellChanges.attachedTo(book)) _cellChanges.attach(book);
+        return _cellChanges;
+    }
+
     bool isPosValid(int row, int column) const;
     bool isPosValid(const IntCoord& c) const;
     bool isPosValid(const std::vector<IntCoord>& coords) const;
@@ -254,6 +265,7 @@ private:
     // The pass goes to the form once, whichever path reaches it first.
     bool _passReported = false;
     bool _failing = false;
+    BoardChanges _cellChanges;
     // Engine callbacks that outlive the logic find it expired.
     std::shared_ptr<int> _lifeToken = std::make_shared<int>(0);
 };

@@ -52,6 +52,7 @@ int settlePoints(int specialType) {
 }  // namespace
 
 void GameBoardLogic::updateGame(float dt) {
+    cellChanges().nextFrame();
     explore.tick();
     if (stateMachine) stateMachine->update(dt);
     if (mode) mode->update(dt);

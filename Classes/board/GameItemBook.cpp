@@ -18,6 +18,11 @@ GameItemBook& GameItemBook::operator=(GameItemBook&& other) noexcept {
     other.items.clear();
     other.view.items.clear();
     other.pages.clear();
+    // The cells answered to the changes of the board they came from.
+    for (GameItemData* cell : items)
+        if (cell) cell->attachChanges(nullptr, -1);
+    ++_generation;
+    ++other._generation;
     return *this;
 }
 
@@ -27,6 +32,7 @@ GameItemBook::~GameItemBook() {
 
 void GameItemBook::build(const IntSize& boardSize) {
     deleteCells();
+    ++_generation;
     size = boardSize;
     origin = IntCoord::ZERO;
     int count = std::max(boardSize.width, 0) * std::max(boardSize.height, 0);
@@ -46,6 +52,7 @@ void GameItemBook::deleteCells() {
     items.clear();
     view.items.clear();
     pages.clear();
+    ++_generation;
 }
 
 void GameItemBook::make_view(const IntCoord& first) {
@@ -56,6 +63,21 @@ void GameItemBook::make_view(const IntCoord& first) {
     size_t count = static_cast<size_t>(std::max(view.size.width, 0) * std::max(view.size.height, 0));
     size_t end = std::min(items.size(), static_cast<size_t>(start) + count);
     view.items.assign(items.begin() + start, items.begin() + end);
+}
+
+bool GameItemBook::viewRun(int& first, int& end) const {
+    first = 0;
+    end = 0;
+    if (view.items.empty()) return true;
+    int start = index(view.origin);
+    size_t n = view.items.size();
+    if (start < 0 || static_cast<size_t>(start) + n > items.size()) return false;
+    if (items[static_cast<size_t>(start)] != view.items.front() ||
+        items[static_cast<size_t>(start) + n - 1] != view.items.back())
+        return false;
+    first = start;
+    end = start + static_cast<int>(n);
+    return true;
 }
 
 void GameItemBook::make_page(const IntSize& pageSize) {

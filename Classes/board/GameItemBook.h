@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "board/GameItemData.h"
 #include "board/IntSize.h"
@@ -37,4 +38,14 @@ public:
     Margins padding(bool ofView) const;
     IntSize entity(bool ofView) const;
     IntCoord center(bool ofView) const;
+
+    // Grows whenever the book's cells are made, deleted or moved in, so that
+    // whoever keeps something per cell can tell a new set of cells.
+    uint64_t generation() const { return _generation; }
+    // Where the view's cells stand in the book: the run [first, end) of it;
+    // false when they are not one run of the book.
+    bool viewRun(int& first, int& end) const;
+
+private:
+    uint64_t _generation = 0;
 };

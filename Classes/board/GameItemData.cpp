@@ -432,6 +432,7 @@ void GameItemData::changeItemType(AnimalTypeConfig color, AnimalTypeConfig speci
 
 void GameItemData::getAnimalLikeDataFrom(GameItemData* other) {
     if (other == this || other == nullptr) return;
+    noteChange();
     vacant = other->vacant;
     status = other->status;
     fallSpeed = other->fallSpeed;
@@ -457,6 +458,7 @@ void GameItemData::getAnimalLikeDataFrom(GameItemData* other) {
 }
 
 void GameItemData::cleanAnimalLikeData() {
+    noteChange();
     vacant = true;
     specialType = 0;
     status = ItemStatus::None;
@@ -665,7 +667,9 @@ bool GameItemData::hasPortalExit() const {
 // ---- status and derived flags ----
 
 void GameItemData::addItemStatus(GameItemStatusType requested) {
+    GameItemStatusType was = status;
     status = GameItemStatus::next(status, requested);
+    if (status != was) noteChange();
 }
 
 bool GameItemData::checkBlock() {
@@ -675,7 +679,10 @@ bool GameItemData::checkBlock() {
               isFlipClosed() ||
               mainIsAnyOf({Tile::Poison, Tile::PoisonBottle, Tile::Battery, Tile::ExploreHero,
                            Tile::ExploreTarget, Tile::Banger, Tile::Gun});
-    if (blocked) exists = true;
+    if (blocked && !exists) {
+        exists = true;
+        noteChange();
+    }
     return old != blocked;
 }
 

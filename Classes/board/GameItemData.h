@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "board/AnimalTypeConfig.h"
+#include "board/CellNotice.h"
 #include "board/Fence.h"
 #include "board/GameItemProperty.h"
 #include "board/GameItemStatusType.h"
@@ -123,6 +124,11 @@ public:
     bool hasPortalExit() const;
 
     void addItemStatus(GameItemStatusType requested);
+    // Links the cell to the changes of its board; null: none.
+    void attachChanges(BoardChanges* changes, int index) { _notice.attach(changes, index); }
+    // Puts the cell on its board's changes, in the sets of the given passes.
+    void noteChange(unsigned passes = BoardChanges::ALL) const { _notice.note(passes); }
+    bool linkedTo(const BoardChanges* changes, int index) const { return _notice.linkedTo(changes, index); }
     bool checkBlock();
     bool flip();
     IntCoord getPortalEnter() const;
@@ -180,6 +186,9 @@ public:
     std::map<int, ItemRoute> routes;
 
 private:
+    // Last, apart from what the passes read; a copy of the cell is not linked.
+    CellNotice _notice;
+
     bool isFlipClosed() const;
     bool mainIsAnyOf(std::initializer_list<TileConst> kinds) const;
     bool hasLayerAny(std::initializer_list<TileConst> kinds) const;

@@ -260,6 +260,7 @@ void BombItemLogic::tryCoverByBird(GameBoardLogic* logic, int row, int column, i
             cell->settled = true;
             cell->moveTo = IntCoord::NPOS;
             cell->moveFrom = IntCoord::NPOS;
+            cell->noteChange();
             countGoal(logic, c, Tile::Animal, color, ItemStatus::None);
             return;
         default:
@@ -309,6 +310,7 @@ void waveEliminates(GameBoardLogic* logic, GameItemData* cell, float factor, boo
     record->factor = factor;
     cell->moveTo = IntCoord::NPOS;
     cell->moveFrom = IntCoord::NPOS;
+    cell->noteChange();
     if (crystal) ProductItemLogic::shoundCome(logic, Tile::Crystal);
     SpecialCoverLogic::specialCoverAtPos(logic, cell->coord, 0, factor, false, gold, nullptr);
     SpecialCoverLogic::specialCoverLightUpAtPos(logic, cell->coord, factor, false);

@@ -80,6 +80,7 @@ void coverBird(GameBoardLogic* logic, GameItemData* bird, int frames) {
     bird->moveTo = IntCoord::NPOS;
     bird->moveFrom = IntCoord::NPOS;
     bird->vacant = false;
+    bird->noteChange();
 }
 
 eng::Vec2 midpoint(GameBoardLogic* logic, const Record* record) {

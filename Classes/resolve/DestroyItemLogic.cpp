@@ -7,6 +7,7 @@
 #include "board/ActionTypeTable.h"
 #include "board/GameBoardActionDataSet.h"
 #include "board/GameBoardEvent.h"
+#include "board/CellWalk.h"
 #include "board/GameBoardLogic.h"
 #include "board/GameItemData.h"
 #include "board/GamePlayConfig.h"
@@ -49,17 +50,29 @@ bool DestroyItemLogic::update(GameBoardLogic* logic) {
     return marked > 0 || playing;
 }
 
+namespace {
+
+bool isMarked(const GameItemData* cell) {
+    return cell->status == ItemStatus::Matched || cell->status == ItemStatus::Blasted;
+}
+
+// A marked item under a chest or in a crystal bottle waits for its holder.
+bool isDestroyedNow(const GameItemData* cell) {
+    return isMarked(cell) && !cell->hasChest() && !cell->has(Tile::CrystalBottle);
+}
+
+}  // namespace
+
 int DestroyItemLogic::_destroyDecision(GameBoardLogic* logic) {
     int count = 0;
-    for (GameItemData* cell : logic->book.view.items) {
-        if (!cell || (cell->status != ItemStatus::Matched && cell->status != ItemStatus::Blasted)) continue;
-        if (cell->hasChest() || cell->has(Tile::CrystalBottle)) continue;
+    auto decide = [logic, &count](GameItemData* cell) {
         AnimalTypeConfig color = cell->property.color;
         if (color >= 1 && color <= 6) {
             cell->addItemStatus(ItemStatus::Hit);
             bool counted = logic->tryDoOrderList(cell->coord, {Tile::Animal, color}, 1, 0, cell->status);
-            GameBoardActionDataSet* record = GameBoardActionDataSet::create(
-                T::DeletedByMatch, DELETED_BY_MATCH_FRAMES, std::vector<IntCoord>{cell->coord});
+            GameBoardActionDataSet* record =
+                GameBoardActionDataSet::create(T::DeletedByMatch, DELETED_BY_MATCH_FRAMES);
+            record->from = cell->coord;
             record->value = color;
             record->keepBoard = counted;
             logic->actions.append(GameBoardActionArray::Destroy, record);
@@ -68,7 +81,17 @@ int DestroyItemLogic::_destroyDecision(GameBoardLogic* logic) {
             BombItemLogic::BombItem(logic, cell->coord, 1, 0.0f);
         }
         ++count;
+    };
+    int first = 0;
+    int end = 0;
+    if (!logic->book.viewRun(first, end)) {
+        for (GameItemData* cell : logic->book.view.items)
+            if (cell && isDestroyedNow(cell)) decide(cell);
+        return count;
     }
+    // Only a cell a mark reached since the last visit, or one still marked, can be marked.
+    CellWalk::up(logic->cellChanges(), BoardChanges::Marked, "destroyDecision", logic->book.items, first, end,
+                 isDestroyedNow, isMarked, decide);
     return count;
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "board/BoardChanges.h"
+
 #include "board/GameBoardActionArray.h"
 #include "board/GameBoardLogic.h"
 #include "board/GameItemData.h"
@@ -34,6 +36,13 @@ void stopMotion(GameItemData* item) {
     item->moveTo = IntCoord::NPOS;
     item->moveFrom = IntCoord::NPOS;
     item->landedAt = sys::time();
+    item->noteChange();
+}
+
+// The cell's drawing offsets moved: the view places its layers again.
+void markMoved(GameItemData* cell) {
+    cell->landed = true;
+    cell->noteChange(1u << BoardChanges::Moved);
 }
 
 bool collectedByMode(GameBoardLogic* logic, const IntCoord& c) {
@@ -133,7 +142,15 @@ void FallingItemExecutorLogic::runningGameItemAction(GameBoardLogic* logic, Reco
 
 GameItemData* FallingItemExecutorLogic::targetOf(GameBoardLogic* logic, const Record* record) {
     const IntCoord& c = record->type == Type::FallingProduct ? record->from : record->to;
-    GameItemData* cell = logic->book.get(c);
+    const std::vector<GameItemData*>& cells = logic->book.items;
+    GameItemData* cell = nullptr;
+    // The maker found the cell once; a record made elsewhere is looked up.
+    size_t at = static_cast<size_t>(record->targetIndex);
+    if (record->targetIndex >= 0 && at < cells.size() && cells[at] != nullptr && cells[at]->coord == c) {
+        cell = cells[at];
+    } else {
+        cell = logic->book.get(c);
+    }
     return (cell != nullptr && cell->exists) ? cell : nullptr;
 }
 
@@ -147,7 +164,7 @@ void FallingItemExecutorLogic::finishOverdue(GameBoardLogic* logic, Record* reco
         item->fallSpeed = 0.0f;
         item->settled = true;
         item->incoming = false;
-        item->landed = true;
+        markMoved(item);
         stopMotion(item);
         if (!isBeingDestroyed(item)) item->addItemStatus(ItemStatus::FallEnded);
     }
@@ -164,7 +181,7 @@ void FallingItemExecutorLogic::finishOverdue(GameBoardLogic* logic, Record* reco
 bool FallingItemExecutorLogic::abandonIfDestroyed(GameBoardLogic* logic, Record* record, GameItemData* item) {
     if (!isBeingDestroyed(item)) return false;
     stopMotion(item);
-    if (record->type == Type::FallingUpDown || record->type == Type::FallingLeftRight) item->landed = true;
+    if (record->type == Type::FallingUpDown || record->type == Type::FallingLeftRight) markMoved(item);
     leaveClips(logic, record);
     logic->actions.erase(record);
     return true;
@@ -191,6 +208,7 @@ void FallingItemExecutorLogic::arrive(GameBoardLogic* logic, Record* record, Gam
     item->settled = true;
     item->moveTo = IntCoord::NPOS;
     item->moveFrom = IntCoord::NPOS;
+    item->noteChange();
     leaveClips(logic, record);
     record->status = "over";
     if (collectedByMode(logic, item->coord)) {
@@ -226,7 +244,7 @@ void FallingItemExecutorLogic::runningGameItemFallingUpDown(GameBoardLogic* logi
     if (item->hasPortalEnter()) follow(logic, item, logic->book.get(item->getPortalExit()));
     item->fallSpeed = accelerated(item->fallSpeed);
     item->offset.y -= item->fallSpeed;
-    item->landed = true;
+    markMoved(item);
     if (item->offset.y <= 0.0f) {
         arrive(logic, record, item);
     } else if (item->offset.y <= HALF_CELL) {
@@ -242,8 +260,8 @@ void FallingItemExecutorLogic::runningGameItemFallingLeftRight(GameBoardLogic* l
     if (record->isStatus("step")) record->status = "falling";
     item->offset.y -= SLIDE_STEP;
     item->offset.x += static_cast<float>(record->from.column - record->to.column) * -SLIDE_STEP;
-    item->landed = true;
-    if (GameItemData* source = logic->book.get(record->from)) source->landed = true;
+    markMoved(item);
+    if (GameItemData* source = logic->book.get(record->from)) markMoved(source);
     if (item->offset.y > 0.0f) {
         if (item->offset.y <= HALF_CELL) {
             item->settled = true;
@@ -281,7 +299,7 @@ void FallingItemExecutorLogic::runningGameItemFallingProduct(GameBoardLogic* log
     }
     item->fallDistance.y -= item->fallSpeed;
     item->offset.y = item->fallDistance.y;
-    item->landed = true;
+    markMoved(item);
     if (item->fallDistance.y <= 0.0f) {
         arrive(logic, record, item);
     } else if (item->fallDistance.y <= HALF_CELL) {
@@ -301,11 +319,11 @@ void FallingItemExecutorLogic::runningGameItemFallingPass(GameBoardLogic* logic,
     item->fallSpeed = accelerated(item->fallSpeed);
     item->fallDistance.y -= item->fallSpeed;
     item->offset.y = item->fallDistance.y;
-    item->landed = true;
+    markMoved(item);
     GameItemData* enter = logic->book.get(record->from);
     if (enter != nullptr) {
         enter->passOffset.y = item->fallDistance.y - static_cast<float>(enter->height);
-        enter->landed = true;
+        markMoved(enter);
     }
     if (item->fallDistance.y <= 0.0f) {
         arrive(logic, record, item);

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+#include "board/CellWalk.h"
 #include "board/GameBoardLogic.h"
 #include "board/GameItemData.h"
 #include "os/Random.h"
@@ -59,13 +60,6 @@ int sourceFromSides(bool top, bool left, bool right) {
     if (left && right) return L::SourceLeftRight;
     if (left) return L::SourceLeft;
     return right ? L::SourceRight : L::SourceNone;
-}
-
-void appendFalling(GameBoardLogic* logic, Type type, int frames, const IntCoord& from, const IntCoord& to) {
-    GameBoardActionDataSet* record = GameBoardActionDataSet::create(type, static_cast<float>(frames));
-    record->from = from;
-    record->to = to;
-    logic->actions.append(GameBoardActionArray::Falling, record);
 }
 
 // Fills the waiting cell with the item of the source cell and empties the source.
@@ -137,6 +131,40 @@ void FallingItemLogic::buildFallingColumns(GameBoardLogic* logic) {
             }
         }
     }
+    buildLinks(logic);
+}
+
+void FallingItemLogic::buildLinks(GameBoardLogic* logic) {
+    const GameItemBook& book = logic->book;
+    std::vector<FallingLink>& links = logic->fallingLinks;
+    links.assign(book.items.size(), FallingLink());
+    for (size_t i = 0; i < book.items.size(); ++i) {
+        const GameItemData* cell = book.items[i];
+        if (cell == nullptr) continue;
+        FallingLink& link = links[i];
+        const IntCoord& c = cell->coord;
+        link.above = cellAt(logic, shifted(c, -1, 0));
+        link.upLeft = cellAt(logic, shifted(c, -1, -1));
+        link.upRight = cellAt(logic, shifted(c, -1, 1));
+        link.below = cellAt(logic, shifted(c, 1, 0));
+        if (cell->hasPortalExit()) link.portalEnter = cellAt(logic, cell->getPortalEnter());
+    }
+    // A cell entered twice keeps its last column, as the map does.
+    const std::vector<FallingColumn>& columns = logic->fallingScanList;
+    for (size_t k = 0; k < columns.size(); ++k) {
+        for (int r = 0; r < columns[k].length; ++r) {
+            int at = book.index(shifted(columns[k].start, r, 0));
+            if (at >= 0) links[static_cast<size_t>(at)].column = static_cast<int>(k);
+        }
+    }
+    logic->fallingLinksBook = book.generation();
+}
+
+const std::vector<FallingLink>& FallingItemLogic::links(GameBoardLogic* logic) {
+    if (logic->fallingLinksBook != logic->book.generation() ||
+        logic->fallingLinks.size() != logic->book.items.size())
+        buildLinks(logic);
+    return logic->fallingLinks;
 }
 
 // ---- source types ----
@@ -222,8 +250,14 @@ void FallingItemLogic::updateHelpMapByDeleteBlock(GameBoardLogic* logic) {
 // ---- column queries ----
 
 const FallingColumn* FallingItemLogic::getFallingColumnByPos(GameBoardLogic* logic, const IntCoord& c) {
-    auto it = logic->fallingColumns.find(c);
-    return it == logic->fallingColumns.end() ? nullptr : &it->second;
+    int at = logic->book.index(c);
+    if (at < 0) return nullptr;
+    return columnOf(logic, links(logic)[static_cast<size_t>(at)]);
+}
+
+const FallingColumn* FallingItemLogic::columnOf(GameBoardLogic* logic, const FallingLink& link) {
+    if (link.column < 0 || static_cast<size_t>(link.column) >= logic->fallingScanList.size()) return nullptr;
+    return &logic->fallingScanList[static_cast<size_t>(link.column)];
 }
 
 bool FallingItemLogic::isFallingColumnBelowFull(GameBoardLogic* logic, const FallingColumn& column, int row) {
@@ -274,11 +308,15 @@ bool FallingItemLogic::isFallingColumnEmpty(GameBoardLogic* logic, const Falling
 // ---- the per-frame check ----
 
 bool FallingItemLogic::isItemHasGameItemCanFalling(GameBoardLogic* logic, const IntCoord& c) {
-    GameItemData* cell = cellAt(logic, c);
+    return canMove(cellAt(logic, c));
+}
+
+bool FallingItemLogic::canMove(const GameItemData* cell) {
     if (cell == nullptr || !cell->exists || cell->vacant || cell->blocked) return false;
     if (!cell->moveTo.isnpos()) return false;
     if (cell->kind == Tile::NoCell || cell->kind == Tile::MagicLamp) return false;
-    return isAnyOf(cell->status, {ItemStatus::None, ItemStatus::Falling, ItemStatus::FallEnded});
+    return cell->status == ItemStatus::None || cell->status == ItemStatus::Falling ||
+           cell->status == ItemStatus::FallEnded;
 }
 
 bool FallingItemLogic::isWaiting(GameBoardLogic* logic, const IntCoord& c) {
@@ -290,7 +328,11 @@ namespace {
 
 // Each cell is the board's cell of its own place, so it is asked directly.
 inline bool isWaitingCell(const GameItemData* cell) {
-    return cell != nullptr && cell->exists && cell->vacant && cell->moveFrom.isnpos();
+    return cell->exists && cell->vacant && cell->moveFrom.isnpos();
+}
+
+int indexOf(GameBoardLogic* logic, const GameItemData* cell) {
+    return cell != nullptr ? logic->book.index(cell->coord) : -1;
 }
 
 }  // namespace
@@ -300,80 +342,125 @@ bool FallingItemLogic::FallingGameItemCheck(GameBoardLogic* logic) {
     return logic != nullptr && hasWaitingCell(logic) && fillWaitingCells(logic);
 }
 
+// A cell waits once it is emptied or its incoming item stops; the set keeps
+// every cell that waits, so it alone is asked.
 bool FallingItemLogic::hasWaitingCell(GameBoardLogic* logic) {
     const std::vector<GameItemData*>& cells = logic->book.items;
-    return std::any_of(cells.begin(), cells.end(),
-                       [](const GameItemData* cell) { return isWaitingCell(cell); });
+    BoardChanges& changes = logic->cellChanges();
+    BoardChanges::Set& waiting = changes.set(BoardChanges::Waiting);
+    bool found = false;
+    for (int i = waiting.next(0); i >= 0; i = waiting.next(i + 1)) {
+        const GameItemData* cell = cells[static_cast<size_t>(i)];
+        if (cell != nullptr && isWaitingCell(cell)) {
+            found = true;
+            break;
+        }
+        waiting.remove(i);
+    }
+    if (PassCheck::on()) {
+        CellWalk::checkKept(changes, BoardChanges::Waiting, "hasWaitingCell", cells, isWaitingCell);
+        bool scanned = std::any_of(cells.begin(), cells.end(),
+                                   [](const GameItemData* cell) { return cell != nullptr && isWaitingCell(cell); });
+        if (found != scanned)
+            PassCheck::differ(changes.frame(), "hasWaitingCell", IntCoord::NPOS,
+                              found ? "tracked finds a waiting cell, scan none" : "scan finds a waiting cell, tracked none");
+    }
+    return found;
 }
 
 bool FallingItemLogic::fillWaitingCells(GameBoardLogic* logic) {
     bool moved = false;
-    using Try = bool (*)(GameBoardLogic*, const IntCoord&);
+    using Try = bool (*)(GameBoardLogic*, GameItemData*, const FallingLink&);
+    struct Pass {
+        Try attempt;
+        const char* name;
+    };
+    static const Pass PASSES[] = {{&tryFromPass, "fallingFromPass"},
+                                  {&tryFrom16, "falling16"},
+                                  {&tryFrom234, "falling234"}};
     const std::vector<GameItemData*>& cells = logic->book.items;
+    const std::vector<FallingLink>& linked = links(logic);
+    BoardChanges& changes = logic->cellChanges();
+    const int n = static_cast<int>(cells.size());
     // Backwards, so a cell emptied by a move is reached later in the same pass.
-    for (Try attempt : {&tryGetFallingFromPass, &tryGetFalling16, &tryGetFalling234}) {
-        for (auto it = cells.rbegin(); it != cells.rend(); ++it) {
-            if (isWaitingCell(*it) && attempt(logic, (*it)->coord)) moved = true;
-        }
+    for (const Pass& pass : PASSES) {
+        CellWalk::down(changes, BoardChanges::Waiting, pass.name, cells, 0, n, isWaitingCell, isWaitingCell,
+                       [logic, &linked, &pass, &moved](GameItemData* cell) {
+                           int i = indexOf(logic, cell);
+                           if (i >= 0 && pass.attempt(logic, cell, linked[static_cast<size_t>(i)])) moved = true;
+                       });
     }
-    for (const FallingColumn& column : getFCNeedSnowSlide(logic)) {
-        if (tryGetFallingSnowSlide(logic, column)) moved = true;
-    }
+    if (snowSlides(logic)) moved = true;
     return moved;
 }
 
 bool FallingItemLogic::tryGetFallingFromPass(GameBoardLogic* logic, const IntCoord& c) {
+    int i = logic->book.index(c);
     GameItemData* cell = cellAt(logic, c);
-    if (cell == nullptr || !isPassSource(cell->fallSource)) return false;
-    if (!isItemHasGameItemCanFalling(logic, cell->getPortalEnter())) return false;
-    return _tryGetFallingItemFromPass(logic, c);
+    return cell != nullptr && tryFromPass(logic, cell, links(logic)[static_cast<size_t>(i)]);
 }
 
-bool FallingItemLogic::isColumnAboveClear(GameBoardLogic* logic, const IntCoord& c) {
-    const FallingColumn* fc = getFallingColumnByPos(logic, c);
+bool FallingItemLogic::tryGetFalling16(GameBoardLogic* logic, const IntCoord& c) {
+    int i = logic->book.index(c);
+    GameItemData* cell = cellAt(logic, c);
+    return cell != nullptr && tryFrom16(logic, cell, links(logic)[static_cast<size_t>(i)]);
+}
+
+bool FallingItemLogic::tryGetFalling234(GameBoardLogic* logic, const IntCoord& c) {
+    int i = logic->book.index(c);
+    GameItemData* cell = cellAt(logic, c);
+    return cell != nullptr && tryFrom234(logic, cell, links(logic)[static_cast<size_t>(i)]);
+}
+
+bool FallingItemLogic::tryFromPass(GameBoardLogic* logic, GameItemData* cell, const FallingLink& link) {
+    if (!isPassSource(cell->fallSource)) return false;
+    // The entrance the help map found when it typed the cell.
+    GameItemData* enter = link.portalEnter != nullptr ? link.portalEnter : cellAt(logic, cell->getPortalEnter());
+    if (PassCheck::on() && enter != cellAt(logic, cell->getPortalEnter()))
+        PassCheck::differ(logic->cellChanges().frame(), "fallingFromPass", cell->coord, "portal entrance moved");
+    if (!canMove(enter)) return false;
+    return moveThroughPortal(logic, cell, enter);
+}
+
+bool FallingItemLogic::isColumnAboveClear(GameBoardLogic* logic, const FallingLink& link, const GameItemData* cell) {
+    const FallingColumn* fc = columnOf(logic, link);
     if (fc == nullptr) return true;
+    const IntCoord& c = cell->coord;
     for (int r = fc->start.row; r < c.row; ++r) {
-        GameItemData* cell = cellAt(logic, IntCoord{r, c.column, c.page});
-        if (cell != nullptr && cell->exists && !cell->vacant) return false;
+        GameItemData* above = cellAt(logic, IntCoord{r, c.column, c.page});
+        if (above != nullptr && above->exists && !above->vacant) return false;
     }
     return true;
 }
 
-bool FallingItemLogic::tryGetFalling16(GameBoardLogic* logic, const IntCoord& c) {
-    GameItemData* cell = cellAt(logic, c);
-    if (cell == nullptr) return false;
+bool FallingItemLogic::tryFrom16(GameBoardLogic* logic, GameItemData* cell, const FallingLink& link) {
     int source = cell->fallSource;
-    IntCoord above = shifted(c, -1, 0);
     if (source == SourceProduct) {
-        if (isColumnAboveClear(logic, c)) return _tryGetFallingItemFromProduct(logic, c);
-        return isItemHasGameItemCanFalling(logic, above) && _tryGetFallingItemFromUp(logic, c);
+        if (isColumnAboveClear(logic, link, cell)) return _tryGetFallingItemFromProduct(logic, cell->coord);
+        return canMove(link.above) && moveDown(logic, cell, link.above);
     }
-    if (!isAnyOf(source, {SourceTop, SourceTopLeft, SourceTopRight, SourceTopLeftRight})) return false;
-    if (isItemHasGameItemCanFalling(logic, above)) return _tryGetFallingItemFromUp(logic, c);
-    GameItemData* top = cellAt(logic, above);
-    if (top == nullptr || !top->exists || top->vacant || top->kind != Tile::MagicLamp) return false;
+    bool top = source == SourceTop || source == SourceTopLeft || source == SourceTopRight ||
+               source == SourceTopLeftRight;
+    if (!top) return false;
+    if (canMove(link.above)) return moveDown(logic, cell, link.above);
+    const GameItemData* lamp = link.above;
+    if (lamp == nullptr || !lamp->exists || lamp->vacant || lamp->kind != Tile::MagicLamp) return false;
     // A lamp never falls, so the cell below it takes from the sides, left first.
-    if (isAnyOf(source, {SourceTopLeft, SourceTopLeftRight}) &&
-        isItemHasGameItemCanFalling(logic, shifted(c, -1, -1)))
-        return _tryGetFallingItemFromLeftUp(logic, c);
-    if (isAnyOf(source, {SourceTopRight, SourceTopLeftRight}) &&
-        isItemHasGameItemCanFalling(logic, shifted(c, -1, 1)))
-        return _tryGetFallingItemFromRightUp(logic, c);
+    if ((source == SourceTopLeft || source == SourceTopLeftRight) && canMove(link.upLeft))
+        return slideFrom(logic, cell, link.upLeft, -1);
+    if ((source == SourceTopRight || source == SourceTopLeftRight) && canMove(link.upRight))
+        return slideFrom(logic, cell, link.upRight, 1);
     return false;
 }
 
-bool FallingItemLogic::tryGetFalling234(GameBoardLogic* logic, const IntCoord& c) {
-    GameItemData* cell = cellAt(logic, c);
-    if (cell == nullptr) return false;
+bool FallingItemLogic::tryFrom234(GameBoardLogic* logic, GameItemData* cell, const FallingLink& link) {
     switch (cell->fallSource) {
         case SourceLeftRight:
-            return _tryGetFallingItemFromLeftRightUp(logic, c);
+            return slideEitherWay(logic, cell, link);
         case SourceRight:
-            return isItemHasGameItemCanFalling(logic, shifted(c, -1, 1)) &&
-                   _tryGetFallingItemFromRightUp(logic, c);
+            return canMove(link.upRight) && slideFrom(logic, cell, link.upRight, 1);
         case SourceLeft:
-            return isItemHasGameItemCanFalling(logic, shifted(c, -1, -1)) &&
-                   _tryGetFallingItemFromLeftUp(logic, c);
+            return canMove(link.upLeft) && slideFrom(logic, cell, link.upLeft, -1);
         default:
             return false;
     }
@@ -381,25 +468,40 @@ bool FallingItemLogic::tryGetFalling234(GameBoardLogic* logic, const IntCoord& c
 
 // ---- the moves ----
 
+void FallingItemLogic::appendFalling(GameBoardLogic* logic, GameItemActionType type, int frames,
+                                     const IntCoord& from, const IntCoord& to, const GameItemData* target) {
+    GameBoardActionDataSet* record = GameBoardActionDataSet::create(type, static_cast<float>(frames));
+    record->from = from;
+    record->to = to;
+    record->targetIndex = indexOf(logic, target);
+    logic->actions.append(GameBoardActionArray::Falling, record);
+}
+
 bool FallingItemLogic::_tryGetFallingItemFromUp(GameBoardLogic* logic, const IntCoord& c) {
     GameItemData* target = cellAt(logic, c);
     GameItemData* source = cellAt(logic, shifted(c, -1, 0));
-    if (target == nullptr || source == nullptr) return false;
+    return target != nullptr && source != nullptr && moveDown(logic, target, source);
+}
+
+bool FallingItemLogic::moveDown(GameBoardLogic* logic, GameItemData* target, GameItemData* source) {
     takeItem(target, source);
     target->offset.x = 0.0f;
     target->offset.y += CELL;
-    appendFalling(logic, Type::FallingUpDown, FALL_FRAMES, source->coord, c);
+    appendFalling(logic, Type::FallingUpDown, FALL_FRAMES, source->coord, target->coord, target);
     return true;
 }
 
 bool FallingItemLogic::slide(GameBoardLogic* logic, const IntCoord& c, int dColumn) {
     GameItemData* target = cellAt(logic, c);
     GameItemData* source = cellAt(logic, shifted(c, -1, dColumn));
-    if (target == nullptr || source == nullptr) return false;
+    return target != nullptr && source != nullptr && slideFrom(logic, target, source, dColumn);
+}
+
+bool FallingItemLogic::slideFrom(GameBoardLogic* logic, GameItemData* target, GameItemData* source, int dColumn) {
     takeItem(target, source);
     target->fallSpeed = 0.0f;
     target->offset = eng::Vec2(CELL * static_cast<float>(dColumn), CELL);
-    appendFalling(logic, Type::FallingLeftRight, SLIDE_FRAMES, source->coord, c);
+    appendFalling(logic, Type::FallingLeftRight, SLIDE_FRAMES, source->coord, target->coord, target);
     return true;
 }
 
@@ -412,14 +514,20 @@ bool FallingItemLogic::_tryGetFallingItemFromRightUp(GameBoardLogic* logic, cons
 }
 
 bool FallingItemLogic::_tryGetFallingItemFromLeftRightUp(GameBoardLogic* logic, const IntCoord& c) {
-    bool left = isItemHasGameItemCanFalling(logic, shifted(c, -1, -1));
-    bool right = isItemHasGameItemCanFalling(logic, shifted(c, -1, 1));
+    GameItemData* cell = cellAt(logic, c);
+    int i = logic->book.index(c);
+    return cell != nullptr && slideEitherWay(logic, cell, links(logic)[static_cast<size_t>(i)]);
+}
+
+bool FallingItemLogic::slideEitherWay(GameBoardLogic* logic, GameItemData* cell, const FallingLink& link) {
+    bool left = canMove(link.upLeft);
+    bool right = canMove(link.upRight);
     if (left && right) {
-        if (sys::rand() % 2 + 1 == 1) return _tryGetFallingItemFromLeftUp(logic, c);
-        return _tryGetFallingItemFromRightUp(logic, c);
+        if (sys::rand() % 2 + 1 == 1) return slideFrom(logic, cell, link.upLeft, -1);
+        return slideFrom(logic, cell, link.upRight, 1);
     }
-    if (left) return _tryGetFallingItemFromLeftUp(logic, c);
-    if (right) return _tryGetFallingItemFromRightUp(logic, c);
+    if (left) return slideFrom(logic, cell, link.upLeft, -1);
+    if (right) return slideFrom(logic, cell, link.upRight, 1);
     return false;
 }
 
@@ -439,14 +547,17 @@ bool FallingItemLogic::_tryGetFallingItemFromProduct(GameBoardLogic* logic, cons
     target->offset = eng::Vec2(0.0f, target->fallDistance.y);
     target->vacant = false;
     target->incoming = true;
-    appendFalling(logic, Type::FallingProduct, FALL_FRAMES, c, IntCoord::NPOS);
+    appendFalling(logic, Type::FallingProduct, FALL_FRAMES, c, IntCoord::NPOS, target);
     return true;
 }
 
 bool FallingItemLogic::_tryGetFallingItemFromPass(GameBoardLogic* logic, const IntCoord& c) {
     GameItemData* target = cellAt(logic, c);
     GameItemData* source = target != nullptr ? cellAt(logic, target->getPortalEnter()) : nullptr;
-    if (target == nullptr || source == nullptr) return false;
+    return target != nullptr && source != nullptr && moveThroughPortal(logic, target, source);
+}
+
+bool FallingItemLogic::moveThroughPortal(GameBoardLogic* logic, GameItemData* target, GameItemData* source) {
     takeItem(target, source);
     target->fallDistance.y = CELL;
     target->fallSpeed = FallingSpeedConfig::passSpeed;
@@ -455,7 +566,7 @@ bool FallingItemLogic::_tryGetFallingItemFromPass(GameBoardLogic* logic, const I
     // The entrance's sprites slide out of sight inside its clip.
     if (ItemView* item = logic->view ? logic->view->getItemView(source->coord) : nullptr)
         item->takeSpriteToClippingEnterNode();
-    appendFalling(logic, Type::FallingPass, FALL_FRAMES, source->coord, c);
+    appendFalling(logic, Type::FallingPass, FALL_FRAMES, source->coord, target->coord, target);
     return true;
 }
 
@@ -559,6 +670,19 @@ std::vector<FallingColumn> FallingItemLogic::getFCNeedSnowSlide(GameBoardLogic* 
         if (i >= 0 && unfillable[static_cast<size_t>(i)] != 0) result.push_back(column);
     }
     return result;
+}
+
+// The unfillable map is a walk down the whole board, made only on a frame
+// where the top cell of some column waits.
+bool FallingItemLogic::snowSlides(GameBoardLogic* logic) {
+    bool topWaits = std::any_of(logic->fallingScanList.begin(), logic->fallingScanList.end(),
+                                [logic](const FallingColumn& column) { return isWaiting(logic, column.start); });
+    if (!topWaits) return false;
+    bool moved = false;
+    for (const FallingColumn& column : getFCNeedSnowSlide(logic)) {
+        if (tryGetFallingSnowSlide(logic, column)) moved = true;
+    }
+    return moved;
 }
 
 bool FallingItemLogic::tryGetFallingSnowSlide(GameBoardLogic* logic, const FallingColumn& column) {

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "board/FallingColumn.h"
+#include "board/FallingLink.h"
+#include "board/GameItemActionType.h"
 #include "board/IntCoord.h"
 
 class GameBoardLogic;
@@ -78,6 +80,9 @@ public:
     static bool tryGetFalling234(GameBoardLogic* logic, const IntCoord& c);
 
     static bool isItemHasGameItemCanFalling(GameBoardLogic* logic, const IntCoord& c);
+    static bool canMove(const GameItemData* cell);
+    // The links of the book's cells, made again when the book's cells are new.
+    static const std::vector<FallingLink>& links(GameBoardLogic* logic);
     // 0 the item has landed, 1 it keeps falling, 2 it stops without landing.
     static int checkStopFallingDown(GameBoardLogic* logic, const IntCoord& c);
 
@@ -91,5 +96,18 @@ private:
 
     static bool slide(GameBoardLogic* logic, const IntCoord& c, int dColumn);
     static bool isWaiting(GameBoardLogic* logic, const IntCoord& c);
-    static bool isColumnAboveClear(GameBoardLogic* logic, const IntCoord& c);
+    static bool isColumnAboveClear(GameBoardLogic* logic, const FallingLink& link, const GameItemData* cell);
+
+    static void buildLinks(GameBoardLogic* logic);
+    static const FallingColumn* columnOf(GameBoardLogic* logic, const FallingLink& link);
+    static bool tryFromPass(GameBoardLogic* logic, GameItemData* cell, const FallingLink& link);
+    static bool tryFrom16(GameBoardLogic* logic, GameItemData* cell, const FallingLink& link);
+    static bool tryFrom234(GameBoardLogic* logic, GameItemData* cell, const FallingLink& link);
+    static bool snowSlides(GameBoardLogic* logic);
+    static bool moveDown(GameBoardLogic* logic, GameItemData* target, GameItemData* source);
+    static bool slideFrom(GameBoardLogic* logic, GameItemData* target, GameItemData* source, int dColumn);
+    static bool slideEitherWay(GameBoardLogic* logic, GameItemData* cell, const FallingLink& link);
+    static bool moveThroughPortal(GameBoardLogic* logic, GameItemData* target, GameItemData* source);
+    static void appendFalling(GameBoardLogic* logic, GameItemActionType type, int frames, const IntCoord& from,
+                              const IntCoord& to, const GameItemData* target);
 };

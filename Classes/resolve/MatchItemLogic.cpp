@@ -6,6 +6,7 @@
 
 #include "board/GameBoardActionDataSet.h"
 #include "board/GameBoardEvent.h"
+#include "board/CellWalk.h"
 #include "board/GameBoardLogic.h"
 #include "board/GameItemData.h"
 #include "board/TileZOrder.h"
@@ -39,10 +40,19 @@ bool holdsSpecialPiece(const GameItemData* cell) {
 
 }  // namespace
 
+namespace {
+
+bool hasSign(const GameItemData* cell) {
+    return cell->matchSign != 0;
+}
+
+}  // namespace
+
+// Only cells a match gave a sign carry one.
 void MatchItemLogic::clearMatchState(GameBoardLogic* logic) {
-    for (GameItemData* cell : logic->book.items) {
-        if (cell) cell->matchSign = 0;
-    }
+    const std::vector<GameItemData*>& cells = logic->book.items;
+    CellWalk::up(logic->cellChanges(), BoardChanges::Signed, "clearMatchState", cells, 0,
+                 static_cast<int>(cells.size()), hasSign, hasSign, [](GameItemData* cell) { cell->matchSign = 0; });
     logic->matchGroups.clear();
     logic->mergePositions.clear();
 }
@@ -143,7 +153,9 @@ void MatchItemLogic::_swapHelpMakeSign(GameBoardLogic* logic, int row, int colum
     int page = logic->book.view.origin.page;
     for (int i = first; i <= last; ++i) {
         GameItemData* cell = logic->book.get(lineCell(row, column, page, i, vertical));
-        if (cell) cell->matchSign = group;
+        if (!cell) continue;
+        cell->matchSign = group;
+        cell->noteChange(1u << BoardChanges::Signed);
     }
 }
 
@@ -182,6 +194,7 @@ void MatchItemLogic::markMatched(GameItemData* cell) {
     cell->addItemStatus(ItemStatus::Matched);
     cell->moveTo = IntCoord::NPOS;
     cell->moveFrom = IntCoord::NPOS;
+    cell->noteChange();
 }
 
 void MatchItemLogic::formSpecial(GameBoardLogic* logic, GameItemData* cell, int special) {

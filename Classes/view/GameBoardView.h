@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <utility>
@@ -123,7 +124,7 @@ public:
     // shows the model's pieces: a main layer that shows another piece than its cell is built again.
     void followModelPieces();
     // While the record lives, a look of its own moves the main layers of these cells.
-    void holdCells(const GameBoardActionDataSet* record, const std::vector<IntCoord>& cells);
+    void holdCells(const GameBoardActionDataSet* record, std::initializer_list<IntCoord> cells);
     // Holds the cells while the returned token lives (a sprite look that moves pieces).
     std::shared_ptr<int> holdCellsForLook(const std::vector<IntCoord>& cells);
     // The same hold as a callback for the look: the cells go free when it runs or is dropped.

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <random>
 
+#include "board/CellWalk.h"
 #include "board/GameBoardActionArray.h"
 #include "board/GameBoardLogic.h"
 #include "board/GamePlayConfig.h"
@@ -41,11 +42,19 @@ void GameBoardView::update(float dt) {
     if (_controller) _controller->update(dt);
 }
 
+namespace {
+
+bool hasMoved(const GameItemData* cell) {
+    return cell->landed;
+}
+
+}  // namespace
+
+// Only cells the falling executor moved carry the flag.
 void GameBoardView::updateItemViewByLogic() {
     GameBoardLogic* logic = getLogic();
     if (!logic) return;
-    for (GameItemData* cell : logic->book.view.items) {
-        if (!cell || !cell->landed) continue;
+    auto follow = [this](GameItemData* cell) {
         if (ItemView* item = getItemView(cell->coord)) {
             for (TileZOrder layer :
                  {TileLayer::Main, TileLayer::Furball, TileLayer::Chest, TileLayer::CrystalBottle})
@@ -55,10 +64,19 @@ void GameBoardView::updateItemViewByLogic() {
             item->upDatePosBoardDataPos(cell);
         }
         cell->landed = false;
+    };
+    int first = 0;
+    int end = 0;
+    if (!logic->book.viewRun(first, end)) {
+        for (GameItemData* cell : logic->book.view.items)
+            if (cell && hasMoved(cell)) follow(cell);
+        return;
     }
+    CellWalk::up(logic->cellChanges(), BoardChanges::Moved, "updateItemViewByLogic", logic->book.items, first, end,
+                 hasMoved, hasMoved, follow);
 }
 
-void GameBoardView::holdCells(const GameBoardActionDataSet* record, const std::vector<IntCoord>& cells) {
+void GameBoardView::holdCells(const GameBoardActionDataSet* record, std::initializer_list<IntCoord> cells) {
     for (const IntCoord& c : cells) _held.emplace_back(record, c);
 }
 
@@ -98,11 +116,12 @@ void GameBoardView::followModelPieces() {
     for (GameItemData* cell : logic->book.view.items) {
         if (!cell || !cell->exists || isBeingDestroyed(cell)) continue;
         ItemView* item = getItemView(cell->coord);
-        if (!item || item->isFallingIn() || isHeld(cell->coord)) continue;
+        if (!item) continue;
+        // Most pieces show what they are; sameness is cheaper than the hold lists.
         TileSprite::Property wanted = TileSprite::propertyFor(cell, TileLayer::Main, false);
         TileSprite* shown = item->getTileSprite(TileLayer::Main);
         bool same = shown ? shown->getKind() == wanted.kind && shown->getColor() == wanted.color : wanted.kind == 0;
-        if (same) continue;
+        if (same || item->isFallingIn() || isHeld(cell->coord)) continue;
         ++_followedPieces;
         TileSprite* sprite = updateTileSprite(cell->coord, TileLayer::Main, false);
         if (sprite) item->upDatePosBoardDataPos(cell);

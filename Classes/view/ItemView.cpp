@@ -62,10 +62,11 @@ void ItemView::show() {
 }
 
 void ItemView::hide() {
-    for (eng::Node*& node : _layers) {
+    for (TileZOrder layer = 0; layer < TileLayer::Count; ++layer) {
+        eng::Node* node = _layers[layer];
         if (!node) continue;
         node->runAction(eng::Sequence::create({eng::FadeOut::create(SHOW_FADE), eng::RemoveSelf::create()}));
-        node = nullptr;
+        setSlot(layer, nullptr);
     }
 }
 
@@ -100,12 +101,17 @@ void ItemView::showClosing(float delay) {
     }
 }
 
+void ItemView::setSlot(TileZOrder layer, eng::Node* node) {
+    _layers[layer] = node;
+    _tiles[layer] = dynamic_cast<TileSprite*>(node);
+}
+
 void ItemView::setItemSprite(eng::Node* node, TileZOrder layer, const eng::Vec2& offset) {
     if (!isLayer(layer)) return;
     eng::Node* old = _layers[layer];
     // Putting a node back into its own slot must not tear it down first.
     if (old && old != node && old->getParent()) old->removeFromParentAndCleanup(true);
-    _layers[layer] = node;
+    setSlot(layer, node);
     if (node) node->setPosition(_position + offset);
 }
 
@@ -118,21 +124,21 @@ eng::Node* ItemView::getItemSprite(TileZOrder layer) const {
 
 TileSprite* ItemView::getTileSprite(TileZOrder layer) const {
     // The portal layers hold plain nodes inside their clips: a look-up makes no clip.
-    return isLayer(layer) ? dynamic_cast<TileSprite*>(_layers[layer]) : nullptr;
+    return isLayer(layer) ? _tiles[layer] : nullptr;
 }
 
 eng::Node* ItemView::replaceItemSprite(TileZOrder layer, eng::Node* node, bool cleanup) {
     if (!isLayer(layer)) return nullptr;
     eng::Node* old = _layers[layer];
     if (old != node) removeItemSprite(layer, cleanup);
-    _layers[layer] = node;
+    setSlot(layer, node);
     return old;
 }
 
 bool ItemView::removeItemSprite(TileZOrder layer, bool cleanup) {
     if (!isLayer(layer) || !_layers[layer]) return false;
     eng::Node* node = _layers[layer];
-    _layers[layer] = nullptr;
+    setSlot(layer, nullptr);
     if (node->getParent()) node->removeFromParentAndCleanup(cleanup);
     return true;
 }
@@ -140,13 +146,15 @@ bool ItemView::removeItemSprite(TileZOrder layer, bool cleanup) {
 eng::Node* ItemView::takeItemSprite(TileZOrder layer) {
     if (!isLayer(layer)) return nullptr;
     eng::Node* node = _layers[layer];
-    _layers[layer] = nullptr;
+    setSlot(layer, nullptr);
     return node;
 }
 
 void ItemView::swapItemSprite(TileZOrder layer, ItemView* other) {
     if (!other || other == this || !isLayer(layer)) return;
-    std::swap(_layers[layer], other->_layers[layer]);
+    eng::Node* mine = _layers[layer];
+    setSlot(layer, other->_layers[layer]);
+    other->setSlot(layer, mine);
 }
 
 eng::Vec2 ItemView::getLayerOffset(TileZOrder layer) const {

@@ -69,7 +69,7 @@ public:
     eng::Node* takeItemSprite(TileZOrder layer);
     // Records a node in the slot without touching it or the node it replaces.
     void storeItemSprite(TileZOrder layer, eng::Node* node) {
-        if (isLayer(layer)) _layers[layer] = node;
+        if (isLayer(layer)) setSlot(layer, node);
     }
     // The two cells exchange what they hold in the layer; no node moves.
     void swapItemSprite(TileZOrder layer, ItemView* other);
@@ -151,12 +151,16 @@ private:
     void placeOnBoard();
 
     static bool isLayer(TileZOrder layer) { return layer >= 0 && layer < TileLayer::Count; }
+    // The one writer of the slots: the node and, when it is one, the board sprite it is.
+    void setSlot(TileZOrder layer, eng::Node* node);
 
     GameBoardView* _board = nullptr;
     IntCoord _coord = IntCoord::NPOS;
     eng::Vec2 _position;
     eng::Size _size{70.0f, 70.0f};
     std::array<eng::Node*, TileLayer::Count> _layers{};
+    // Each slot's node as a board sprite, cast once when the slot is set; null for other nodes.
+    std::array<TileSprite*, TileLayer::Count> _tiles{};
     std::array<eng::Vec2, TileLayer::Count> _offsets{};
     // The portal clips of layers 20 and 21; held by the board's content.
     std::array<eng::ClippingNode*, 2> _clippers{};

@@ -82,12 +82,12 @@ void ItemView::initView(GameItemData* cell) {
 }
 
 bool ItemView::carryInSlot(TileZOrder cover, TileZOrder layer) {
-    auto* holder = dynamic_cast<TileSprite*>(_layers[cover]);
+    auto* holder = _tiles[cover];
     eng::Node* node = _layers[layer];
     if (!holder || !node || !holder->addSlotChild(node)) return false;
     node->setPosition(0, 0);
     node->setLocalZOrder(layer);
-    _layers[layer] = nullptr;
+    setSlot(layer, nullptr);
     return true;
 }
 

@@ -62,7 +62,7 @@ void ItemView::playElasticEffect() {
 
 void ItemView::playAnimalDestroyEffect(GameBoardView* /*board*/, int /*unused*/, bool immediately) {
     if (!_layers[TileLayer::Main]) takeClippingNodeToSprite();
-    auto* sprite = dynamic_cast<TileSprite*>(_layers[TileLayer::Main]);
+    auto* sprite = _tiles[TileLayer::Main];
     if (!sprite) return;
     TileConst kind = sprite->getKind();
     if (kind == Tile::Animal || kind == Tile::Crystal) {
@@ -75,7 +75,7 @@ void ItemView::playAnimalDestroyEffect(GameBoardView* /*board*/, int /*unused*/,
     } else {
         return;
     }
-    _layers[TileLayer::Main] = nullptr;
+    setSlot(TileLayer::Main, nullptr);
 }
 
 void ItemView::playAnimalScaleEffect() {

@@ -74,7 +74,7 @@ void ItemView::takeSpriteToClippingEnterNode() {
     }
     // An item still leaving from an earlier pass goes with its clip's contents.
     removeItemSprite(TileLayer::Leave, true);
-    _layers[TileLayer::Leave] = holder;
+    setSlot(TileLayer::Leave, holder);
     clip->addChild(holder, TileLayer::Leave);
     playExitPortalEffect();
 }
@@ -85,7 +85,7 @@ void ItemView::fallingDataIntoClipping(GameItemData* cell) {
     eng::Node* node = createFallingSprite(cell);
     node->setPosition(_size.width * 0.5f, _size.height * 0.5f * 3.0f);
     removeItemSprite(TileLayer::FallIn, true);
-    _layers[TileLayer::FallIn] = node;
+    setSlot(TileLayer::FallIn, node);
     clip->addChild(node, TileLayer::FallIn);
     playExitPortalEffect();
 }
@@ -136,11 +136,11 @@ void ItemView::takeClippingNodeToSprite() {
         if (parent) reparent(child, parent, layer);
         // What the layer still shows is gone from the model: the arriving item takes its place.
         if (isLayer(layer) && _layers[layer] != child) removeItemSprite(layer, true);
-        if (isLayer(layer)) _layers[layer] = child;
+        if (isLayer(layer)) setSlot(layer, child);
         if (auto* sprite = dynamic_cast<TileSprite*>(child))
             sprite->setLocalZOrder(layer + sprite->getLocalZOrderOffset());
     }
-    _layers[TileLayer::FallIn] = nullptr;
+    setSlot(TileLayer::FallIn, nullptr);
     if (clip) clip->removeAllChildrenWithCleanup(true);
 }
 
@@ -177,7 +177,7 @@ void ItemView::transToNext(const eng::Vec2& by, const std::function<void()>& cal
     if (!_board) return;
     eng::Node* holder = getTransItemCopy();
     removeItemSprite(TileLayer::Transfer, true);
-    _layers[TileLayer::Transfer] = holder;
+    setSlot(TileLayer::Transfer, holder);
     _board->addChild(holder, TileLayer::Transfer);
     holder->setPosition(_position);
     std::function<void()> done = callback;
@@ -190,7 +190,7 @@ void ItemView::transToOut(const eng::Vec2& by) {
     if (!_board) return;
     eng::Node* holder = getTransItemCopy();
     removeItemSprite(TileLayer::Transfer, true);
-    _layers[TileLayer::Transfer] = holder;
+    setSlot(TileLayer::Transfer, holder);
     addSpriteToTransClippingNode(holder);
     holder->runAction(eng::MoveBy::create(TRANSFER_TIME, by));
 }
@@ -227,5 +227,5 @@ void ItemView::buildTransmissonClippingNode() {
     clip->setContentSize(_size);
     clip->setPosition(_position - eng::Vec2(_size.width * 0.5f, _size.height * 0.5f));
     _board->addChild(clip, TileLayer::TransferClip);
-    _layers[TileLayer::TransferClip] = clip;
+    setSlot(TileLayer::TransferClip, clip);
 }

@@ -16,7 +16,9 @@
 #include "board/GameBoardLogic.h"
 #include "board/Level.h"
 #include "board/LevelManager.h"
+#include "board/PassCheck.h"
 #include "engine/nodes/Director.h"
+#include "view/GameBoardView.h"
 #include "tests/support/BundledLevels.h"
 #include "tests/support/ProcessState.h"
 
@@ -80,15 +82,23 @@ private:
 };
 
 // What `match3 play N --seed S` prints, played here: a move line per move, then the result.
-Lines play(int number, unsigned seed) {
+// Drawn, the board view builds its sprites as a drawn game does. With `checked`, the passes
+// run in the checking mode and their first difference is kept there ("" when none).
+Lines play(int number, unsigned seed, bool drawing = false, std::string* checked = nullptr) {
     Lines lines;
     const Level* record = bundledLevels().get(number);
     if (!record) return {"no level " + std::to_string(number)};
     // As the program starts: no scene is running yet.
     eng::Director::getInstance()->reset();
+    if (checked) {
+        PassCheck::clear();
+        PassCheck::setOn(true);
+    }
     {
         Level level(*record);
         HeadlessPlay game;
+        game.setDrawing(drawing);
+        if (drawing) GameBoardView::loadSheets();
         if (!level.load() || !game.start(&level, seed)) {
             lines.push_back("cannot set up level " + std::to_string(number));
         } else if (!game.settle()) {
@@ -105,6 +115,7 @@ Lines play(int number, unsigned seed) {
             if (!stuck) lines.push_back(game.resultLine());
         }
     }
+    if (checked) *checked = PassCheck::firstDifference();
     m3test::resetProcessState();
     return lines;
 }
@@ -140,6 +151,44 @@ INSTANTIATE_TEST_SUITE_P(Replays, RecordedGame, ::testing::ValuesIn(recordings()
                          [](const ::testing::TestParamInfo<Recording>& info) {
                              return "Level" + std::to_string(info.param.level) + "Seed" +
                                     std::to_string(info.param.seed);
+                         });
+
+// The passes that visit only changed cells, run beside a walk of every cell on
+// every frame: the first frame where the two differ names the pass and the cell.
+struct CheckedGame {
+    Recording recording;
+    bool drawing = false;
+};
+
+void PrintTo(const CheckedGame& g, std::ostream* out) {
+    PrintTo(g.recording, out);
+    *out << (g.drawing ? " drawn" : " undrawn");
+}
+
+std::vector<CheckedGame> checkedGames() {
+    std::vector<CheckedGame> games;
+    for (bool drawing : {false, true})
+        for (const Recording& r : recordings()) games.push_back({r, drawing});
+    return games;
+}
+
+class CheckedRecordedGame : public ::testing::TestWithParam<CheckedGame> {};
+
+TEST_P(CheckedRecordedGame, TrackedPassesAgreeWithTheWholeWalk) {
+    const CheckedGame& g = GetParam();
+    const Lines expected = readLines(g.recording.path);
+    ASSERT_FALSE(expected.empty()) << g.recording.path;
+    std::string difference;
+    const Lines played = play(g.recording.level, g.recording.seed, g.drawing, &difference);
+    EXPECT_EQ(difference, "") << gameName(g.recording);
+    EXPECT_EQ(firstDifference(expected, played), "") << gameName(g.recording);
+}
+
+INSTANTIATE_TEST_SUITE_P(Replays, CheckedRecordedGame, ::testing::ValuesIn(checkedGames()),
+                         [](const ::testing::TestParamInfo<CheckedGame>& info) {
+                             const Recording& r = info.param.recording;
+                             return std::string(info.param.drawing ? "Drawn" : "Undrawn") + "Level" +
+                                    std::to_string(r.level) + "Seed" + std::to_string(r.seed);
                          });
 
 TEST(RecordedGames, EveryBundledLevelHasARecording) {

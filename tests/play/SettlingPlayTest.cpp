@@ -9,6 +9,7 @@
 #include "board/GamePlayConfig.h"
 #include "board/Level.h"
 #include "board/LevelManager.h"
+#include "board/PassCheck.h"
 #include "tests/support/BundledLevels.h"
 #include "tests/support/ProcessState.h"
 
@@ -23,11 +24,15 @@ struct Played {
     std::string stopped;
     // The most rounds of matches in one resolution.
     int longestChain = 0;
+    // In the checking mode: the first difference of a tracked pass, "" when none.
+    std::string difference;
 };
 
-// Auto-plays the level to its end.
-Played playToTheEnd(Level level, unsigned seed) {
+// Auto-plays the level to its end; `checked`: in the checking mode of the passes.
+Played playToTheEnd(Level level, unsigned seed, bool checked = false) {
     m3test::startFreshScene();
+    PassCheck::clear();
+    PassCheck::setOn(checked);
     Played played;
     std::string& stopped = played.stopped;
     {
@@ -52,6 +57,7 @@ Played playToTheEnd(Level level, unsigned seed) {
         if (stopped.empty() && !game.playing() && !game.finish()) stopped = "the bonus does not end";
         if (stopped.empty() && game.playing()) stopped = "still playing";
     }
+    played.difference = PassCheck::firstDifference();
     m3test::resetProcessState();
     return played;
 }
@@ -90,6 +96,23 @@ INSTANTIATE_TEST_SUITE_P(Level4, ThreeColourLevel, ::testing::Range(1u, 51u),
                          [](const ::testing::TestParamInfo<unsigned>& info) {
                              return "Seed" + std::to_string(info.param);
                          });
+
+// The boards that froze, and the refill the bound cuts short, in the checking mode:
+// mark clearing and the bound's choice of colour reach the tracked passes.
+TEST(SettlingPlay, TrackedPassesAgreeWithTheWholeWalkOnTheBoardsThatFroze) {
+    for (unsigned seed : {400u, 2402u, 3255u, 3611u}) {
+        const Played played = playToTheEnd(bundled(13), seed, true);
+        EXPECT_EQ(played.stopped, "") << "level 13 seed " << seed;
+        EXPECT_EQ(played.difference, "") << "level 13 seed " << seed;
+    }
+    Level three = bundled(4);
+    three.numberOfColours = 3;
+    for (unsigned seed : {1u, 2u, 3u, 4u, 5u}) {
+        const Played played = playToTheEnd(three, seed, true);
+        EXPECT_EQ(played.stopped, "") << "level 4, three colours, seed " << seed;
+        EXPECT_EQ(played.difference, "") << "level 4, three colours, seed " << seed;
+    }
+}
 
 // A producer of a single colour feeds its own column's matches; past the bound
 // its pieces take a level colour that makes none.

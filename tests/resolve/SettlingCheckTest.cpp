@@ -12,9 +12,10 @@ TEST(ItemHalfStableCheckLogic, LandedCellsAreQueuedEvenOffThePage) {
     MatchBoard board("1 2\n3 4\n5 6");
     board.logic->book.view.size = IntSize{2, 2};
     board.logic->book.make_view(IntCoord{0, 0, 0});
-    board.at(2, 1)->status = ItemStatus::FallEnded;
+    // A landing goes through the status changer, which puts the cell on the board's changed cells.
+    board.at(2, 1)->addItemStatus(ItemStatus::FallEnded);
     EXPECT_FALSE(ItemHalfStableCheckLogic::checkAllMap(board.logic)) << "only an off-page cell landed";
-    board.at(0, 1)->status = ItemStatus::FallEnded;
+    board.at(0, 1)->addItemStatus(ItemStatus::FallEnded);
     EXPECT_TRUE(ItemHalfStableCheckLogic::checkAllMap(board.logic));
     EXPECT_EQ(board.logic->matchCheckQueue, (std::vector<IntCoord>{{2, 1, 0}, {0, 1, 0}}));
     EXPECT_EQ(board.at(0, 1)->status, ItemStatus::None);
