@@ -40,6 +40,11 @@ public:
     // Why the last refused file was refused; empty after a file that loaded.
     const std::string& getRefusal() const { return _refusal; }
 
+    // Stores the emitter record "test1", built here rather than read from a file, unless a record
+    // of that name is stored already. Nothing in the game calls it.
+    void initTestData();
+    static constexpr const char* TEST_EMITTER = "test1";
+
     int getVersion() const { return _library.version; }
     const std::string& getLibraryName() const { return _library.libraryName; }
     const ParticleLibrary& getLibrary() const { return _library; }
