@@ -77,11 +77,12 @@ protected:
         scene->addChild(made);
         return made;
     }
-    // The panel goes: its settings apply.
+    // The panel goes (the release pool lets it go at the frame's end): its settings apply.
     void close() {
         panel->removeFromParent();
         panel->release();
         panel = nullptr;
+        eng::Director::getInstance()->runFrames(1);
     }
     static eng::Node* box(float width, float height) {
         eng::Node* node = eng::Node::create();

@@ -231,6 +231,7 @@ TEST_F(LevelDeveloperEvents, APanelWithMovesToAddGivesTheRunningLevelThoseMoves)
     CinderpodBible::CONFIG[CinderpodBible::ADD_MOVES] = 3;
     panel->removeFromParent();
     panel->release();
+    frames(1);  // the release pool lets it go
     EXPECT_EQ(moves(form), MOVES + 3);
 }
 
