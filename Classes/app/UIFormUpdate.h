@@ -20,8 +20,8 @@ public:
     void initUI();
     bool isDoNotRemind() const { return _doNotRemind; }
 
-    // The stored-time half of the map's check: more than a day since the time stored (0 when
-    // none), so a prompt closed with the box checked stays away for a day.
+    // More than a day since the time stored (0 when none): the map's check asks it, so a prompt
+    // closed with the box checked stays away for a day.
     static bool isReminderDue(int64_t now);
 
 private:

@@ -36,10 +36,8 @@ public:
     static constexpr int RATE_LEVEL_STEP = 50;
     static constexpr float SKIN_ICON_DELAY = 0.5f;
     static constexpr float CROSS_CHECK_SECONDS = 0.05f;
-    static constexpr int NEW_VERSION_QUIET_SECONDS = 86400;
     static constexpr const char* NEW_VERSION_KEY = "NewVersion";
     static constexpr const char* NEW_VERSION_FALLBACK = "1.0.0";
-    static constexpr const char* NEW_VERSION_TIMESTAMP = "PopNewVersionTipsTimestamp";
     static constexpr const char* POP_SCHEDULE = "updatePopForm";
     static constexpr const char* CROSS_SCHEDULE = "checkIconCross";
 

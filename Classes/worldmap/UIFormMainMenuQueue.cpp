@@ -1,7 +1,7 @@
 // The map form's queue of pop-ups after the unlock callback, its checks, and the ad-free icon.
 #include "app/UIFormSkinTips.h"
+#include "app/UIFormUpdate.h"
 #include "app/Tools.h"
-#include "engine/files/SettingsStore.h"
 #include "online/QuarvSDK.h"
 #include "os/Clock.h"
 #include "player/ChangeSkinManager.h"
@@ -56,8 +56,7 @@ void UIFormMainMenu::isPopSkinUnlockTip() {
 void UIFormMainMenu::isPopNewVersion() {
     const std::string remote = QuarvSDK::getRemoteConfigString(NEW_VERSION_KEY, NEW_VERSION_FALLBACK);
     if (!Tools::isNewerVersion(remote, GameData::getInstance()->version)) return;
-    const int64_t shown = eng::SettingsStore::getInstance()->getIntegerForKey(NEW_VERSION_TIMESTAMP, 0);
-    if (sys::time() - shown > NEW_VERSION_QUIET_SECONDS) _popFormList.push_back("update");
+    if (UIFormUpdate::isReminderDue(sys::time())) _popFormList.push_back(UIFormUpdate::FORM_NAME);
 }
 
 void UIFormMainMenu::isPopHasNetWorkPop() {

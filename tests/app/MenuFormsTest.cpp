@@ -200,7 +200,9 @@ TEST_F(MenuForms, TheUpdatePromptStoresItsTimeOnlyWhenItGoesWithTheBoxChecked) {
         ui()->removePopUpFormByName("update");
         frames(1);
         EXPECT_EQ(store()->hasKey(UIFormUpdate::SHOWN_TIME_KEY), c.stored);
-        if (c.stored) EXPECT_EQ(store()->getIntegerForKey(UIFormUpdate::SHOWN_TIME_KEY), NOON);
+        if (c.stored) {
+            EXPECT_EQ(store()->getIntegerForKey(UIFormUpdate::SHOWN_TIME_KEY), NOON);
+        }
     }
 }
 

@@ -102,7 +102,9 @@ TEST_F(TitleForm, TheStartInterstitialNeedsTheRemoteSwitchALaterDayAndTheAds) {
         const bool expected = show && !firstDay && !removed;
         EXPECT_EQ(javaCalls("showFullAd"), expected ? std::vector<std::string>{"showFullAd(startad)"} : std::vector<std::string>{});
         EXPECT_EQ(javaCalls("trackEvent").size(), expected ? 1u : 0u);
-        if (expected && !javaCalls("trackEvent").empty()) EXPECT_EQ(javaCalls("trackEvent")[0].rfind("trackEvent(gameopen", 0), 0u);
+        if (expected && !javaCalls("trackEvent").empty()) {
+            EXPECT_EQ(javaCalls("trackEvent")[0].rfind("trackEvent(gameopen", 0), 0u);
+        }
     }
 }
 
@@ -246,7 +248,9 @@ TEST_F(TitleSequence, TheLogoTheSoundAndTheButtonsComeOnTimeWhateverIsMissing) {
         EXPECT_NEAR(seen.sound, 2 * SECOND, near);
         EXPECT_NEAR(seen.buttons, 2.5 * SECOND, near);
         EXPECT_EQ(carSounds(), 1);
-        if (!c.without.count("or4")) EXPECT_EQ(element("or4")->getOpacity(), 255) << "the panel has faded in";
+        if (!c.without.count("or4")) {
+            EXPECT_EQ(element("or4")->getOpacity(), 255) << "the panel has faded in";
+        }
         EXPECT_EQ(cover->getCarSkeleton() != nullptr, !c.hideSkeletons);
     }
 }

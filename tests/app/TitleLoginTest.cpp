@@ -10,6 +10,8 @@
 #include "engine/images/TextureCache.h"
 #include "engine/sprites/Sprite.h"
 #include "online/DataServerManager.h"
+#include "online/UIFormConflict.h"
+#include "player/GameData.h"
 #include "tests/app/TitleStage.h"
 #include "zubCore/ui/controls/UILabelBase.h"
 
@@ -61,15 +63,23 @@ protected:
 TEST_F(TitleLogin, EachLoginStateShowsItsOwnButtonsAndMarks) {
     for (bool loggedIn : {false, true}) {
         SCOPED_TRACE(loggedIn);
-        java([loggedIn](jvm::ScriptedQuarv::Settings& s) { s.loggedIn = loggedIn; });
+        java([loggedIn](jvm::ScriptedQuarv::Settings& s) {
+            s.loggedIn = loggedIn;
+            s.me = me("42", "Ann");
+        });
         openBound();
+        // A logged-in player is registered with the data server as the buttons come, without the cloud.
+        EXPECT_EQ(zub::DataServerManager::getInstance()->getFBId(), loggedIn ? "42" : "");
+        EXPECT_FALSE(GameData::getInstance()->serverDataLoading);
         const struct {
             const char* name;
             bool shown;
         } expected[] = {{"bt3", !loggedIn}, {"bt4", !loggedIn}, {"bt5", loggedIn}, {"or13", !loggedIn}, {"or16", loggedIn}};
         for (const auto& e : expected) {
             EXPECT_EQ(element(e.name)->isVisible(), e.shown) << e.name;
-            if (e.name[0] == 'b') EXPECT_EQ(element(e.name)->getEnableUserTouch(), e.shown) << e.name;
+            if (e.name[0] == 'b') {
+                EXPECT_EQ(element(e.name)->getEnableUserTouch(), e.shown) << e.name;
+            }
         }
     }
 }
@@ -105,9 +115,13 @@ TEST_F(TitleLogin, TheRankingRefreshIsSwitchedOnOnlyForALoggedInPlayer) {
     }
 }
 
-// The social-login callback's event and the conflict form's event, on the title that is up.
+// The social-login callback's event (as the login's cloud pull posts it once it worked) and the
+// conflict form's event when that form goes, on the title that is up.
 TEST_F(TitleLogin, ASuccessfulLoginTurnsTheTitleToItsLoggedInStateInPlace) {
-    UIFormCover* cover = openBound();
+    UIFormCover* cover = open({}, {{"conflict", R"([{"name": "or1", "type": 21}])"}});
+    ASSERT_NE(cover, nullptr);
+    ASSERT_GE(framesUntil([this] { return buttonsBound(); }), 0);
+    zub::UIFormConflict::registerForm();
     EXPECT_EQ(text("tb2"), "Title") << "a guest sees the layout's texts";
     user()->getUserRef()->topLevelId = 12;
     logIn();
@@ -118,9 +132,13 @@ TEST_F(TitleLogin, ASuccessfulLoginTurnsTheTitleToItsLoggedInStateInPlace) {
     for (const char* name : {"bt3", "bt4", "or13"}) EXPECT_FALSE(element(name)->isVisible()) << name;
     EXPECT_EQ(text("tb2"), "Annabel Le...");
     EXPECT_EQ(text("tb3"), "Lv.12");
+
     user()->getUserRef()->topLevelId = 40;
-    ui()->callUIRefreshFunctionsWithName(UIFormCover::LEVEL_REFRESH, true);
+    ASSERT_NE(zub::UIFormConflict::popUp(), nullptr);
     frames(1);
+    EXPECT_EQ(text("tb3"), "Lv.12") << "not while the conflict form is up";
+    ui()->removePopUpFormByName(zub::UIFormConflict::FORM_NAME);
+    frames(2);
     EXPECT_EQ(text("tb3"), "Lv.40");
 }
 

@@ -38,8 +38,9 @@ protected:
         ui()->initUISystem(scene);
     }
 
-    // Writes "cover" without the elements named, loads the layouts and opens the title.
-    zub::UIFormCover* open(const std::set<std::string>& without = {}) {
+    // Writes "cover" without the elements named, and the other forms given, loads the layouts and
+    // opens the title.
+    zub::UIFormCover* open(const std::set<std::string>& without = {}, std::vector<Form> others = {}) {
         const std::vector<std::pair<std::string, std::string>> elements = {
             {"or4", R"("type": 21, "blocks": {"17": 1, "9": 0, "10": 900, "11": 720, "12": 300}, "fields": [-1, -1, ""])"},
             {"or5", R"("type": 21, "blocks": {"17": 1, "9": 100, "10": 100, "11": 500, "12": 200}, "fields": [-1, -1, ""])"},
@@ -62,7 +63,8 @@ protected:
             if (without.count(element.first)) continue;
             list += (list.empty() ? "[" : ", ") + std::string("{\"name\": \"") + element.first + "\", " + element.second + "}";
         }
-        EXPECT_TRUE(load({{"cover", list + "]"}}));
+        others.push_back({"cover", list + "]"});
+        EXPECT_TRUE(load(others));
         ui()->registerUIFormCreateFunc(zub::UIFormCover::FORM_NAME, qz::CreateSimpleT<zub::UIFormCover>::create);
         qz::UIBase* form = ui()->runWithFormByName(zub::UIFormCover::FORM_NAME, 0);
         // The manager's form holds the coded form as its first element.

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameApplication.h"
 #include "app/Tools.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
@@ -93,6 +94,10 @@ TEST_F(TouchEffectScenes, EverySceneButTheLoadingSceneHasIt) {
 
 TEST_F(TouchEffectScenes, ATapOnTheTitlesPlayButtonShowsTheEffectAndStillPlays) {
     enter(RuntimeConfigManager::TITLE);
+    // The play buttons are bound 2.5 s after the title's lists have loaded.
+    for (int n = 0; n < 100 * 60 && !GameApplication::EveryManagerIsInited; ++n) frames(1);
+    ASSERT_TRUE(GameApplication::EveryManagerIsInited);
+    frames(3 * 60);
     RuntimeConfigManager::clearRequests();
     tap(ui()->getFormByName("cover", 0), "bt4");
     EXPECT_EQ(RuntimeConfigManager::requests().size(), 1u);

@@ -83,6 +83,7 @@ TEST_F(AppCommand, FromTheTitleAPlayTapReachesTheFirstLevelBehindTheLeaves) {
                                         "scene level"}))
         << run.out;
     EXPECT_TRUE(has(lines, "frame 400 switch level leaves")) << run.out;
+    EXPECT_FALSE(has(lines, "frame 400 scene level")) << "the level comes once the leaves have closed: " << run.out;
     EXPECT_FALSE(has(after, "scene map")) << run.out;
 }
 
@@ -197,8 +198,9 @@ TEST_F(AppCommand, BadWordsAreRefusedWithTheUsage) {
         const m3test::ProgramRun run = app(c.words);
         EXPECT_EQ(run.status, c.status) << c.words[0] << " " << (c.words.size() > 1 ? c.words[1] : "");
         EXPECT_TRUE(run.out.empty()) << "nothing is run";
-        if (c.status == 1 && c.words[0] != "--java")
+        if (c.status == 1 && c.words[0] != "--java") {
             EXPECT_NE(run.err.find("usage: match3 app"), std::string::npos) << run.err;
+        }
     }
 }
 

@@ -89,6 +89,7 @@ TEST_F(LoginTest, ACloudSaveAheadOpensTheConflictFormOnceTheTipCloses) {
     replyPull(cloudSave(40));
     logIn();
     EXPECT_FALSE(open("loading_3"));
+    EXPECT_EQ(raised, std::vector<std::string>{"Refresh_LoginFBSuccess_cover"}) << "the title turns at once";
     qz::UIBase* tip = ui()->getTopPopUpForm();
     EXPECT_TRUE(tip->findChildByName(CommonTools::LOGIN_TIP, "tb1")->isVisible());
     EXPECT_FALSE(tip->findChildByName(CommonTools::LOGIN_TIP, "tb2")->isVisible());
@@ -276,6 +277,7 @@ TEST_F(LoginTest, AFailedPullLogsOutAndShowsTheFailure) {
     EXPECT_FALSE(tip->findChildByName(CommonTools::LOGIN_TIP, "tb1")->isVisible());
     EXPECT_TRUE(tip->findChildByName(CommonTools::LOGIN_TIP, "tb2")->isVisible());
     EXPECT_FALSE(QuarvSDK::isLogin());
+    EXPECT_TRUE(raised.empty()) << "the title stays logged out";
 }
 
 TEST_F(LoginTest, ALoginWhileTheDataServerIsBusyIsNoFailure) {
