@@ -200,6 +200,18 @@ TEST_F(StoryDialog, StepsLineByLineWithItsActionsAndEndsOnceWithTheFormGone) {
     }
 }
 
+TEST_F(StoryDialog, ANextPressWhileTheBoxLeavesAfterASkipDoesNothing) {
+    scripts->setDialogList(5, {line("A", "left", "one")});
+    UIFormDialog* form = open(5);
+    ASSERT_NE(form, nullptr);
+    told();
+    press(SKIP);
+    press(NEXT);
+    EXPECT_EQ(told(), (std::vector<int>{81, 82, 82, 82, 87})) << "one box exit";
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(dialogOpen());
+}
+
 TEST_F(StoryDialog, TheBoxEnterOfTheFirstLineGoesToItsSidesGroup) {
     scripts->setDialogList(2, {line("B", "right", "one")});
     UIFormDialog* form = open(2);
