@@ -1,5 +1,5 @@
-// Rasterising one board picture: the drawn view of a bundled level's set-up board with the
-// placeholder art, as `match3 levels N --setup --png` draws it, without the file.
+// Rasterising one board picture: the drawn view of a bundled level's set-up board, its cells
+// shown, with the placeholder art, as `match3 levels N --setup --png` draws it, without the file.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -7,6 +7,7 @@
 
 #include "BenchLevels.h"
 #include "BoardPicture.h"
+#include "ShownCells.h"
 #include "board/GameBoardLogic.h"
 #include "board/LevelManager.h"
 #include "engine/base/AutoreleasePool.h"
@@ -36,6 +37,7 @@ void BM_DrawBoardPicture(benchmark::State& state) {
         return;
     }
     view->retain();
+    m3bench::showCells(view);
     std::string error;
     for (auto _ : state) {
         std::unique_ptr<eng::FrameBuffer> frame = BoardPicture::draw(view, error);

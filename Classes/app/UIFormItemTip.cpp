@@ -54,6 +54,15 @@ void UIFormItemTip::registerForm(const std::string& name) {
     qz::UIManager::getInstance()->registerUIFormCreateFunc(name, qz::CreateT<UIFormItemTip>::create);
 }
 
+UIFormItemTip* UIFormItemTip::popUp() {
+    qz::UIManager* ui = qz::UIManager::getInstance();
+    qz::UIBase* opened = ui->popUpFormByName(FORM, false);
+    if (!opened) return nullptr;
+    if (auto* tip = dynamic_cast<UIFormItemTip*>(opened)) return tip;
+    const auto& elements = opened->getElements();
+    return elements.empty() ? nullptr : dynamic_cast<UIFormItemTip*>(elements.front());
+}
+
 bool UIFormItemTip::initWith(const qz::CustomControlCreateFuncParameters& parameters) {
     if (!qz::UICustomBase::initWith(parameters)) return false;
     _currencyAnchor = element("or23");

@@ -41,6 +41,9 @@ public:
 
     // Files the creator under the form name; nothing in the game calls it.
     static void registerForm(const std::string& name = FORM);
+    // Pops "tips_1" up without blur and takes the tip from what opened (the root, else its first
+    // child); null when what opened is not the tip.
+    static UIFormItemTip* popUp();
 
     using qz::UICustomBase::UICustomBase;
     bool initWith(const qz::CustomControlCreateFuncParameters& parameters) override;

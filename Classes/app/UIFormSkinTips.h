@@ -4,14 +4,15 @@
 
 namespace zub {
 
-// The skin unlock tip "skins_un": for now it builds its layout and binds nothing but the skin it
-// is to show, which the map form's queue gives it.
+// The skin unlock tip "skins_un": the unlocked skin's owned look in "tb1"; the rest, its closing
+// included, is layout data.
 class UIFormSkinTips : public qz::UICustomBase {
 public:
     static constexpr const char* FORM_NAME = "skins_un";
 
     bool initWith(const qz::CustomControlCreateFuncParameters& parameters) override;
-    void setUnlockSkinIndex(int index) { _unlockSkinIndex = index; }
+    // An unknown skin or a look that does not load leaves "tb1" empty.
+    void setUnlockSkinIndex(int index);
     // 0 until given.
     int getUnlockSkinIndex() const { return _unlockSkinIndex; }
 

@@ -15,6 +15,8 @@ void OnlineConfig::load() {
         {"dataServerBase", &OnlineConfig::dataServerBase},
         {"cloudSaveBase", &OnlineConfig::cloudSaveBase},
         {"geolocation", &OnlineConfig::geolocation},
+        {"supportMail", &OnlineConfig::supportMail},
+        {"socialPage", &OnlineConfig::socialPage},
     };
     for (const auto& member : MEMBERS) this->*(member.second) = std::string();
     const std::string text = eng::FileUtils::getInstance()->getStringFromFile(FILE_NAME);

@@ -4,8 +4,10 @@
 
 #include "zubCore/SingletonT.h"
 
-// The built-in app id and the servers' base addresses, from the bundled "data/online.json". All
-// are empty in this repository: a request to an empty address is refused by the client.
+// The built-in app id, the servers' base addresses and the two addresses the player is sent to
+// (the support mail and the social page), from the bundled "data/online.json". All are empty in
+// this repository: a request to an empty address is refused by the client, and an empty mail or
+// page address opens nothing.
 class OnlineConfig : public qz::SingletonT<OnlineConfig> {
 public:
     static constexpr const char* FILE_NAME = "data/online.json";
@@ -16,6 +18,8 @@ public:
     std::string dataServerBase;
     std::string cloudSaveBase;
     std::string geolocation;
+    std::string supportMail;
+    std::string socialPage;
 
     // Reads the file again; a missing or damaged file leaves every address empty, logged.
     void load();

@@ -4,6 +4,7 @@
 #include <array>
 #include <random>
 
+#include "app/UIFormItemUse.h"
 #include "board/GameBoardEvent.h"
 #include "board/GameBoardLogic.h"
 #include "board/Level.h"
@@ -302,8 +303,12 @@ void UIFormGame::useSkill(int prop, int useWay) {
     }
     if (useWay != THROUGH_ITEM_USE || !_boardView || !_boardView->showUseProp(prop)) return;
     _skillInUse = true;
-    // The item-use form comes with a later issue and opens as null until then: the mask still rises.
-    if (qz::UIBase* itemUse = qz::UIManager::getInstance()->popUpFormByName("item_use", false)) {
+    // A form that cannot open leaves the skill in use all the same: the mask still rises.
+    if (qz::UIBase* itemUse = qz::UIManager::getInstance()->popUpFormByName(UIFormItemUse::FORM_NAME, false)) {
+        auto* filled = dynamic_cast<UIFormItemUse*>(itemUse);
+        if (!filled && !itemUse->getElements().empty())
+            filled = dynamic_cast<UIFormItemUse*>(itemUse->getElements().front());
+        if (filled) filled->initWithProp(boosterOf(_level, prop), useWay);
         std::weak_ptr<qz::SelfWatcher> alive = getSelfWatcher();
         // Closed without using the booster, the skill keeps its charge; a used booster has
         // emptied the bar by then, and an empty bar is not charged.

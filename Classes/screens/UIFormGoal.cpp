@@ -24,8 +24,17 @@ bool UIFormGoal::initWith(const qz::CustomControlCreateFuncParameters& parameter
     return true;
 }
 
+namespace {
+// A retain that is let go when its last holder goes, so a flight dropped with its scene still lets go.
+using Held = std::shared_ptr<TargetBase>;
+Held hold(TargetBase* target) {
+    target->retain();
+    return Held(target, [](TargetBase* held) { held->release(); });
+}
+}  // namespace
+
 void UIFormGoal::initWithPanel(LevelTargetPanel* panel, eng::Node* game) {
-    std::vector<TargetBase*> clones;
+    std::vector<Held> clones;
     qz::UIBase* row = findChildByName(FORM_NAME, "tb1");
     const std::vector<TargetBase*> icons = panel ? panel->getActiveIcons() : std::vector<TargetBase*>{};
     const size_t n = icons.size();
@@ -37,31 +46,26 @@ void UIFormGoal::initWithPanel(LevelTargetPanel* panel, eng::Node* game) {
         clone->initGoalPanel();
         clone->setCascadeOpacityEnabled(true);
         row->addChild(clone);
-        clone->retain();  // the flight re-parents it after the form is gone
-        clones.push_back(clone);
+        clones.push_back(hold(clone));  // the flight re-parents it after the form is gone
     }
     // A replay replaces the panel while pictures fly to it: its icons stay until they land.
-    for (TargetBase* icon : icons) icon->retain();
-    const Next opening = openingOf(game);
-    auto left = std::make_shared<bool>(false);  // what it holds is let go once
-    exitDelegate += [game, icons, clones, opening, left](qz::UIBase*) {
-        if (*left) return;
-        *left = true;
+    std::vector<Held> held;
+    for (TargetBase* icon : icons) held.push_back(hold(icon));
+    Next opening = openingOf(game);
+    exitDelegate += [game, held, clones, opening](qz::UIBase*) mutable {
+        if (held.empty() && clones.empty() && !opening) return;  // left once already
         if (QuarvSDK::hasBanner("default") && !levelforms::adsRemoved()) QuarvSDK::showBanner(BANNER_POSITION);
         // A level without goals has nothing to fly: the opening starts at once.
         if (clones.empty()) opening();
-        for (size_t i = 0; i < icons.size(); ++i) {
-            TargetBase* icon = icons[i];
-            if (i >= clones.size()) {
-                icon->release();
-                continue;
-            }
-            clones[i]->runToTarget(game, icon, [icon, opening, first = i == 0] {
+        for (size_t i = 0; i < clones.size() && i < held.size(); ++i) {
+            Held icon = held[i];
+            clones[i]->runToTarget(game, icon.get(), [icon, opening, first = i == 0] {
                 if (first) opening();
-                icon->release();
             });
-            clones[i]->release();
         }
+        held.clear();
+        clones.clear();
+        opening = nullptr;
     };
 }
 

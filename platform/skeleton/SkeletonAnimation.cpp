@@ -47,6 +47,8 @@ SkeletonAnimation::~SkeletonAnimation() {
 
 bool SkeletonAnimation::initWithData(SkeletonData* data, bool ownsData) {
     if (!data || !eng::Node::init()) return false;
+    // The slot walk and its hooks run on frames that draw nothing too.
+    setVisitedUndrawn(true);
     if (ownsData) _ownedData.reset(data);
     _data = data;
     _skeleton = std::make_unique<Skeleton>(*data);

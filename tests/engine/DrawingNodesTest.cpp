@@ -73,6 +73,25 @@ TEST_F(DrawingNodesTest, ClippingShowsChildrenWhereTheStencilDraws) {
              return outer;
          },
          "........\n........\n........\n...##...\n...##...\n........\n........\n........\n"},
+        // The first sibling's stencil, with nothing to clip, must not open the second's.
+        {"a sibling's stencil is gone for the next clip",
+         [] {
+             Node* root = Node::create();
+             root->addChild(ClippingNode::create(square(0, 0, 3, 8)));
+             root->addChild(clipOverFull(square(5, 2, 8, 6)));
+             return root;
+         },
+         "........\n........\n.....###\n.....###\n.....###\n.....###\n........\n........\n"},
+        {"after an inverted sibling",
+         [] {
+             Node* root = Node::create();
+             ClippingNode* inverted = ClippingNode::create(square(0, 0, 3, 8));
+             inverted->setInverted(true);
+             root->addChild(inverted);
+             root->addChild(clipOverFull(square(5, 2, 8, 6)));
+             return root;
+         },
+         "........\n........\n.....###\n.....###\n.....###\n.....###\n........\n........\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

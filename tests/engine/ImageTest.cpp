@@ -12,6 +12,7 @@
 #include "engine/images/Texture2D.h"
 #include "engine/images/TextureCache.h"
 #include "engine/nodes/Director.h"
+#include "os/ProcessRegistry.h"
 
 using namespace eng;
 
@@ -143,6 +144,19 @@ TEST_F(TextureCacheTest, APathDecodesOnceAndIsShared) {
     EXPECT_EQ(cache()->getTextureCount(), 1u);
     EXPECT_EQ(first->getPixelsWide(), 8);
     EXPECT_TRUE(first->hasPremultipliedAlpha());
+}
+
+// Games in one process share the decoded pictures: a reset between games keeps them (a sheet's
+// frames keep their page), a process reset drops them.
+TEST_F(TextureCacheTest, TexturesOutliveAResetBetweenGamesNotAProcessReset) {
+    const std::string path = writePng("kept.png", samplePng());
+    Texture2D* first = cache()->addImage(path);
+    ASSERT_NE(first, nullptr);
+    Director::getInstance()->reset();
+    EXPECT_EQ(cache()->getTextureForKey(path), first);
+    EXPECT_EQ(cache()->addImage(path), first);
+    sys::ProcessRegistry::resetAll();
+    EXPECT_EQ(cache()->getTextureCount(), 0u);
 }
 
 TEST_F(TextureCacheTest, AMissingOrUndecodableFileIsNullAndLoggedOnce) {

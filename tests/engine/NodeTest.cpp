@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/nodes/Director.h"
 #include "engine/nodes/Node.h"
 #include "engine/nodes/Scene.h"
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Layout.h"
 
 using eng::Director;
 using eng::Node;
@@ -251,6 +256,190 @@ TEST(NodeVisit, ATreeVisitedFromADeepDrawReachesEveryChild) {
     eng::Director::getInstance()->getRenderer()->drawPicture(root, 8, 8);
     EXPECT_EQ(draws, 3);
     eng::Director::getInstance()->reset();
+}
+
+}  // namespace
+
+namespace {
+
+// A layout that counts how often it places its children.
+class CountingLayout : public eng::Layout {
+public:
+    static CountingLayout* make() {
+        auto* layout = new CountingLayout();
+        layout->init();
+        layout->autorelease();
+        return layout;
+    }
+    int placed = 0;
+
+protected:
+    void layoutChildren() override { ++placed; }
+};
+
+// A frame that draws nothing still places every requested layout the running scene shows, however
+// the layout reached its place in the tree; a hidden branch waits, as it did when drawn.
+TEST(NodeVisit, AFrameWithoutAPictureLaysOutTheRequestedLayouts) {
+    struct Case {
+        const char* name;
+        // Puts the layout somewhere under the scene; answers how often it should be placed.
+        std::function<int(eng::Scene*, CountingLayout*)> place;
+    };
+    const Case cases[] = {
+        {"requested deep in a branch",
+         [](eng::Scene* scene, CountingLayout* layout) {
+             Node* a = Node::create();
+             Node* b = Node::create();
+             scene->addChild(a);
+             a->addChild(b);
+             b->addChild(layout);
+             layout->requestDoLayout();
+             return 1;
+         }},
+        {"requested before its branch joined the scene",
+         [](eng::Scene* scene, CountingLayout* layout) {
+             Node* branch = Node::create();
+             branch->addChild(layout);
+             layout->requestDoLayout();
+             scene->addChild(branch);
+             return 1;
+         }},
+        {"moved to another branch after the request",
+         [](eng::Scene* scene, CountingLayout* layout) {
+             Node* from = Node::create();
+             Node* to = Node::create();
+             scene->addChild(from);
+             scene->addChild(to);
+             from->addChild(layout);
+             layout->requestDoLayout();
+             layout->retain();
+             layout->removeFromParent();
+             to->addChild(layout);
+             layout->release();
+             return 1;
+         }},
+        {"under a hidden branch",
+         [](eng::Scene* scene, CountingLayout* layout) {
+             Node* hidden = Node::create();
+             hidden->setVisible(false);
+             scene->addChild(hidden);
+             hidden->addChild(layout);
+             layout->requestDoLayout();
+             return 0;
+         }},
+        {"inside a layout laid out already",
+         [](eng::Scene* scene, CountingLayout* layout) {
+             CountingLayout* outer = CountingLayout::make();
+             scene->addChild(outer);
+             outer->addChild(layout);
+             outer->forceDoLayout();
+             layout->requestDoLayout();
+             return 1;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Director* director = Director::getInstance();
+        director->reset();
+        eng::Scene* scene = eng::Scene::create();
+        director->runWithScene(scene);
+        CountingLayout* layout = CountingLayout::make();
+        layout->retain();
+        const int expected = c.place(scene, layout);
+        director->mainLoop();
+        director->mainLoop();
+        EXPECT_EQ(layout->placed, expected);
+        layout->release();
+    }
+    Director::getInstance()->reset();
+}
+
+// Adds a node to its parent and takes its next sibling out while it is drawn.
+class ChangesItsSiblingsInItsDraw : public eng::Node {
+public:
+    eng::Node* parentNode = nullptr;
+    eng::Node* doomed = nullptr;
+    std::vector<std::string>* seen = nullptr;
+    void draw(eng::Renderer*, const eng::AffineTransform&, uint32_t) override {
+        seen->push_back("changer");
+        if (!doomed) return;
+        parentNode->addChild(Node::create());
+        doomed->retain();  // still walked: kept alive until the test ends
+        parentNode->removeChild(doomed);
+        doomed = nullptr;
+    }
+};
+
+// Lets its parent drop it while it is drawn, holding a child of its own.
+class LeavesInItsDraw : public eng::Node {
+public:
+    std::vector<std::string>* seen = nullptr;
+    void draw(eng::Renderer*, const eng::AffineTransform&, uint32_t) override {
+        seen->push_back("leaver");
+        removeFromParent();
+    }
+};
+
+class NamesItsDraws : public eng::Node {
+public:
+    std::vector<std::string>* seen = nullptr;
+    void draw(eng::Renderer*, const eng::AffineTransform&, uint32_t) override { seen->push_back(getName()); }
+};
+
+TEST(NodeVisit, AChildListChangedDuringTheWalkIsWalkedAsItWas) {
+    Director::getInstance()->reset();
+    std::vector<std::string> seen;
+    Node* root = Node::create();
+    auto* changer = new ChangesItsSiblingsInItsDraw();
+    changer->init();
+    changer->autorelease();
+    auto* after = new NamesItsDraws();
+    after->init();
+    after->autorelease();
+    after->setName("after");
+    after->seen = changer->seen = &seen;
+    changer->parentNode = root;
+    changer->doomed = after;
+    root->addChild(changer);
+    root->addChild(after);
+    Director::getInstance()->getRenderer()->drawPicture(root, 4, 4);
+    EXPECT_EQ(seen, (std::vector<std::string>{"changer", "after"}));
+    // The next walk sees the list as it is now: the new node, and no "after".
+    seen.clear();
+    Director::getInstance()->getRenderer()->drawPicture(root, 4, 4);
+    EXPECT_EQ(seen, (std::vector<std::string>{"changer"}));
+    EXPECT_EQ(root->getChildrenCount(), 2u);
+    after->release();
+    Director::getInstance()->reset();
+}
+
+// A node freed during its own draw (its parent held the last reference) finishes its walk, and
+// the walk goes on to its siblings.
+TEST(NodeVisit, ANodeThatLeavesDuringItsDrawEndsItsWalkSafely) {
+    Director::getInstance()->reset();
+    std::vector<std::string> seen;
+    Node* root = Node::create();
+    auto* leaver = new LeavesInItsDraw();
+    leaver->init();
+    leaver->seen = &seen;
+    auto* inner = new NamesItsDraws();
+    inner->init();
+    inner->autorelease();
+    inner->setName("inner");
+    inner->seen = &seen;
+    leaver->addChild(inner);
+    auto* after = new NamesItsDraws();
+    after->init();
+    after->autorelease();
+    after->setName("after");
+    after->seen = &seen;
+    root->addChild(leaver);
+    leaver->release();  // the root holds it alone
+    root->addChild(after);
+    Director::getInstance()->getRenderer()->drawPicture(root, 4, 4);
+    EXPECT_EQ(seen, (std::vector<std::string>{"leaver", "inner", "after"}));
+    EXPECT_EQ(root->getChildrenCount(), 1u);
+    Director::getInstance()->reset();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/HeadlessPlay.h"
+#include "app/UIFormItemUse.h"
 #include "board/GameBoardEvent.h"
 #include "board/GameBoardLogic.h"
 #include "board/GameItemData.h"
@@ -456,6 +457,7 @@ TEST_F(SkinSkillTest, UsedAtOnceTheSkillAimsItsBoosterAndTheBoosterEmptiesTheBar
 
 TEST_F(SkinSkillTest, ThroughTheItemUseFormTheSkillRaisesTheMaskAndASecondTapTakesItDown) {
     useSkin(50, THROUGH_ITEM_USE);
+    ui()->registerUIFormCreateFunc(zub::UIFormItemUse::FORM_NAME, qz::CreateSimpleT<zub::UIFormItemUse>::create);
     SkinChangeForm* form = openLevel();
     ASSERT_NE(form, nullptr);
     form->addEnergyNum(50);
@@ -463,6 +465,13 @@ TEST_F(SkinSkillTest, ThroughTheItemUseFormTheSkillRaisesTheMaskAndASecondTapTak
     EXPECT_EQ(aiming(form), hammerOf(form));
     EXPECT_TRUE(form->isSkillInUse());
     EXPECT_TRUE(isOpen("item_use"));
+    // The form shows the skill's booster, the way that leaves its buttons out.
+    const auto* itemUse = ui()->getPopUpForm<zub::UIFormItemUse>("item_use");
+    ASSERT_NE(itemUse, nullptr);
+    ASSERT_NE(itemUse->getProp(), nullptr);
+    EXPECT_EQ(itemUse->getProp()->propId, HAMMER);
+    EXPECT_TRUE(itemUse->findChildByName("item_use", "or5")->isVisible());
+    EXPECT_FALSE(itemUse->findChildByName("item_use", "bt1")->isVisible());
     EXPECT_NE(form->getChildByName("BlackBottom"), nullptr);
     EXPECT_EQ(form->getSkinEnergy(), 50);
     tap(form, "bt5");

@@ -274,4 +274,29 @@ TEST_F(WinAndGoalTest, GoalClonesStandInARowAndTheFirstArrivalStartsTheOpening) 
     }
 }
 
+// Leaving the level while the pictures fly drops the flights with their scene: the icons they fly to
+// are let go all the same.
+TEST_F(WinAndGoalTest, IconsAreLetGoWhenTheirFlightsGoWithTheScene) {
+    GameTargetBook book;
+    for (int i = 0; i < 2; ++i) book.targets.emplace_back("1_" + std::to_string(i + 1), 5);
+    LevelTargetPanel* panel = LevelTargetPanel::create();
+    panel->retain();
+    scene->addChild(panel);
+    panel->setTargets(book);
+    std::vector<TargetBase*> icons = panel->getActiveIcons();
+    ASSERT_EQ(icons.size(), 2u);
+    frames(1);  // the release pool lets go of what create made
+    std::vector<unsigned> before;
+    for (TargetBase* icon : icons) before.push_back(icon->getReferenceCount());
+    OpeningProbe* probe = nullptr;
+    ASSERT_NE(openGoalOver(scene, panel, probe), nullptr);
+    ui()->removePopUpFormByName("goal");  // its exit starts the flights on the running scene
+    frames(1);
+    eng::Director::getInstance()->replaceScene(eng::Scene::create());
+    frames(2);
+    panel->removeFromParent();
+    for (size_t i = 0; i < icons.size(); ++i) EXPECT_EQ(icons[i]->getReferenceCount(), before[i]) << "icon " << i;
+    panel->release();
+}
+
 }  // namespace

@@ -1,7 +1,5 @@
 #include "BoardPicture.h"
 
-#include <vector>
-
 #include "board/GameBoardLogic.h"
 #include "board/TileZOrder.h"
 #include "engine/images/Image.h"
@@ -57,10 +55,8 @@ std::unique_ptr<eng::FrameBuffer> BoardPicture::draw(GameBoardView* view, std::s
 namespace {
 
 bool save(const eng::FrameBuffer& frame, const std::string& path, std::string& error) {
-    const std::vector<uint8_t> rows = frame.bytesTopDown();
-    eng::Image image;
-    if (!image.initWithRawData(rows.data(), rows.size(), frame.getWidth(), frame.getHeight(), true) ||
-        !image.saveToFile(path)) {
+    // Straight from the frame's rows, bottom row first: no copy of the picture.
+    if (!eng::Image::savePNG(path, frame.bytes().data(), frame.getWidth(), frame.getHeight(), true, true)) {
         error = "cannot write the picture " + path;
         return false;
     }

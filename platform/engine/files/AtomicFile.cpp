@@ -70,6 +70,14 @@ bool AtomicFile::syncFile(int fd) {
 }
 
 bool AtomicFile::write(const std::string& path, const void* bytes, size_t size) {
+    return replace(path, bytes, size, true);
+}
+
+bool AtomicFile::writeUnsynced(const std::string& path, const void* bytes, size_t size) {
+    return replace(path, bytes, size, false);
+}
+
+bool AtomicFile::replace(const std::string& path, const void* bytes, size_t size, bool sync) {
     if (path.empty() || path.back() == '/') {
         logWarn("AtomicFile: no file name in \"%s\"", path.c_str());
         return false;
@@ -84,7 +92,7 @@ bool AtomicFile::write(const std::string& path, const void* bytes, size_t size) 
     }
     std::string temp(name.data());
     bool ok = writeAll(fd, static_cast<const unsigned char*>(bytes), size) &&
-              ::fchmod(fd, modeFor(path)) == 0 && syncFile(fd);
+              ::fchmod(fd, modeFor(path)) == 0 && (!sync || syncFile(fd));
     if (!ok) {
         fail("write", path, temp);
         ::close(fd);
@@ -99,7 +107,7 @@ bool AtomicFile::write(const std::string& path, const void* bytes, size_t size) 
         return false;
     }
     // The new content is in place; a folder that cannot be synced only weakens durability.
-    if (!syncFolder(folderOf(path))) fail("folder sync", path, "");
+    if (sync && !syncFolder(folderOf(path))) fail("folder sync", path, "");
     return true;
 }
 

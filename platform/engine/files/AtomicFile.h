@@ -11,6 +11,8 @@ namespace eng {
 class AtomicFile {
 public:
     static bool write(const std::string& path, const void* bytes, size_t size);
+    // The same replacement without waiting for the disk, for files a power loss may cost (pictures).
+    static bool writeUnsynced(const std::string& path, const void* bytes, size_t size);
 
     // Removes the temporaries that writes of `path` killed mid-way left beside it (regular files
     // of exactly the temporary's name pattern; nothing else); answers how many. Call it before the
@@ -27,6 +29,7 @@ public:
     static bool syncsToDisk();
 
 private:
+    static bool replace(const std::string& path, const void* bytes, size_t size, bool sync);
     static bool writeAll(int fd, const unsigned char* bytes, size_t size);
     static bool syncFile(int fd);
     static bool syncFolder(const std::string& folder);

@@ -86,43 +86,120 @@ bool Image::initWithRawData(const unsigned char* rgba, size_t size, int width, i
 
 void Image::premultiplyAlpha() {
     if (_premultiplied) return;
-    for (size_t i = 0; i + 3 < _data.size(); i += 4) {
-        const unsigned a = _data[i + 3];
-        for (size_t c = 0; c < 3; ++c) _data[i + c] = pixel::mul(_data[i + c], a);
+    unsigned char* p = _data.data();
+    for (unsigned char* end = p + _data.size() / 4 * 4; p != end; p += 4) {
+        const unsigned a = p[3];
+        if (a == 255) continue;  // opaque: unchanged
+        for (int c = 0; c < 3; ++c) p[c] = pixel::mul(p[c], a);
     }
     _premultiplied = true;
 }
 
-std::vector<unsigned char> Image::encodePNG() const {
-    if (_data.empty()) return {};
-    std::vector<unsigned char> straight(_data);
-    if (_premultiplied) {
-        for (size_t i = 0; i + 3 < straight.size(); i += 4) {
-            const unsigned a = straight[i + 3];
-            for (size_t c = 0; c < 3; ++c) straight[i + c] = pixel::unmul(straight[i + c], a);
-        }
+namespace {
+
+void appendBytes(png_structp png, png_bytep data, png_size_t size) {
+    auto* out = static_cast<std::vector<unsigned char>*>(png_get_io_ptr(png));
+    try {
+        out->insert(out->end(), data, data + size);
+    } catch (...) {
+        png_error(png, "out of memory");
     }
-    png_image image;
-    std::memset(&image, 0, sizeof(image));
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(_width);
-    image.height = static_cast<png_uint_32>(_height);
-    image.format = PNG_FORMAT_RGBA;
-    png_alloc_size_t bytes = 0;
-    if (!png_image_write_to_memory(&image, nullptr, &bytes, 0, straight.data(), 0, nullptr)) return {};
-    std::vector<unsigned char> out(bytes);
-    if (!png_image_write_to_memory(&image, out.data(), &bytes, 0, straight.data(), 0, nullptr)) return {};
-    out.resize(bytes);
+}
+
+void flushNothing(png_structp) {}
+
+struct PngRows {
+    const unsigned char* rgba;
+    int width, height;
+    bool premultiplied, bottomRowFirst;
+    unsigned char* straight;  // one row, when the pixels are premultiplied
+};
+
+bool opaqueRow(const unsigned char* row, int width) {
+    unsigned all = 255;
+    for (int x = 0; x < width; ++x) all &= row[x * 4 + 3];
+    return all == 255;
+}
+
+// Straight alpha for one row: opaque and empty pixels, the most, need no division.
+void straighten(const unsigned char* in, unsigned char* out, int width) {
+    for (int x = 0; x < width; ++x, in += 4, out += 4) {
+        const unsigned a = in[3];
+        if (a == 255) {
+            std::memcpy(out, in, 4);
+            continue;
+        }
+        for (int c = 0; c < 3; ++c) out[c] = pixel::unmul(in[c], a);
+        out[3] = static_cast<unsigned char>(a);
+    }
+}
+
+// libpng reports errors by a long jump back here; nothing between holds a destructor.
+bool writeRows(png_structp png, png_infop info, const PngRows& rows) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_set_IHDR(png, info, static_cast<png_uint_32>(rows.width), static_cast<png_uint_32>(rows.height), 8,
+                 PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+    png_set_sRGB(png, info, PNG_sRGB_INTENT_PERCEPTUAL);
+    // One filter for every row: no trial of the five per row.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+    png_set_compression_level(png, Image::PNG_ZLIB_LEVEL);
+    // A smaller hash than zlib's default: quicker, the files a few per cent larger.
+    png_set_compression_mem_level(png, Image::PNG_ZLIB_MEM_LEVEL);
+    png_write_info(png, info);
+    const size_t stride = static_cast<size_t>(rows.width) * 4;
+    for (int y = 0; y < rows.height; ++y) {
+        const int from = rows.bottomRowFirst ? rows.height - 1 - y : y;
+        const unsigned char* row = rows.rgba + static_cast<size_t>(from) * stride;
+        // An opaque row is the same straight.
+        if (rows.premultiplied && !opaqueRow(row, rows.width)) {
+            straighten(row, rows.straight, rows.width);
+            row = rows.straight;
+        }
+        png_write_row(png, row);
+    }
+    png_write_end(png, info);
+    return true;
+}
+
+}  // namespace
+
+std::vector<unsigned char> Image::encodePNG(const unsigned char* rgba, int width, int height, bool premultiplied,
+                                            bool bottomRowFirst) {
+    if (rgba == nullptr || width <= 0 || height <= 0 || width > MAX_SIDE || height > MAX_SIDE) return {};
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_write_struct(&png, nullptr);
+        return {};
+    }
+    std::vector<unsigned char> out;
+    out.reserve(static_cast<size_t>(width) * height / 4 + 1024);
+    std::vector<unsigned char> straight(premultiplied ? static_cast<size_t>(width) * 4 : 0);
+    png_set_write_fn(png, &out, appendBytes, flushNothing);
+    const bool written = writeRows(png, info, {rgba, width, height, premultiplied, bottomRowFirst, straight.data()});
+    png_destroy_write_struct(&png, &info);
+    if (!written) return {};
     return out;
 }
 
-bool Image::saveToFile(const std::string& path) const {
-    std::vector<unsigned char> png = encodePNG();
+std::vector<unsigned char> Image::encodePNG() const {
+    if (_data.empty()) return {};
+    return encodePNG(_data.data(), _width, _height, _premultiplied);
+}
+
+bool Image::savePNG(const std::string& path, const unsigned char* rgba, int width, int height, bool premultiplied,
+                    bool bottomRowFirst) {
+    std::vector<unsigned char> png = encodePNG(rgba, width, height, premultiplied, bottomRowFirst);
     if (png.empty()) {
         logError("cannot encode the picture for %s", path.c_str());
         return false;
     }
-    return AtomicFile::write(path, png.data(), png.size());
+    // A picture is replaced whole but not waited for on the disk: losing one to a power cut is cheap.
+    return AtomicFile::writeUnsynced(path, png.data(), png.size());
+}
+
+bool Image::saveToFile(const std::string& path) const {
+    return savePNG(path, getData(), _width, _height, _premultiplied);
 }
 
 }  // namespace eng

@@ -31,10 +31,22 @@ public:
     bool hasPremultipliedAlpha() const { return _premultiplied; }
     void premultiplyAlpha();
 
-    // PNG bytes (straight alpha, as the format keeps it); empty on failure.
+    // PNG bytes (straight alpha, as the format keeps it); empty on failure. One pass, every row
+    // with the "up" filter, zlib at level PNG_ZLIB_LEVEL and memory level PNG_ZLIB_MEM_LEVEL
+    // (docs/rendering.md).
     std::vector<unsigned char> encodePNG() const;
-    // Writes the PNG through an atomic replacement; false when it cannot.
+    // Writes the PNG through an atomic replacement (not synced to the disk); false when it cannot.
     bool saveToFile(const std::string& path) const;
+
+    // The same for pixels the caller holds: width x height RGBA, top row first unless
+    // bottomRowFirst (as a drawn frame keeps them), premultiplied or straight.
+    static std::vector<unsigned char> encodePNG(const unsigned char* rgba, int width, int height, bool premultiplied,
+                                                bool bottomRowFirst = false);
+    static bool savePNG(const std::string& path, const unsigned char* rgba, int width, int height, bool premultiplied,
+                        bool bottomRowFirst = false);
+
+    static constexpr int PNG_ZLIB_LEVEL = 4;
+    static constexpr int PNG_ZLIB_MEM_LEVEL = 5;
 
 private:
     bool initWithPngData(const unsigned char* data, size_t size);

@@ -15,10 +15,13 @@ namespace eng {
 
 Director* Director::getInstance() {
     // Never destroyed: nodes released during static destruction still reach it. A process reset
-    // puts it back to no scene.
+    // puts it back to no scene and drops the decoded textures, which a reset between games keeps.
     static Director* instance = [] {
         auto* made = new Director();
-        sys::ProcessRegistry::enlistValue("eng::Director", [] { getInstance()->reset(); });
+        sys::ProcessRegistry::enlistValue("eng::Director", [] {
+            getInstance()->reset();
+            getInstance()->getTextureCache()->removeAllTextures();
+        });
         return made;
     }();
     return instance;
@@ -190,7 +193,6 @@ void Director::reset() {
     _scheduler->dropGameThreadTasks();
     _scheduler->setTimeScale(1.0f);
     _eventDispatcher->removeAllEventListeners();
-    _textureCache->removeAllTextures();
     _totalFrames = 0;
     _animationInterval = 1.0f / 60.0f;
     _animating = true;

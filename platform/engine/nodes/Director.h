@@ -78,7 +78,8 @@ public:
     Vec2 getVisibleOrigin() const { return Vec2::ZERO; }
     Size getWinSize() const { return getVisibleSize(); }
 
-    // Tests: exit every scene, drop every timer, action and listener, start over.
+    // Between games and tests: exit every scene, drop every timer, action and listener, start
+    // over. Decoded textures stay for the next game; a process reset drops them too.
     void reset();
 
 private:

@@ -47,6 +47,7 @@ Node::~Node() {
     director->getEventDispatcher()->removeEventListenersForTarget(this);
     for (Node* child : _children) {
         child->_parent = nullptr;
+        child->_listed = false;
         child->release();
     }
     if (_userObject) _userObject->release();
@@ -76,12 +77,15 @@ void Node::addChild(Node* child, int localZOrder, const std::string& name) {
 void Node::insertChild(Node* child, int z) {
     // A child has one parent; adding it twice would corrupt both trees.
     if (!child || child->_parent || child == this) return;
+    childrenSnapshot();
     child->retain();
     child->_parent = this;
+    child->_listed = true;
     child->_localZOrder = z;
     child->_orderOfArrival = nextOrderOfArrival();
     _children.push_back(child);
     _reorderDirty = true;
+    if (child->_undrawnVisits != 0) addUndrawnVisits(child->_undrawnVisits);
     if (_cascadeColor) child->updateDisplayedColor(_displayedColor);
     if (_cascadeOpacity) child->updateDisplayedOpacity(_displayedOpacity);
     if (_running) {
@@ -101,9 +105,14 @@ void Node::detachChild(Node* child, bool cleanup) {
         child->onExit();
     }
     if (cleanup) child->cleanup();
+    if (child->_undrawnVisits != 0 && child->_listed) addUndrawnVisits(-child->_undrawnVisits);
     child->_parent = nullptr;
+    child->_listed = false;
     auto it = std::find(_children.begin(), _children.end(), child);
-    if (it != _children.end()) _children.erase(it);
+    if (it != _children.end()) {
+        childrenSnapshot();
+        _children.erase(it);
+    }
     child->release();
 }
 
@@ -138,6 +147,7 @@ Node* Node::getChildByName(const std::string& name) const {
 
 void Node::sortChildrenIfNeeded() const {
     if (!_reorderDirty) return;
+    childrenSnapshot();
     std::stable_sort(_children.begin(), _children.end(), [](const Node* a, const Node* b) {
         if (a->_localZOrder != b->_localZOrder) return a->_localZOrder < b->_localZOrder;
         return a->_orderOfArrival < b->_orderOfArrival;
@@ -364,37 +374,67 @@ void Node::resume() {
     Director::getInstance()->getEventDispatcher()->resumeEventListenersForTarget(this);
 }
 
+// One visit of a node under way: the copy of the child list it walks once the list has changed.
+struct Node::VisitFrame {
+    size_t depth;
+    VisitFrame* outer;  // an earlier visit of the same node still under way
+    const std::vector<Node*>* snapshot;
+};
+
 namespace {
-// Copies of the children lists per visit depth, reused from frame to frame, so a draw that changes
-// the tree does not change the walk under way.
+// Copies of child lists per visit depth, reused from frame to frame; made only when a list
+// changes during its own walk.
 std::deque<std::vector<Node*>> visitCopies;
 size_t visitDepth = 0;
 }  // namespace
 
-const std::vector<Node*>& Node::childrenSnapshot(size_t depth) const {
-    if (visitCopies.size() <= depth) visitCopies.resize(depth + 1);  // depths without children make none
-    std::vector<Node*>& copy = visitCopies[depth];
-    const std::vector<Node*>& live = getChildren();
-    copy.assign(live.begin(), live.end());
-    return copy;
+void Node::childrenSnapshot() const {
+    for (VisitFrame* frame = _visiting; frame; frame = frame->outer) {
+        if (frame->snapshot) continue;
+        if (visitCopies.size() <= frame->depth) visitCopies.resize(frame->depth + 1);
+        visitCopies[frame->depth].assign(_children.begin(), _children.end());
+        frame->snapshot = &visitCopies[frame->depth];
+    }
+}
+
+void Node::setVisitedUndrawn(bool visited) {
+    if (visited == _visitedUndrawn) return;
+    _visitedUndrawn = visited;
+    addUndrawnVisits(visited ? 1 : -1);
+}
+
+void Node::addUndrawnVisits(int delta) {
+    for (Node* node = this; node; node = node->_listed ? node->_parent : nullptr) node->_undrawnVisits += delta;
 }
 
 void Node::visit(Renderer* renderer, const AffineTransform& parentTransform, uint32_t parentFlags) {
     if (!_visible) return;
-    if (_children.empty() && !renderer->isRecording()) return;
     const bool drawing = renderer->isRecording();
+    // Nothing below does work of its own without a picture.
+    if (!drawing && _undrawnVisits == 0) return;
+    if (_children.empty() && !drawing) return;
     const AffineTransform transform = drawing ? parentTransform.concat(getNodeToParentTransform()) : parentTransform;
     const uint32_t flags = parentFlags | (drawing ? FLAGS_TRANSFORM_DIRTY : 0u);
-    const std::vector<Node*>& children = _children.empty() ? _children : childrenSnapshot(visitDepth);
+    sortChildrenIfNeeded();
+    // A draw that frees this node mid-walk (its parent letting it go) must not end the walk.
+    retain();
+    VisitFrame frame{visitDepth, _visiting, nullptr};
+    _visiting = &frame;
     ++visitDepth;
+    auto children = [&]() -> const std::vector<Node*>& { return frame.snapshot ? *frame.snapshot : _children; };
     size_t i = 0;
     if (drawing) {
-        for (; i < children.size() && children[i]->_localZOrder < 0; ++i)
-            children[i]->visit(renderer, transform, flags);
+        for (; i < children().size() && children()[i]->_localZOrder < 0; ++i)
+            children()[i]->visit(renderer, transform, flags);
         if (isVisitableByVisitingCamera()) draw(renderer, transform, flags);
     }
-    for (; i < children.size(); ++i) children[i]->visit(renderer, transform, flags);
+    for (; i < children().size(); ++i) {
+        Node* child = children()[i];
+        if (drawing || child->_undrawnVisits != 0) child->visit(renderer, transform, flags);
+    }
     --visitDepth;
+    _visiting = frame.outer;
+    release();
 }
 
 void Node::visit() {

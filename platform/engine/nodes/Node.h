@@ -159,7 +159,9 @@ public:
 
     // Drawing. visit walks the visible tree in draw order: children of negative local z, then the
     // node's own draw, then the other children, each with its transform to world space. While no
-    // picture is under way (the renderer is not recording) it only walks, and draws nothing.
+    // picture is under way (the renderer is not recording) it draws nothing and walks only down to
+    // the nodes whose visit does work of its own then (see setVisitedUndrawn). A child list changed
+    // during the walk is walked as it was when the walk began.
     virtual void visit(Renderer* renderer, const AffineTransform& parentTransform, uint32_t parentFlags);
     // Visits with the director's renderer from world space.
     void visit();
@@ -200,6 +202,11 @@ public:
     EventDispatcher* getEventDispatcher() const;
 
 protected:
+    // Whether this node's visit does work that play reads on frames that draw nothing (a layout
+    // placing its children, a skeleton's slot hooks); the walk without drawing skips subtrees
+    // where no node says so.
+    void setVisitedUndrawn(bool visited);
+
     void insertChild(Node* child, int z);
     void detachChild(Node* child, bool cleanup);
     void sortChildrenIfNeeded() const;
@@ -237,7 +244,19 @@ protected:
     GLProgramState* _glProgramState = nullptr;
 
 private:
-    const std::vector<Node*>& childrenSnapshot(size_t depth) const;
+    struct VisitFrame;
+
+    // Before the child list changes: every visit of this node under way keeps the list it walks.
+    void childrenSnapshot() const;
+    // Adds to the count of this node and of its parents, up to a node not in its parent's list.
+    void addUndrawnVisits(int delta);
+
+    // Nodes of this subtree (this one too) visited without drawing.
+    int _undrawnVisits = 0;
+    bool _visitedUndrawn = false;
+    // In the parent's child list (a parent set alone, for a node its owner visits, is not).
+    bool _listed = false;
+    mutable VisitFrame* _visiting = nullptr;
 };
 
 }  // namespace eng

@@ -17,14 +17,6 @@ int levelsIn(uint8_t mask) {
     return n;
 }
 
-void setBitEverywhere(FrameBuffer& frame, uint8_t bit, bool value) {
-    for (int y = 0; y < frame.getHeight(); ++y)
-        for (int x = 0; x < frame.getWidth(); ++x) {
-            uint8_t& s = frame.stencilAt(x, y);
-            s = value ? (s | bit) : (s & ~bit);
-        }
-}
-
 }  // namespace
 
 ClippingNode* ClippingNode::create() {
@@ -79,7 +71,7 @@ void ClippingNode::visit(Renderer* renderer, const AffineTransform& parentTransf
         const int level = levelsIn(state.testMask);
         *bit = level < 8 ? static_cast<uint8_t>(1u << level) : 0;
         if (*bit == 0) return;
-        setBitEverywhere(raster.getTarget(), *bit, inverted);
+        raster.getTarget().fillStencilBit(*bit, inverted);
         state.writing = true;
         state.writeBit = *bit;
         state.writeValue = !inverted;

@@ -26,7 +26,8 @@ struct StencilState {
 };
 
 // Turns triangles into pixels of a frame. Samples at pixel centres with the top-left fill rule
-// (an edge shared by two triangles colours each pixel once). Texture sampling is nearest for an
+// (an edge shared by two triangles colours each pixel once), filling each row's span found from
+// the edges. Texture sampling is nearest for an
 // alias texture and bilinear otherwise; the vertex colour modulates the texel; the result is
 // blended by the (source, destination) factor pair. Vertex positions are in the frame's pixels.
 class Rasterizer {
@@ -48,7 +49,6 @@ public:
 private:
     void fillTriangle(const V3F_C4B_T2F& a, const V3F_C4B_T2F& b, const V3F_C4B_T2F& c, const Texture2D* texture,
                       const BlendFunc& blend);
-    void shade(int x, int y, const Color4B& fragment, const BlendFunc& blend);
 
     FrameBuffer& _target;
     StencilState _stencil;

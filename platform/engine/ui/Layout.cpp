@@ -27,6 +27,12 @@ bool Layout::init() {
     return true;
 }
 
+void Layout::requestDoLayout() {
+    _layoutDirty = true;
+    // The next visit places the children, drawn or not.
+    setVisitedUndrawn(true);
+}
+
 void Layout::forceDoLayout() {
     _layoutDirty = true;
     doLayout();
@@ -35,6 +41,7 @@ void Layout::forceDoLayout() {
 void Layout::doLayout() {
     if (!_layoutDirty) return;
     _layoutDirty = false;
+    setVisitedUndrawn(false);
     layoutChildren();
 }
 

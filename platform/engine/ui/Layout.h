@@ -18,7 +18,7 @@ public:
     bool isClippingEnabled() const { return _clipping; }
     bool clipsChildren() const override { return _clipping; }
 
-    void requestDoLayout() { _layoutDirty = true; }
+    void requestDoLayout();
     bool isLayoutRequested() const { return _layoutDirty; }
     void forceDoLayout();
     // Places the children when a layout is requested.
