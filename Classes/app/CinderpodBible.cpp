@@ -64,3 +64,12 @@ void CinderpodBible::attachJumpLevel(eng::Node* node, JumpCallback callback) {
     (void)callback;
 #endif
 }
+
+void CinderpodBible::attachCustomEvent(eng::Node* node, EventCallback callback) {
+#ifdef M3_DEVELOPER_PANEL
+    registCustomEvent(node, std::move(callback));
+#else
+    (void)node;
+    (void)callback;
+#endif
+}

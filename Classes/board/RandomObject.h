@@ -18,5 +18,10 @@ public:
     // From min(a, b) to max(a, b), both included; one step of the state.
     int rand(int a, int b);
 
+    // The one rule every seeded generator of the game steps by: advances the state, answers the
+    // 15-bit value; and the value of such a step placed in [min(a, b), max(a, b)].
+    static int step(uint32_t& state);
+    static int stepIn(uint32_t& state, int a, int b);
+
     uint32_t seed = 0;
 };

@@ -98,6 +98,7 @@ bool UIFormGame::initWith(const qz::CustomControlCreateFuncParameters& parameter
     ChangeSkinManager* skins = ChangeSkinManager::getInstance();
     if (skins->skinSystemUnlocked)
         QuarvSDK::trackEvent("skin" + std::to_string(skins->chosenSkin + 1) + "_times");
+    attachDeveloperEvents();
     return true;
 }
 

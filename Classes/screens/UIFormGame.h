@@ -163,6 +163,13 @@ public:
     virtual void playComboEffect(const std::string& name, const Next& done);
     virtual void playRemainFiveMoveEffect();
 
+    // ---- developer events (attached in a developer build only) ----
+    static constexpr GamePropsType RETREAT_BOOSTER = 10010;
+    // The level becomes `level` and restarts, unless auto-play repeats levels.
+    void onDeveloperJump(int level);
+    // One of the ten other developer events, by name, with its value; other names do nothing.
+    void onDeveloperEvent(const std::string& name, int value);
+
     // ---- what the form holds ----
     int getLevelNumber() const { return _level; }
     GameBoardLogic* getLogic() const { return _logic; }
@@ -254,6 +261,13 @@ private:
     void skipBonus(qz::UIBase* button);
     void offerRevive();
     void nextAutoAttackLevel();
+
+    // The developer events.
+    void attachDeveloperEvents();
+    void stepLevel(int delta);
+    void addToGoals(int amount);
+    void goalsOfOne();
+    void autoMove(bool needsSwitch);
     qz::LifeToken _life = qz::makeLifeToken();
 };
 

@@ -1,6 +1,8 @@
 #include "zubCore/component/particle/ExtendParticleDataManager.h"
 
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/nodes/Node.h"
@@ -31,6 +33,61 @@ bool ExtendParticleDataManager::initWithFile(const std::string& path) {
     _library.merge(std::move(read));
     installBuiltInHandlers();
     return true;
+}
+
+namespace {
+
+using Keys = std::vector<std::pair<float, float>>;
+
+// The test emitter's timelines: the types that share a line of key points, and the points.
+struct TestLine {
+    std::vector<int> types;
+    Keys keys;
+};
+
+const std::vector<TestLine>& testLines() {
+    static const std::vector<TestLine> lines = {
+        {{0}, {{0, 289}, {100, 289}}},
+        {{1}, {{0, 0.2f}, {49, 0.2f}, {50, 1.5f}, {100, 0.5f}}},
+        {{2}, {{0, 0.5f}, {100, 0}}},
+        {{3, 4}, {{0, 360}, {100, 360}}},
+        {{5, 19, 21, 25, 26, 27, 39, 40, 42, 44, 52, 55, 56, 57, 58}, {{0, 0}, {100, 0}}},
+        {{6, 7}, {{0, -1000}, {100, 1000}}},
+        {{8}, {{0, 0}, {50, 1000}, {100, 0}}},
+        {{9}, {{0, 100}, {75, 0}, {85, 30}, {95, 0}, {100, 100}}},
+        {{12, 14}, {{0, 0}, {100, 4000}}},
+        {{13, 15, 17}, {{0, 0}, {100, 1000}}},
+        {{16}, {{0, 0}, {100, 300}}},
+        {{18}, {{0, 0}, {10, 300}, {20, 0}, {30, 300}, {40, 0}, {100, 300}}},
+        {{20}, {{0, 0}, {25, 300}, {50, 700}, {75, 300}, {100, 1800}}},
+        {{22}, {{0, 0}, {25, 30}, {55, -180}, {100, 0}}},
+        {{23}, {{0, 0}, {55, 50}, {100, 0}}},
+        {{24}, {{0, 100}, {50, 30}, {100, 100}}},
+        {{28}, {{0, 100}, {50, 70}, {55, 7000}, {65, 100}, {100, 100}}},
+        {{41}, {{0, 0}, {50, 350}, {100, 0}}},
+        {{43, 51}, {{0, 100}, {50, 100}, {50.1f, 0}, {100, 0}}},
+        {{45, 53}, {{0, 0}, {50, 0}, {50.1f, 100}, {100, 100}}},
+        {{46, 54}, {{0, 100}, {100, 100}}},
+        {{47, 48, 49, 50}, {{0, 0}, {100, 100}}},
+    };
+    return lines;
+}
+
+}  // namespace
+
+void ExtendParticleDataManager::initTestData() {
+    if (_library.emitters.count(TEST_EMITTER) != 0) return;
+    auto record = std::make_shared<ExtendParticleData>();
+    record->name = TEST_EMITTER;
+    record->namePath = TEST_EMITTER;
+    record->totalParticles = 20;
+    for (const TestLine& line : testLines()) {
+        for (int type : line.types) record->timelines[type].keys = line.keys;
+    }
+    ExtendParticleData::TimeLine& first = record->timelines[0];
+    first.stored1 = 0.0f;
+    first.stored2 = 289.0f;
+    _library.emitters.emplace(TEST_EMITTER, std::move(record));
 }
 
 ExtendParticleData* ExtendParticleDataManager::getParticleDataByNamePath(const std::string& namePath) const {

@@ -42,6 +42,11 @@ public:
     // Whether a file has loaded since the manager was made.
     bool isLoaded() const { return _loaded; }
 
+    // Stores the emitter record "test1", built here rather than read from a file, unless a record
+    // of that name is stored already. Nothing in the game calls it.
+    void initTestData();
+    static constexpr const char* TEST_EMITTER = "test1";
+
     int getVersion() const { return _library.version; }
     const std::string& getLibraryName() const { return _library.libraryName; }
     const ParticleLibrary& getLibrary() const { return _library; }
