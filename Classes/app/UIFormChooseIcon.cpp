@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/GridListBuilder.h"
 #include "engine/ui/Layout.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/sprites/SpriteFrameCache.h"
@@ -41,36 +42,12 @@ void UIFormChooseIcon::initListView() {
     });
 }
 
-// Built from its own element data: the builder stands in for the element's creator.
 qz::UIBase* UIFormChooseIcon::buildList(const qz::CustomControlCreateFuncParameters& parameters) {
-    static const qz::UISourceControlData none;
-    qz::UIListView* list =
-        qz::UIListView::create(parameters.formName, parameters.elementName, parameters.data ? *parameters.data : none);
-    if (!list) return nullptr;
-    if (parameters.parent) parameters.parent->addElement(list);
-    list->onFormReady();  // its size first: the rows are laid out in it
-    float rows = 0.0f;
-    qz::UIFlowLayoutPanel* row = nullptr;
-    for (int i = 0; i < CELL_COUNT; ++i) {
-        if (i % ROW_CELLS == 0) {
-            row = ui()->createUIControlByName<qz::UIFlowLayoutPanel>(FORM_NAME, "tb2", false);
-            if (row) row->onFormReady();  // placed by its blocks before it joins the list
-            if (row) {
-                list->pushBackCustomItem(row);
-                rows += row->getContentSize().height;
-            }
-        }
-        qz::UIBase* cell = ui()->createUIControlByName(FORM_NAME, "or2", true);
-        if (cell) cell->onFormReady();  // placed by its blocks before it joins the list
-        if (!cell) continue;
-        _cellHeight = static_cast<int>(cell->getContentSize().height);
-        _cells.push_back(cell);
-        if (row) row->pushBack(cell);
-    }
-    list->forceDoLayout();
-    const eng::Size size = list->getContentSize();
-    list->getInnerContainer()->setContentSize(eng::Size(size.width, std::max(size.height, rows)));
-    return list;
+    return GridListBuilder::build(parameters, {FORM_NAME, "tb2", FORM_NAME, "or2", CELL_COUNT, ROW_CELLS},
+                                  [this](qz::UIBase* cell) {
+                                      _cellHeight = static_cast<int>(cell->getContentSize().height);
+                                      _cells.push_back(cell);
+                                  });
 }
 
 void UIFormChooseIcon::initIcon() {

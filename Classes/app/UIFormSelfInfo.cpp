@@ -6,6 +6,7 @@
 #include "app/CommonTools.h"
 #include "app/EditBoxDelegateCustom.h"
 #include "app/Tools.h"
+#include "app/GridListBuilder.h"
 #include "engine/ui/Layout.h"
 #include "engine/base/Utf8.h"
 #include "engine/sprites/Sprite.h"
@@ -323,36 +324,12 @@ void UIFormSelfInfo::initListView() {
     });
 }
 
-// Built from its own element data: the builder stands in for the element's creator.
 qz::UIBase* UIFormSelfInfo::buildItemList(const qz::CustomControlCreateFuncParameters& parameters) {
-    static const qz::UISourceControlData none;
-    qz::UIListView* list =
-        qz::UIListView::create(parameters.formName, parameters.elementName, parameters.data ? *parameters.data : none);
-    if (!list) return nullptr;
-    if (parameters.parent) parameters.parent->addElement(list);
-    list->onFormReady();  // its size first: the rows are laid out in it
-    float rows = 0.0f;
-    qz::UIFlowLayoutPanel* row = nullptr;
-    for (int i = 0; i < ITEM_COUNT; ++i) {
-        if (i % ITEM_ROW == 0) {
-            row = ui()->createUIControlByName<qz::UIFlowLayoutPanel>(FORM_NAME, "tb5", false);
-            if (row) row->onFormReady();  // placed by its blocks before it joins the list
-            if (row) {
-                list->pushBackCustomItem(row);
-                rows += row->getContentSize().height;
-            }
-        }
-        qz::UIBase* cell = ui()->createUIControlByName("bag_list", "or3", true);
-        if (cell) cell->onFormReady();  // placed by its blocks before it joins the list
-        if (!cell) continue;
-        if (row) row->pushBack(cell);
-        _items.push_back({cell, 0, -1});
-        _cellHeight = static_cast<int>(cell->getContentSize().height);
-    }
-    list->forceDoLayout();
-    const eng::Size size = list->getContentSize();
-    list->getInnerContainer()->setContentSize(eng::Size(size.width, std::max(size.height, rows)));
-    return list;
+    return GridListBuilder::build(parameters, {FORM_NAME, "tb5", "bag_list", "or3", ITEM_COUNT, ITEM_ROW},
+                                  [this](qz::UIBase* cell) {
+                                      _items.push_back({cell, 0, -1});
+                                      _cellHeight = static_cast<int>(cell->getContentSize().height);
+                                  });
 }
 
 }  // namespace zub
